@@ -1,0 +1,101 @@
+// Browser harness for the page tests: Debian's Chromium, headless, driven by
+// playwright-core, loading the built page from a file URL.
+//
+//   const h = await openBrowser();
+//   const page = await h.open("#acids", { width: 1280 });
+//   ...
+//   await h.close();
+//
+// The page under test is dist/QVR_Tallowmere.html unless TALLOWMERE_PAGE names
+// another built file. Every page opened through the harness records console
+// errors, uncaught exceptions and every request that leaves the file itself;
+// `h.problems(page)` returns them so a test can assert that there were none.
+
+import { chromium } from "playwright-core";
+import { existsSync, readFileSync } from "node:fs";
+import { resolve, dirname, join } from "node:path";
+import { pathToFileURL, fileURLToPath } from "node:url";
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+export const PAGE_PATH = resolve(process.env.TALLOWMERE_PAGE || join(ROOT, "dist/QVR_Tallowmere.html"));
+export const PAGE_URL = pathToFileURL(PAGE_PATH).href;
+
+function chromiumPath() {
+  if (process.env.CHROMIUM) return process.env.CHROMIUM;
+  for (const dir of (process.env.PATH || "").split(":").concat(["/usr/bin"])) {
+    for (const name of ["chromium", "chromium-browser"]) {
+      const p = join(dir || ".", name);
+      if (existsSync(p)) return p;
+    }
+  }
+  throw new Error("Chromium not found on PATH (install the Debian package chromium)");
+}
+
+export const LAUNCH_ARGS = [
+  "--no-sandbox",
+  "--disable-gpu",
+  "--disable-quic",
+  "--no-first-run",
+  "--disable-background-networking",
+  "--disable-component-update",
+  "--disable-sync",
+];
+
+export function pageSource() {
+  return readFileSync(PAGE_PATH, "utf8");
+}
+
+export async function openBrowser() {
+  if (!existsSync(PAGE_PATH)) throw new Error(`${PAGE_PATH} is missing: run scripts/build first`);
+  const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: LAUNCH_ARGS });
+  const records = new WeakMap();
+
+  async function open(fragment = "", { width = 1280, height = 900, acceptDownloads = false } = {}) {
+    const context = await browser.newContext({ viewport: { width, height }, acceptDownloads });
+    const page = await context.newPage();
+    const rec = { console: [], errors: [], requests: [] };
+    records.set(page, rec);
+    page.on("console", (m) => {
+      if (m.type() === "error") rec.console.push(m.text());
+    });
+    page.on("pageerror", (e) => rec.errors.push(String(e)));
+    page.on("request", (r) => {
+      const u = r.url();
+      if (!u.startsWith(PAGE_URL) && !u.startsWith("blob:") && !u.startsWith("data:")) rec.requests.push(u);
+    });
+    await page.goto(PAGE_URL + fragment);
+    return page;
+  }
+
+  return {
+    browser,
+    open,
+    problems: (page) => records.get(page),
+    close: () => browser.close(),
+  };
+}
+
+// Test seam for the private scope of the application block. The built page
+// marks each source with a `// == <path> ==` line; this evaluates the table
+// and engine sources, exactly as built, in a fresh function scope inside the
+// page and hands back the named bindings (as JSON-safe values, computed by `fn`).
+//
+//   await privateEval(page, ["EL", "genCat"], ({ EL, genCat }) => genCat("Ti", 3))
+export async function privateEval(page, names, fn, arg) {
+  return page.evaluate(
+    ({ names, fnSrc, arg }) => {
+      const app = document.scripts[1].textContent;
+      const parts = app.split(/^\/\/ == (.+) ==$/m);
+      let body = "";
+      for (let i = 1; i < parts.length; i += 2) {
+        const path = parts[i];
+        if (path === "shell/dom.js" || path.startsWith("data/") || path.startsWith("engine/")) body += parts[i + 1];
+      }
+      // eslint-disable-next-line no-new-func
+      const scope = new Function(`"use strict";\n${body}\nreturn {${names.join(",")}};`)();
+      // eslint-disable-next-line no-new-func
+      return new Function(`return (${fnSrc});`)()(scope, arg);
+    },
+    { names, fnSrc: fn.toString(), arg },
+  );
+}
