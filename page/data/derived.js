@@ -1,1 +1,3 @@
 // (filled in by a later change)
+const CATS = [];
+const ANS = [];

@@ -1,1 +1,4 @@
 // (filled in by a later change)
+function formulaToName(raw) {
+  return null;
+}

@@ -1,1 +1,7 @@
 // (filled in by a later change)
+function acidOf(an) {
+  return null;
+}
+function ionicFormula(cat, an) {
+  return null;
+}

@@ -1,3 +1,9 @@
-// Quiz state: the current quiz's questions (empty until the first quiz is built).
+// (filled in by a later change)
 let QZ = [];
 function newQuiz() {}
+function item() {
+  return null;
+}
+const COV = [];
+const ACIDS = [];
+const QG = [];

@@ -1,6 +1,18 @@
 // The script object for outside scripts: the engine's live operations and
-// tables, and the tab switch. Last statement of the application block.
+// tables and the tab switch, the very objects the page itself uses.
+// This stays the last statement of the application block.
 window.TQ = {
-  _t: {},
+  _t: {
+    formulaToName,
+    nameToFormula,
+    item,
+    COV,
+    ACIDS,
+    QG,
+    acidOf,
+    ANS,
+    CATS,
+    ionicFormula,
+  },
   open: openTab,
 };
