@@ -1,1 +1,169 @@
-// (filled in by a later change)
+// The naming vocabulary: number prefixes, -ide names, covalent nonmetals,
+// compounds with fixed names, acid stems, Roman numerals and the charges a
+// variable-charge metal may take. Maps are read by key; IDE, NETW, COMMON and
+// MIXED are also searched by value, and their values are distinct.
+
+// Greek number prefixes, position = number (0 is empty; nothing above 10).
+const PRE = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
+// Hydrate prefixes, position = water count; the same words, kept as a list of its own.
+const HYD = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
+
+// Element symbol → name of its monatomic anion.
+const IDE = new Map([
+  ["H", "hydride"],
+  ["B", "boride"],
+  ["C", "carbide"],
+  ["N", "nitride"],
+  ["O", "oxide"],
+  ["F", "fluoride"],
+  ["Si", "silicide"],
+  ["P", "phosphide"],
+  ["S", "sulfide"],
+  ["Cl", "chloride"],
+  ["As", "arsenide"],
+  ["Se", "selenide"],
+  ["Br", "bromide"],
+  ["Te", "telluride"],
+  ["I", "iodide"],
+]);
+
+// Elements that may form a two-element covalent name: nonmetals and
+// metalloids without the noble gases He, Ne, Ar and Rn.
+const NONMET = new Set(["Xe", "Kr", "Sb", "Ge", "At", "H", "B", "C", "N", "O", "F", "Si", "P", "S", "Cl", "As", "Se", "Br", "Te", "I"]);
+
+// Network solids with fixed names.
+const NETW = new Map([
+  ["SiC", "silicon carbide"],
+  ["BN", "boron nitride"],
+]);
+
+// Molecules called by their common name.
+const COMMON = new Map([
+  ["H2O", "water"],
+  ["NH3", "ammonia"],
+  ["CH4", "methane"],
+  ["H2O2", "hydrogen peroxide"],
+  ["N2H4", "hydrazine"],
+  ["PH3", "phosphine"],
+  ["O3", "ozone"],
+]);
+
+// Mixed-valence oxides with fixed names.
+const MIXED = new Map([
+  ["Fe3O4", "iron(II,III) oxide"],
+  ["Pb3O4", "lead(II,IV) oxide"],
+  ["Co3O4", "cobalt(II,III) oxide"],
+  ["Mn3O4", "manganese(II,III) oxide"],
+]);
+
+// Anion name (without " ion") → stem of its acid's name; the acid is the stem + " acid".
+const ACIDROOT = new Map([
+  ["sulfate", "sulfuric"],
+  ["sulfite", "sulfurous"],
+  ["phosphate", "phosphoric"],
+  ["carbonate", "carbonic"],
+  ["nitrate", "nitric"],
+  ["nitrite", "nitrous"],
+  ["chlorate", "chloric"],
+  ["perchlorate", "perchloric"],
+  ["chlorite", "chlorous"],
+  ["hypochlorite", "hypochlorous"],
+  ["bromate", "bromic"],
+  ["perbromate", "perbromic"],
+  ["bromite", "bromous"],
+  ["hypobromite", "hypobromous"],
+  ["iodate", "iodic"],
+  ["periodate", "periodic"],
+  ["iodite", "iodous"],
+  ["hypoiodite", "hypoiodous"],
+  ["acetate", "acetic"],
+  ["formate", "formic"],
+  ["benzoate", "benzoic"],
+  ["oxalate", "oxalic"],
+  ["chromate", "chromic"],
+  ["dichromate", "dichromic"],
+  ["permanganate", "permanganic"],
+  ["borate", "boric"],
+  ["silicate", "silicic"],
+  ["arsenate", "arsenic"],
+  ["arsenite", "arsenous"],
+  ["thiosulfate", "thiosulfuric"],
+  ["hydrogen phosphite", "phosphorous"],
+  ["azide", "hydrazoic"],
+  ["chloride", "hydrochloric"],
+  ["bromide", "hydrobromic"],
+  ["iodide", "hydroiodic"],
+  ["fluoride", "hydrofluoric"],
+  ["sulfide", "hydrosulfuric"],
+  ["cyanide", "hydrocyanic"],
+]);
+
+// Acid formulas that do not follow "H, the size of the charge, the anion's formula".
+const ACIDF = new Map([
+  ["hydrogen phosphite", "H3PO3"],
+  ["acetate", "CH3COOH"],
+  ["formate", "HCOOH"],
+  ["benzoate", "C6H5COOH"],
+]);
+
+// Roman numerals, position = charge (0 is empty).
+const ROM = ["", "I", "II", "III", "IV", "V", "VI", "VII", "VIII"];
+
+// Charges a generated cation of each variable-charge metal may have. A metal
+// in neither FIXED nor this map may take 2 or 3. Mercury(I) exists only as Hg2.
+const QOK = new Map([
+  ["Fe", [2, 3]],
+  ["Cu", [1, 2]],
+  ["Mn", [2, 3, 4, 6, 7]],
+  ["Cr", [2, 3, 6]],
+  ["Co", [2, 3]],
+  ["Ni", [2, 3]],
+  ["V", [2, 3, 4, 5]],
+  ["Ti", [2, 3, 4]],
+  ["Pt", [2, 4]],
+  ["Pd", [2, 4]],
+  ["Au", [1, 3]],
+  ["Os", [4, 8]],
+  ["Ru", [3, 4, 8]],
+  ["Mo", [4, 6]],
+  ["W", [4, 6]],
+  ["Sn", [2, 4]],
+  ["Pb", [2, 4]],
+  ["Hg", [2]],
+  ["Bi", [3, 5]],
+  ["Sb", [3, 5]],
+  ["Tl", [1, 3]],
+  ["Ce", [3, 4]],
+  ["U", [4, 6]],
+  ["Ir", [3, 4]],
+  ["Rh", [3]],
+  ["Re", [4, 7]],
+  ["Nb", [5]],
+  ["Ta", [5]],
+  ["Zr", [4]],
+  ["Hf", [4]],
+  ["In", [3]],
+  ["Ge", [2, 4]],
+  ["Eu", [2, 3]],
+  ["Sm", [2, 3]],
+  ["Yb", [2, 3]],
+]);
+
+// The commonly met charges; any other generated charge counts as less common.
+const COMMONQ = new Map([
+  ["Fe", [2, 3]],
+  ["Cu", [1, 2]],
+  ["Mn", [2, 3, 4, 7]],
+  ["Cr", [2, 3, 6]],
+  ["Co", [2, 3]],
+  ["Ni", [2]],
+  ["V", [3, 4, 5]],
+  ["Ti", [4]],
+  ["Pt", [2, 4]],
+  ["Pd", [2]],
+  ["Au", [1, 3]],
+  ["Sn", [2, 4]],
+  ["Pb", [2, 4]],
+  ["Hg", [2]],
+  ["Bi", [3]],
+]);
