@@ -1,7 +1,80 @@
-// (filled in by a later change)
-function acidOf(an) {
-  return null;
+// Formula notation and ion arithmetic: writing formulas for display, ions with
+// their charges, units of an ion, the criss-cross formula of a salt, the acid
+// of an anion and cations of variable-charge metals that the ion table lacks.
+// All pure; every result is a fresh value.
+
+// The Unicode subscript digits; a character's position is its digit value.
+const SUBD = "₀₁₂₃₄₅₆₇₈₉";
+
+// Display formula: each run of ASCII digits as a subscript, except the water
+// count straight after the hydrate dot.
+function fHTML(f) {
+  return f.replace(/[0-9]+/g, (d, at, s) => (s[at - 1] === "·" ? d : "<sub>" + d + "</sub>"));
 }
+
+// Charge as a superscript: magnitude unless 1, then + or the minus sign.
+function chgHTML(q) {
+  const m = Math.abs(q);
+  return "<sup>" + (m === 1 ? "" : m) + (q > 0 ? "+" : "−") + "</sup>";
+}
+
+function ionHTML(ion) {
+  return fHTML(ion.f) + chgHTML(ion.q);
+}
+
+// A name without its trailing " ion".
+function bare(name) {
+  return name.endsWith(" ion") ? name.slice(0, -4) : name;
+}
+
+function gcd(a, b) {
+  return b === 0 ? a : gcd(b, a % b);
+}
+
+// Formula text of n units of an ion. The mercury(I) unit and ions with their
+// own parentheses are never split or re-bracketed with parentheses.
+function unit(ion, n) {
+  const count = n > 1 ? String(n) : "";
+  if (ion.f === "Hg2") return n > 1 ? "(Hg2)" + count : "Hg2";
+  if (ion.f.includes("(")) return "[" + ion.f + "]" + count;
+  if (n === 1) return ion.f;
+  if (ion.k === "poly") return "(" + ion.f + ")" + count;
+  return ion.f + count;
+}
+
+// The neutral compound of a cation and an anion: criss-cross, then reduce.
 function ionicFormula(cat, an) {
-  return null;
+  const qc = Math.abs(cat.q);
+  const qa = Math.abs(an.q);
+  const g = gcd(qc, qa);
+  const nc = qa / g;
+  const na = qc / g;
+  return { f: unit(cat, nc) + unit(an, na), nc, na };
+}
+
+// The acid an anion forms with hydrogen ions, or null when it has none.
+function acidOf(an) {
+  const key = bare(an.n);
+  const stem = ACIDROOT.get(key);
+  if (stem === undefined) return null;
+  const k = Math.abs(an.q);
+  const f = ACIDF.has(key) ? ACIDF.get(key) : "H" + (k > 1 ? k : "") + an.f;
+  return { f, name: stem + " acid" };
+}
+
+// A cation of a variable-charge metal with charge q, or null when the symbol
+// is no such metal or the charge is not one it may take.
+function genCat(sym, q) {
+  const el = EL.get(sym);
+  if (!el || el.m !== "Metal" || FIXED.has(sym)) return null;
+  if (!(q >= 1 && q <= 8)) return null;
+  if (!(QOK.get(sym) || [2, 3]).includes(q)) return null;
+  const common = COMMONQ.get(sym);
+  return {
+    f: sym,
+    q,
+    n: el.n.toLowerCase() + "(" + ROM[q] + ") ion",
+    k: "tm",
+    gen: !(common && common.includes(q)),
+  };
 }
