@@ -9,7 +9,9 @@
 // The page under test is dist/QVR_Tallowmere.html unless TALLOWMERE_PAGE names
 // another built file. Every page opened through the harness records console
 // errors, uncaught exceptions and every request that leaves the file itself;
-// `h.problems(page)` returns them so a test can assert that there were none.
+// `h.problems(page)` returns them so a test can assert that there were none,
+// and `h.close()` fails when any page of the browser recorded one, so that no
+// test file can pass while the page logged an error or reached the network.
 
 import { chromium } from "playwright-core";
 import { existsSync, readFileSync } from "node:fs";
@@ -48,7 +50,7 @@ export function pageSource() {
 export async function openBrowser() {
   if (!existsSync(PAGE_PATH)) throw new Error(`${PAGE_PATH} is missing: run scripts/build first`);
   const browser = await chromium.launch({ executablePath: chromiumPath(), headless: true, args: LAUNCH_ARGS });
-  const records = new WeakMap();
+  const records = new Map();
 
   async function open(fragment = "", { width = 1280, height = 900, acceptDownloads = false } = {}) {
     const context = await browser.newContext({ viewport: { width, height }, acceptDownloads });
@@ -71,7 +73,11 @@ export async function openBrowser() {
     browser,
     open,
     problems: (page) => records.get(page),
-    close: () => browser.close(),
+    async close() {
+      await browser.close();
+      const bad = [...records.values()].filter((r) => r.console.length || r.errors.length || r.requests.length);
+      if (bad.length) throw new Error("page problems: " + JSON.stringify(bad.slice(0, 5)));
+    },
   };
 }
 
