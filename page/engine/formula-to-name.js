@@ -1,4 +1,171 @@
-// (filled in by a later change)
+// Formula to name: turns whatever was typed into the formula input into a
+// naming result (name, compound type, explanation steps), one error message,
+// or nothing for blank input. Pure: no state is kept between calls.
+
+// Other ways of writing two carboxylic acids, read as the formula the acid rule knows.
+const ACIDALT = new Map([
+  ["HC2H3O2", "CH3COOH"],
+  ["CH3CO2H", "CH3COOH"],
+  ["HCO2H", "HCOOH"],
+]);
+
+const CHARGE_MSG = "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
+const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
+
+// Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
+function norm(s) {
+  return s
+    .replace(/\s+/g, "")
+    .replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)))
+    .replace(/[·•∙*]/g, ".")
+    .replace(/[⁰¹²³⁴-⁹⁺⁻+−-]/g, "");
+}
+
 function formulaToName(raw) {
+  const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
+  const trimmed = text.trim();
+  if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return namingError(CHARGE_MSG);
+  let s = norm(text);
+  if (s === "") return null;
+
+  // The water count is kept as its digit string (leading zeros dropped), so any length reads exactly.
+  let water = "0";
+  const pieces = s.split(".");
+  if (pieces.length > 2) return namingError("Use only one dot (for a hydrate).");
+  if (pieces.length === 2) {
+    const m = /^(\d*)H2O$/.exec(pieces[1]);
+    if (!m) return namingError("Hydrate part must look like 5H2O.");
+    water = m[1] === "" ? "1" : m[1].replace(/^0+(?=\d)/, "");
+    s = pieces[0];
+  }
+
+  const r = nameCore(s);
+  if (r.err !== undefined || water === "0") return r;
+  if (r.type !== "ionic") return namingError("Hydrates are named for ionic compounds.");
+  const n = BigInt(water);
+  const word = n <= 10n ? HYD[Number(n)] + "hydrate" : water + "-hydrate";
+  r.name += " " + word;
+  r.steps.push(`·${water}H₂O → "${word}" (Greek prefix for ${water} water molecule${n > 1n ? "s" : ""}).`);
+  r.type = "hydrate";
+  return r;
+}
+
+function nameCore(s) {
+  const formula = () => fHTML(s);
+
+  if (NETW.has(s)) {
+    const name = NETW.get(s);
+    return namingResult(name, "covalent", [`${formula()} is a 1 : 1 network solid; the prefix mono- is normally left out: ${name}.`]);
+  }
+
+  if (ACIDALT.has(s)) s = ACIDALT.get(s);
+
+  if (MIXED.has(s)) {
+    const name = MIXED.get(s);
+    return namingResult(name, "ionic", [
+      `${formula()} is a mixed oxide: it contains the metal in two charge states (for example Fe₃O₄ = FeO·Fe₂O₃, one Fe²⁺ and two Fe³⁺). Both charges are shown: ${name}. Common name for Fe₃O₄: magnetite.`,
+    ]);
+  }
+
+  const withCount = /^([A-Z][a-z]?)(\d+)$/.exec(s);
+  if (withCount && EL.has(withCount[1])) {
+    const element = EL.get(withCount[1]).n.toLowerCase();
+    return namingError(`${s} is the element ${element} (molecules of ${withCount[2]} atoms), not a compound.`);
+  }
+
+  if (EL.has(s)) {
+    let msg = `${s} is the element ${EL.get(s).n.toLowerCase()}, not a compound.`;
+    if (s.length === 2 && EL.has(s[0]) && EL.has(s[1].toUpperCase())) {
+      msg += ` For a compound of two elements, use two capital letters (e.g. ${s[0]}${s[1].toUpperCase()}).`;
+    }
+    return namingError(msg);
+  }
+
+  if (COMMON.has(s)) {
+    const name = COMMON.get(s);
+    return namingResult(name, "common", [`${formula()} is always called by its common name, "${name}".`]);
+  }
+
+  if ((s[0] === "H" && !/^H[gefos]/.test(s)) || s.endsWith("COOH")) {
+    const acid = acidName(s);
+    if (acid) return acid;
+  }
+
+  const ionic = parseIonic(s);
+  if (ionic) return ionic;
+
+  const covalent = covalentName(s);
+  if (covalent) return covalent;
+
+  const lead = /^([A-Z][a-z]?)/.exec(s);
+  if (lead && FIXED.has(lead[1])) {
+    const ion = CATS.find((c) => c.f === lead[1]);
+    return namingError(
+      `The charges do not balance with the common ions in this tool. ${EL.get(lead[1]).n} always forms ${ionHTML(ion)}; check the subscripts (e.g. NaCl, not NaCl₂).`,
+    );
+  }
+
+  return namingError(NOT_RECOGNISED);
+}
+
+// The acid whose formula text is s, taken from the anions of ANS in table order, or nothing.
+function acidName(s) {
+  for (const an of ANS) {
+    const acid = acidOf(an);
+    if (!acid || acid.f !== s) continue;
+    const anion = bare(an.n);
+    const alt = anion.endsWith("ide") ? "hydrogen " + anion : "";
+    const steps = [`Formula starts with H and the rest is the ${anion} ion (${ionHTML(an)}) → an acid (when dissolved in water).`];
+    if (anion === "azide") steps.push("Special name: the acid of the azide ion is hydrazoic acid.");
+    else if (anion.endsWith("ide")) steps.push(`Anion ends in -ide → "hydro-…-ic acid": ${acid.name}.`);
+    else if (anion.endsWith("ate")) steps.push(`Anion ends in -ate → "-ic acid": ${acid.name}.`);
+    else steps.push(`Anion ends in -ite → "-ous acid": ${acid.name}.`);
+    if (alt) steps.push(`As a pure gas (not in water) it is named "${alt}".`);
+    return namingResult(acid.name, "acid", steps, alt);
+  }
   return null;
+}
+
+// Two different nonmetals with optional counts, named with Greek prefixes; or nothing.
+function covalentName(s) {
+  const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(s);
+  if (!m || !NONMET.has(m[1]) || !NONMET.has(m[3]) || m[1] === m[3]) return null;
+  const [, sym1, d1, sym2, d2] = m;
+  const root = IDE.get(sym2);
+  if (root === undefined) return namingError("Second element cannot be named with -ide here.");
+  const c1 = d1 ? Number(d1) : 1;
+  const c2 = d2 ? Number(d2) : 1;
+  if (c1 > 10 || c2 > 10) return namingError("Subscripts above 10 are outside the prefix range.");
+
+  if (sym1 === "H" && ["S", "Se", "Te", "F", "Cl", "Br", "I"].includes(sym2)) {
+    return namingResult("hydrogen " + root, "covalent", [
+      `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`,
+    ]);
+  }
+
+  const el1 = EL.get(sym1);
+  const el2 = EL.get(sym2);
+  const n1 = el1.n.toLowerCase();
+  const first = c1 > 1 ? PRE[c1] + n1 : n1;
+  const full = PRE[c2];
+  const vowelDrop = root === "oxide" && /[ao]$/.test(full);
+  const short = vowelDrop ? full.slice(0, -1) : full;
+  const alt2 = vowelDrop && c2 > 1 ? `${first} ${full}oxide` : "";
+
+  const steps = [];
+  if (POLYF.has(s)) {
+    steps.push(`If you meant the polyatomic ion ${fHTML(s)} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`);
+  }
+  const metalloids = el1.m === "Metalloid" || el2.m === "Metalloid" ? " (or metalloids)" : "";
+  steps.push(`Both ${n1} and ${el2.n.toLowerCase()} are nonmetals${metalloids} → covalent (molecular) compound: use Greek prefixes.`);
+  steps.push(`First element: ${c1 > 1 ? PRE[c1] + "-" : 'no "mono-" for the first element'} + ${n1}.`);
+  let remark = "";
+  if (vowelDrop) {
+    remark =
+      c2 === 1
+        ? " (mono + oxide → monoxide)"
+        : ` (US textbooks drop the final a/o before "oxide": ${short}oxide; the 2005 IUPAC rules keep it: ${full}oxide. Both are accepted.)`;
+  }
+  steps.push(`Second element: ${full}- + ${root}${remark}.`);
+  return namingResult(`${first} ${short}${root}`, "covalent", steps, "", alt2);
 }
