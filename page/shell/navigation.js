@@ -20,7 +20,7 @@ function fromHash() {
   let key;
   try {
     key = decodeURIComponent(location.hash.slice(1));
-  } catch (e) {
+  } catch {
     return; // malformed escapes name no tab
   }
   if (key !== "" && $$(".pane").some((p) => p.id === "pane-" + key)) openTab(key);

@@ -97,9 +97,7 @@ export async function privateEval(page, names, fn, arg) {
         const path = parts[i];
         if (path === "shell/dom.js" || path.startsWith("data/") || path.startsWith("engine/")) body += parts[i + 1];
       }
-      // eslint-disable-next-line no-new-func
       const scope = new Function(`"use strict";\n${body}\nreturn {${names.join(",")}};`)();
-      // eslint-disable-next-line no-new-func
       return new Function(`return (${fnSrc});`)()(scope, arg);
     },
     { names, fnSrc: fn.toString(), arg },
