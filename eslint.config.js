@@ -37,6 +37,7 @@ export default [
     // Build and test tooling runs on Node.
     files: ["page/assemble.mjs", "tests/**/*.mjs", "bench/**/*.mjs", "eslint.config.js"],
     languageOptions: { ecmaVersion: 2022, sourceType: "module", globals: { ...globals.node, ...globals.browser } },
-    rules: js.configs.recommended.rules,
+    // Tests hand functions to the browser that read the page's own globals (TQ, ELS, ...).
+    rules: { ...js.configs.recommended.rules, "no-undef": "off" },
   },
 ];
