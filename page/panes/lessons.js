@@ -1,1 +1,45 @@
-// (filled in by a later change)
+// The two lesson tables built from the engine's own data, so that they always
+// agree with the converter and the quiz: the Greek prefixes (covalent lesson)
+// and the common acids (acids lesson). Filled once here, never changed later.
+
+// Example compound for each prefix 1 to 10 (none is common for 8 and 9).
+const PRE_EXAMPLE = [
+  "",
+  "carbon monoxide, CO",
+  "carbon dioxide, CO₂",
+  "sulfur trioxide, SO₃",
+  "carbon tetrachloride, CCl₄",
+  "dinitrogen pentoxide, N₂O₅",
+  "sulfur hexafluoride, SF₆",
+  "iodine heptafluoride, IF₇",
+  "—",
+  "—",
+  "tetraphosphorus decoxide, P₄O₁₀",
+];
+
+// Acids of anions that are not must-know but belong in the table all the same.
+const ACID_TABLE_EXTRA = ["bromate", "iodate", "hypobromite"];
+
+// Replaces the table's content with a header row and data rows. The rows go
+// straight into the table; the parser supplies the table body.
+function fillTable(table, head, rows) {
+  const tr = (cells, tag) => "<tr>" + cells.map((c) => `<${tag}>${c}</${tag}>`).join("") + "</tr>";
+  table.innerHTML = tr(head, "th") + rows.map((r) => tr(r, "td")).join("");
+}
+
+function fillLessonTables() {
+  const prefixRows = [];
+  for (let k = 1; k <= 10; k++) prefixRows.push([String(k), "<b>" + PRE[k] + "-</b>", PRE_EXAMPLE[k]]);
+  fillTable($("#preTbl"), ["Number", "Prefix", "Example"], prefixRows);
+
+  const acidRows = [];
+  for (const an of ANS) {
+    const acid = acidOf(an);
+    const name = bare(an.n);
+    if (!acid || !(an.core || ACID_TABLE_EXTRA.includes(name))) continue;
+    acidRows.push([ionHTML(an) + " " + name, "-" + name.slice(-3), fHTML(acid.f), "<b>" + acid.name + "</b>"]);
+  }
+  fillTable($("#acidTbl"), ["Anion", "Anion ending", "Acid", "Acid name"], acidRows);
+}
+
+fillLessonTables();
