@@ -28,7 +28,8 @@ function formulaToName(raw) {
   let s = norm(text);
   if (s === "") return null;
 
-  // The water count is kept as its digit string (leading zeros dropped), so any length reads exactly.
+  // The water count is kept as its digit string (leading zeros dropped), so a
+  // count of any length is written back exactly; only its size is compared.
   let water = "0";
   const pieces = s.split(".");
   if (pieces.length > 2) return namingError("Use only one dot (for a hydrate).");
@@ -42,10 +43,10 @@ function formulaToName(raw) {
   const r = nameCore(s);
   if (r.err !== undefined || water === "0") return r;
   if (r.type !== "ionic") return namingError("Hydrates are named for ionic compounds.");
-  const n = BigInt(water);
-  const word = n <= 10n ? HYD[Number(n)] + "hydrate" : water + "-hydrate";
+  const n = Number(water);
+  const word = n <= 10 ? HYD[n] + "hydrate" : water + "-hydrate";
   r.name += " " + word;
-  r.steps.push(`·${water}H₂O → "${word}" (Greek prefix for ${water} water molecule${n > 1n ? "s" : ""}).`);
+  r.steps.push(`·${water}H₂O → "${word}" (Greek prefix for ${water} water molecule${n > 1 ? "s" : ""}).`);
   r.type = "hydrate";
   return r;
 }

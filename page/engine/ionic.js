@@ -28,7 +28,12 @@ function ionicCation(s) {
   if (!m) return null;
   const el = EL.get(m[1]);
   if (!el || el.m !== "Metal") return null;
-  return { form: "metal", sym: m[1], nc: m[2] ? BigInt(m[2]) : 1n, rest: s.slice(m[0].length) };
+  return { form: "metal", sym: m[1], nc: count(m[2]), rest: s.slice(m[0].length) };
+}
+
+// A typed count: its digits, or 1 when there are none.
+function count(digits) {
+  return digits ? BigInt(digits) : 1n;
 }
 
 // Every reading of the text after the cation as [anion, count], in the order tried.
@@ -36,13 +41,11 @@ function ionicCandidates(rest) {
   const cands = [];
   let m = /^([A-Z][a-z]?)(\d*)$/.exec(rest);
   if (m) {
-    const na = m[2] ? BigInt(m[2]) : 1n;
-    for (const an of ANS) if (an.k === "mono" && an.f === m[1]) cands.push([an, na]);
+    for (const an of ANS) if (an.k === "mono" && an.f === m[1]) cands.push([an, count(m[2])]);
   }
   m = /^[\(\[](.+)[\)\]](\d+)?$/.exec(rest);
   if (m) {
-    const na = m[2] ? BigInt(m[2]) : 1n;
-    for (const an of ANS) if (an.f === m[1]) cands.push([an, na]);
+    for (const an of ANS) if (an.f === m[1]) cands.push([an, count(m[2])]);
   }
   for (const an of ANS) if (an.f === rest) cands.push([an, 1n]);
   return cands;

@@ -1,0 +1,521 @@
+// Formula to name, on the built page: the public formulaToName of TQ._t, and
+// through the private-scope seam the ionic reading and the normalisation
+// where the public route cannot show a case.
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import fc from "fast-check";
+import { openBrowser, privateEval } from "./harness.mjs";
+
+let h;
+let page;
+before(async () => {
+  h = await openBrowser();
+  page = await h.open();
+});
+after(async () => {
+  await h?.close();
+});
+
+// Results of formulaToName for many inputs at once, as JSON-safe values.
+function name(inputs) {
+  return page.evaluate((xs) => xs.map((x) => window.TQ._t.formulaToName(x)), inputs);
+}
+
+// Checks a table of [input, expected] rows against formulaToName.
+async function check(rows) {
+  const got = await name(rows.map((r) => r[0]));
+  rows.forEach(([input, want], i) => assert.deepEqual(got[i], want, `formulaToName(${JSON.stringify(input)})`));
+}
+
+const ok = (name, type, steps, alt = "", alt2 = "") => ({ name, type, steps, alt, alt2 });
+const err = (message) => ({ err: message });
+
+// Fixed step and message texts.
+const CHARGE = err("This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.");
+const NR = err("Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.");
+const HYDPART = err("Hydrate part must look like 5H2O.");
+const ONEDOT = err("Use only one dot (for a hydrate).");
+const NOTIONIC = err("Hydrates are named for ionic compounds.");
+const HG1 = err("Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.");
+const fixedMsg = (el, ion) =>
+  err(`The charges do not balance with the common ions in this tool. ${el} always forms ${ion}; check the subscripts (e.g. NaCl, not NaCl₂).`);
+
+const metal = (m) => `It starts with a metal, ${m}, so it is an ionic compound: name the cation, then the anion.`;
+const NH4STEP = "It starts with the ammonium ion (NH₄⁺), so it is an ionic compound: name the cation, then the anion.";
+const anion = (ion, nm, na, tot) => `Anion: ${ion} = ${nm}${na ? ` (${na} of them, total charge −${tot})` : ""}.`;
+const roman = (tot, div, ion, nm) =>
+  `Cation charge must balance: ${tot} ÷ ${div} → ${ion}; the metal has more than one possible charge, so add a Roman numeral: ${nm}.`;
+const hg1 = (tot, div) => `Cation charge must balance: ${tot} ÷ ${div} → Hg<sub>2</sub><sup>2+</sup>; mercury(I): mercury(I).`;
+const single = (ion, nm) => `Cation: ${ion} = ${nm} (only one common charge, so no Roman numeral).`;
+const rare = (El, rom) => `${El}(${rom}) is a less common charge for ${El.toLowerCase()}; the compound exists but is met less often.`;
+const note = (f) => `Note: the formula is usually written ${f}.`;
+const water = (n, word) => `·${n}H₂O → "${word}" (Greek prefix for ${n} water molecule${n === 1 ? "" : "s"}).`;
+
+const CL = "Cl<sup>−</sup>";
+const O = "O<sup>2−</sup>";
+const PEROX = "O<sub>2</sub><sup>2−</sup>";
+const SO4 = "SO<sub>4</sub><sup>2−</sup>";
+const NA = "Na<sup>+</sup>";
+const K = "K<sup>+</sup>";
+const CA = "Ca<sup>2+</sup>";
+const FE3 = "Fe<sup>3+</sup>";
+const FE2 = "Fe<sup>2+</sup>";
+const NH4 = "NH<sub>4</sub><sup>+</sup>";
+
+const NACL = ok("sodium chloride", "ionic", [metal("sodium"), anion(CL, "chloride"), single(NA, "sodium")]);
+const FE2SO43 = ok("iron(III) sulfate", "ionic", [metal("iron"), anion(SO4, "sulfate", 3, 6), roman(6, 2, FE3, "iron(III)")]);
+const CUSO4_STEPS = [metal("copper"), anion(SO4, "sulfate"), roman(2, 1, "Cu<sup>2+</sup>", "copper(II)")];
+const MIXED_STEP = (f, nm) =>
+  `${f} is a mixed oxide: it contains the metal in two charge states (for example Fe₃O₄ = FeO·Fe₂O₃, one Fe²⁺ and two Fe³⁺). Both charges are shown: ${nm}. Common name for Fe₃O₄: magnetite.`;
+
+const covSteps = (e1, e2, first, second, metalloids = false) => [
+  `Both ${e1} and ${e2} are nonmetals${metalloids ? " (or metalloids)" : ""} → covalent (molecular) compound: use Greek prefixes.`,
+  `First element: ${first ? first + "-" : 'no "mono-" for the first element'} + ${e1}.`,
+  second,
+];
+const dropped = (full, root = "oxide") =>
+  `Second element: ${full}- + oxide (US textbooks drop the final a/o before "oxide": ${full.slice(0, -1)}${root}; the 2005 IUPAC rules keep it: ${full}${root}. Both are accepted.).`;
+const ionNote = (f) => `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`;
+const acidStep1 = (nm, ion) => `Formula starts with H and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
+
+test("blank input gives nothing; charge signs give the charge message; a hyphen inside is removed", async () => {
+  await check([
+    ["", null],
+    ["   ", null],
+    ["²", null],
+    ["\t\u00a0\u2003\n", null],
+    ["Na+", CHARGE],
+    ["SO4^2-", CHARGE],
+    ["NO3-", CHARGE],
+    ["NO3-  ", CHARGE],
+    ["Fe³⁺", CHARGE],
+    ["SO₄²⁻", CHARGE],
+    ["Cl−", CHARGE],
+    ["Na-Cl", NACL],
+    ["-NaCl", NACL],
+    ["Fe₂(SO₄)₃", FE2SO43],
+    [" Fe2 (SO4)3 ", FE2SO43],
+    ["Fe2(SO4)3", FE2SO43],
+  ]);
+});
+
+test("hydrates: dots, water word, water count 0, and the three hydrate messages", async () => {
+  const penta = ok("copper(II) sulfate pentahydrate", "hydrate", [...CUSO4_STEPS, water(5, "pentahydrate")]);
+  await check([
+    ["CuSO4.5H2O", penta],
+    ["CuSO4·5H₂O", penta],
+    ["CuSO4*5H2O", penta],
+    ["CuSO4 • 5 H2O", penta],
+    ["CuSO4∙5H2O", penta],
+    ["CuSO4.05H2O", penta],
+    ["CuSO4.H2O", ok("copper(II) sulfate monohydrate", "hydrate", [...CUSO4_STEPS, water(1, "monohydrate")])],
+    [
+      "Na2CO3.10H2O",
+      ok("sodium carbonate decahydrate", "hydrate", [
+        metal("sodium"),
+        anion("CO<sub>3</sub><sup>2−</sup>", "carbonate"),
+        single(NA, "sodium"),
+        water(10, "decahydrate"),
+      ]),
+    ],
+    ["CuSO4.12H2O", ok("copper(II) sulfate 12-hydrate", "hydrate", [...CUSO4_STEPS, water(12, "12-hydrate")])],
+    ["CuSO4.0H2O", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
+    ["CuSO4.000H2O", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
+    ["H2SO4.0H2O", ok("sulfuric acid", "acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
+    ["CuSO4.5h2o", HYDPART],
+    ["CuSO4.", HYDPART],
+    ["CuSO4.5H2", HYDPART],
+    ["CuSO4.5H2O2", HYDPART],
+    ["CuSO4..5H2O", ONEDOT],
+    ["CuSO4.5H2O.H2O", ONEDOT],
+    ["CuSO4..", ONEDOT],
+    ["CuSO4⋅5H2O", NR],
+    ["H2SO4.H2O", NOTIONIC],
+    ["CO2.2H2O", NOTIONIC],
+    ["H2O.H2O", NOTIONIC],
+    ["NaCl2.2H2O", fixedMsg("Sodium", NA)],
+    ["HgCl.H2O", HG1],
+    ["Fe3O4.2H2O", ok("iron(II,III) oxide dihydrate", "hydrate", [MIXED_STEP("Fe<sub>3</sub>O<sub>4</sub>", "iron(II,III) oxide"), water(2, "dihydrate")])],
+  ]);
+});
+
+test("fixed names, elements and common names come before the acid and ionic rules", async () => {
+  await check([
+    ["Fe3O4", ok("iron(II,III) oxide", "ionic", [MIXED_STEP("Fe<sub>3</sub>O<sub>4</sub>", "iron(II,III) oxide")])],
+    ["Pb3O4", ok("lead(II,IV) oxide", "ionic", [MIXED_STEP("Pb<sub>3</sub>O<sub>4</sub>", "lead(II,IV) oxide")])],
+    ["SiC", ok("silicon carbide", "covalent", ["SiC is a 1 : 1 network solid; the prefix mono- is normally left out: silicon carbide."])],
+    ["BN", ok("boron nitride", "covalent", ["BN is a 1 : 1 network solid; the prefix mono- is normally left out: boron nitride."])],
+    ["O3", err("O3 is the element oxygen (molecules of 3 atoms), not a compound.")],
+    ["Hg2", err("Hg2 is the element mercury (molecules of 2 atoms), not a compound.")],
+    ["H2", err("H2 is the element hydrogen (molecules of 2 atoms), not a compound.")],
+    ["Cl2", err("Cl2 is the element chlorine (molecules of 2 atoms), not a compound.")],
+    ["S8", err("S8 is the element sulfur (molecules of 8 atoms), not a compound.")],
+    ["S₀₈", err("S08 is the element sulfur (molecules of 08 atoms), not a compound.")],
+    ["Co", err("Co is the element cobalt, not a compound. For a compound of two elements, use two capital letters (e.g. CO).")],
+    ["Pb", err("Pb is the element lead, not a compound. For a compound of two elements, use two capital letters (e.g. PB).")],
+    ["Na", err("Na is the element sodium, not a compound.")],
+    ["H", err("H is the element hydrogen, not a compound.")],
+    ["H2O", ok("water", "common", ['H<sub>2</sub>O is always called by its common name, "water".'])],
+    ["NH3", ok("ammonia", "common", ['NH<sub>3</sub> is always called by its common name, "ammonia".'])],
+    ["H2O2", ok("hydrogen peroxide", "common", ['H<sub>2</sub>O<sub>2</sub> is always called by its common name, "hydrogen peroxide".'])],
+  ]);
+});
+
+test("acids: the anion in table order, alt on -ide acids, the -COOH forms and their other spellings", async () => {
+  const acetic = ok("acetic acid", "acid", [acidStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": acetic acid.']);
+  const formic = ok("formic acid", "acid", [acidStep1("formate", "HCOO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": formic acid.']);
+  const ideAcid = (acid, nm, ion) =>
+    ok(
+      acid,
+      "acid",
+      [acidStep1(nm, ion), `Anion ends in -ide → "hydro-…-ic acid": ${acid}.`, `As a pure gas (not in water) it is named "hydrogen ${nm}".`],
+      `hydrogen ${nm}`,
+    );
+  await check([
+    ["HCl", ideAcid("hydrochloric acid", "chloride", CL)],
+    ["H2S", ideAcid("hydrosulfuric acid", "sulfide", "S<sup>2−</sup>")],
+    ["HCN", ideAcid("hydrocyanic acid", "cyanide", "CN<sup>−</sup>")],
+    ["HI", ideAcid("hydroiodic acid", "iodide", "I<sup>−</sup>")],
+    ["H2SO4", ok("sulfuric acid", "acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
+    ["HNO2", ok("nitrous acid", "acid", [acidStep1("nitrite", "NO<sub>2</sub><sup>−</sup>"), 'Anion ends in -ite → "-ous acid": nitrous acid.'])],
+    [
+      "H3PO3",
+      ok("phosphorous acid", "acid", [
+        acidStep1("hydrogen phosphite", "HPO<sub>3</sub><sup>2−</sup>"),
+        'Anion ends in -ite → "-ous acid": phosphorous acid.',
+      ]),
+    ],
+    [
+      "HN3",
+      ok(
+        "hydrazoic acid",
+        "acid",
+        [
+          acidStep1("azide", "N<sub>3</sub><sup>−</sup>"),
+          "Special name: the acid of the azide ion is hydrazoic acid.",
+          'As a pure gas (not in water) it is named "hydrogen azide".',
+        ],
+        "hydrogen azide",
+      ),
+    ],
+    ["CH3COOH", acetic],
+    ["HC2H3O2", acetic],
+    ["CH3CO2H", acetic],
+    ["HCOOH", formic],
+    ["HCO2H", formic],
+    [
+      "C6H5COOH",
+      ok("benzoic acid", "acid", [acidStep1("benzoate", "C<sub>6</sub>H<sub>5</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": benzoic acid.']),
+    ],
+    // Formulas that begin with Hg, Hf, ... are never tried as acids.
+    ["HgCl2", ok("mercury(II) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 2, 2), roman(2, 1, "Hg<sup>2+</sup>", "mercury(II)")])],
+    [
+      "HfO2",
+      ok("hafnium(IV) oxide", "ionic", [metal("hafnium"), anion(O, "oxide", 2, 4), roman(4, 1, "Hf<sup>4+</sup>", "hafnium(IV)"), rare("Hafnium", "IV")]),
+    ],
+    ["HgCl", HG1],
+    ["HSO4", NR],
+    ["HNO", NR],
+  ]);
+});
+
+test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, ion note, metalloids, messages", async () => {
+  const hx = (root) => ok(`hydrogen ${root}`, "covalent", [`Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`]);
+  await check([
+    ["H2Se", hx("selenide")],
+    ["HS", hx("sulfide")],
+    ["H2Cl", hx("chloride")],
+    ["H2Te", hx("telluride")],
+    [
+      "N2O5",
+      ok("dinitrogen pentoxide", "covalent", covSteps("nitrogen", "oxygen", "di", dropped("penta")), "", "dinitrogen pentaoxide"),
+    ],
+    ["CO", ok("carbon monoxide", "covalent", covSteps("carbon", "oxygen", "", "Second element: mono- + oxide (mono + oxide → monoxide)."))],
+    ["CO2", ok("carbon dioxide", "covalent", covSteps("carbon", "oxygen", "", "Second element: di- + oxide."))],
+    ["N2O4", ok("dinitrogen tetroxide", "covalent", covSteps("nitrogen", "oxygen", "di", dropped("tetra")), "", "dinitrogen tetraoxide")],
+    [
+      "P4O10",
+      ok("tetraphosphorus decoxide", "covalent", covSteps("phosphorus", "oxygen", "tetra", dropped("deca")), "", "tetraphosphorus decaoxide"),
+    ],
+    ["Cl2O7", ok("dichlorine heptoxide", "covalent", covSteps("chlorine", "oxygen", "di", dropped("hepta")), "", "dichlorine heptaoxide")],
+    ["CCl4", ok("carbon tetrachloride", "covalent", covSteps("carbon", "chlorine", "", "Second element: tetra- + chloride."))],
+    ["SF6", ok("sulfur hexafluoride", "covalent", covSteps("sulfur", "fluorine", "", "Second element: hexa- + fluoride."))],
+    ["OF2", ok("oxygen difluoride", "covalent", covSteps("oxygen", "fluorine", "", "Second element: di- + fluoride."))],
+    ["XeF4", ok("xenon tetrafluoride", "covalent", covSteps("xenon", "fluorine", "", "Second element: tetra- + fluoride."))],
+    ["C2H6", ok("dicarbon hexahydride", "covalent", covSteps("carbon", "hydrogen", "di", "Second element: hexa- + hydride."))],
+    ["SiO2", ok("silicon dioxide", "covalent", covSteps("silicon", "oxygen", "", "Second element: di- + oxide.", true))],
+    ["Sb2S3", ok("diantimony trisulfide", "covalent", covSteps("antimony", "sulfur", "di", "Second element: tri- + sulfide.", true))],
+    ["NO2", ok("nitrogen dioxide", "covalent", [ionNote("NO<sub>2</sub>"), ...covSteps("nitrogen", "oxygen", "", "Second element: di- + oxide.")])],
+    [
+      "SO4",
+      ok("sulfur tetroxide", "covalent", [ionNote("SO<sub>4</sub>"), ...covSteps("sulfur", "oxygen", "", dropped("tetra"))], "", "sulfur tetraoxide"),
+    ],
+    ["NH4", ok("nitrogen tetrahydride", "covalent", [ionNote("NH<sub>4</sub>"), ...covSteps("nitrogen", "hydrogen", "", "Second element: tetra- + hydride.")])],
+    [
+      "H3O",
+      ok("trihydrogen monoxide", "covalent", [
+        ionNote("H<sub>3</sub>O"),
+        ...covSteps("hydrogen", "oxygen", "tri", "Second element: mono- + oxide (mono + oxide → monoxide)."),
+      ]),
+    ],
+    ["HAt", err("Second element cannot be named with -ide here.")],
+    ["CXe", err("Second element cannot be named with -ide here.")],
+    ["C8H18", err("Subscripts above 10 are outside the prefix range.")],
+    ["C11O", err("Subscripts above 10 are outside the prefix range.")],
+    ["OO", NR],
+    ["HeO", NR],
+  ]);
+});
+
+test("fixed-charge metals and the not-recognised message", async () => {
+  await check([
+    ["NaCl2", fixedMsg("Sodium", NA)],
+    ["CaOH2", fixedMsg("Calcium", CA)],
+    ["MgCl", fixedMsg("Magnesium", "Mg<sup>2+</sup>")],
+    ["KAl(SO4)2", fixedMsg("Potassium", K)],
+    ["Nacl", fixedMsg("Sodium", NA)],
+    ["Al2Xyz", fixedMsg("Aluminum", "Al<sup>3+</sup>")],
+    ...["FeCl4", "CrO4", "Hg2Cl", "(NH4)2", "(NH4)2Cl", "NACl", "nacl", "EuO2", "(Hg2)Cl2", "NH4SO4", "<b>x</b>", "Xx"].map((f) => [f, NR]),
+  ]);
+});
+
+test("ionic readings: candidates in order, balancing, generated cations, mercury(I), the note", async () => {
+  const hyd = "OH<sup>−</sup>";
+  const ferroII = "Fe(CN)<sub>6</sub><sup>4−</sup>";
+  const aluminate = "Al(OH)<sub>4</sub><sup>−</sup>";
+  await check([
+    ["NaCl", NACL],
+    ["FeCl3", ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", 3, 3), roman(3, 1, FE3, "iron(III)")])],
+    ["Fe2O3", ok("iron(III) oxide", "ionic", [metal("iron"), anion(O, "oxide", 3, 6), roman(6, 2, FE3, "iron(III)")])],
+    ["Cu2O", ok("copper(I) oxide", "ionic", [metal("copper"), anion(O, "oxide"), roman(2, 2, "Cu<sup>+</sup>", "copper(I)")])],
+    ["CoCl2", ok("cobalt(II) chloride", "ionic", [metal("cobalt"), anion(CL, "chloride", 2, 2), roman(2, 1, "Co<sup>2+</sup>", "cobalt(II)")])],
+    ["CuSO4", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
+    ["Na2O2", ok("sodium peroxide", "ionic", [metal("sodium"), anion(PEROX, "peroxide"), single(NA, "sodium")])],
+    ["BaO2", ok("barium peroxide", "ionic", [metal("barium"), anion(PEROX, "peroxide"), single("Ba<sup>2+</sup>", "barium")])],
+    ["CaO2", ok("calcium peroxide", "ionic", [metal("calcium"), anion(PEROX, "peroxide"), single(CA, "calcium")])],
+    ["KO2", ok("potassium superoxide", "ionic", [metal("potassium"), anion("O<sub>2</sub><sup>−</sup>", "superoxide"), single(K, "potassium")])],
+    ["Ca2O2", ok("calcium oxide", "ionic", [metal("calcium"), anion(O, "oxide", 2, 4), single(CA, "calcium"), note("CaO")])],
+    ["Fe2O2", ok("iron(II) oxide", "ionic", [metal("iron"), anion(O, "oxide", 2, 4), roman(4, 2, FE2, "iron(II)"), note("FeO")])],
+    ["Fe2(SO4)2", ok("iron(II) sulfate", "ionic", [metal("iron"), anion(SO4, "sulfate", 2, 4), roman(4, 2, FE2, "iron(II)"), note("FeSO<sub>4</sub>")])],
+    ["FeO2", ok("iron(II) peroxide", "ionic", [metal("iron"), anion(PEROX, "peroxide"), roman(2, 1, FE2, "iron(II)")])],
+    ["PbO2", ok("lead(IV) oxide", "ionic", [metal("lead"), anion(O, "oxide", 2, 4), roman(4, 1, "Pb<sup>4+</sup>", "lead(IV)")])],
+    ["MnO2", ok("manganese(IV) oxide", "ionic", [metal("manganese"), anion(O, "oxide", 2, 4), roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)")])],
+    ["HgCl", HG1],
+    ["Hg3Cl3", HG1],
+    ["Hg2Cl2", ok("mercury(I) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 2, 2), hg1(2, "1 Hg₂ unit")])],
+    ["Hg2(NO3)2", ok("mercury(I) nitrate", "ionic", [metal("mercury"), anion("NO<sub>3</sub><sup>−</sup>", "nitrate", 2, 2), hg1(2, "1 Hg₂ unit")])],
+    ["Hg4Cl4", ok("mercury(I) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 4, 4), hg1(4, "2 Hg₂ units")])],
+    ["(Hg2)3(PO4)2", ok("mercury(I) phosphate", "ionic", [metal("mercury"), anion("PO<sub>4</sub><sup>3−</sup>", "phosphate", 2, 6), hg1(6, "3 Hg₂ units")])],
+    ["(Hg2)1SO4", ok("mercury(I) sulfate", "ionic", [metal("mercury"), anion(SO4, "sulfate"), hg1(2, "1 Hg₂ unit")])],
+    ["(NH4)3PO4", ok("ammonium phosphate", "ionic", [NH4STEP, anion("PO<sub>4</sub><sup>3−</sup>", "phosphate"), single(NH4, "ammonium")])],
+    ["NH4Cl", ok("ammonium chloride", "ionic", [NH4STEP, anion(CL, "chloride"), single(NH4, "ammonium")])],
+    ["(NH4)1Cl", ok("ammonium chloride", "ionic", [NH4STEP, anion(CL, "chloride"), single(NH4, "ammonium"), note("NH<sub>4</sub>Cl")])],
+    ["Al2(SO4)3", ok("aluminum sulfate", "ionic", [metal("aluminum"), anion(SO4, "sulfate", 3, 6), single("Al<sup>3+</sup>", "aluminum")])],
+    ["Fe(OH)3", ok("iron(III) hydroxide", "ionic", [metal("iron"), anion(hyd, "hydroxide", 3, 3), roman(3, 1, FE3, "iron(III)")])],
+    ["Ca(OH)2", ok("calcium hydroxide", "ionic", [metal("calcium"), anion(hyd, "hydroxide", 2, 2), single(CA, "calcium")])],
+    ["Ca[OH]2", ok("calcium hydroxide", "ionic", [metal("calcium"), anion(hyd, "hydroxide", 2, 2), single(CA, "calcium"), note("Ca(OH)<sub>2</sub>")])],
+    ["Ca(OH]2", ok("calcium hydroxide", "ionic", [metal("calcium"), anion(hyd, "hydroxide", 2, 2), single(CA, "calcium"), note("Ca(OH)<sub>2</sub>")])],
+    ["Na(OH)", ok("sodium hydroxide", "ionic", [metal("sodium"), anion(hyd, "hydroxide"), single(NA, "sodium"), note("NaOH")])],
+    ["Fe1Cl3", ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", 3, 3), roman(3, 1, FE3, "iron(III)"), note("FeCl<sub>3</sub>")])],
+    ["CaC2", ok("calcium carbide (acetylide)", "ionic", [metal("calcium"), anion("C<sub>2</sub><sup>2−</sup>", "carbide (acetylide)"), single(CA, "calcium")])],
+    ["Al4C3", ok("aluminum carbide", "ionic", [metal("aluminum"), anion("C<sup>4−</sup>", "carbide", 3, 12), single("Al<sup>3+</sup>", "aluminum")])],
+    ["FeS2", ok("iron(II) disulfide", "ionic", [metal("iron"), anion("S<sub>2</sub><sup>2−</sup>", "disulfide"), roman(2, 1, FE2, "iron(II)")])],
+    ["MnS2", ok("manganese(IV) sulfide", "ionic", [metal("manganese"), anion("S<sup>2−</sup>", "sulfide", 2, 4), roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)")])],
+    ["NaN3", ok("sodium azide", "ionic", [metal("sodium"), anion("N<sub>3</sub><sup>−</sup>", "azide"), single(NA, "sodium")])],
+    ["CuN3", ok("copper(I) azide", "ionic", [metal("copper"), anion("N<sub>3</sub><sup>−</sup>", "azide"), roman(1, 1, "Cu<sup>+</sup>", "copper(I)")])],
+    ["K4[Fe(CN)6]", ok("potassium hexacyanidoferrate(II)", "ionic", [metal("potassium"), anion(ferroII, "hexacyanidoferrate(II)"), single(K, "potassium")])],
+    [
+      "K3[Fe(CN)6]",
+      ok("potassium hexacyanidoferrate(III)", "ionic", [metal("potassium"), anion("Fe(CN)<sub>6</sub><sup>3−</sup>", "hexacyanidoferrate(III)"), single(K, "potassium")]),
+    ],
+    [
+      "K4Fe(CN)6",
+      ok("potassium hexacyanidoferrate(II)", "ionic", [
+        metal("potassium"),
+        anion(ferroII, "hexacyanidoferrate(II)"),
+        single(K, "potassium"),
+        note("K<sub>4</sub>[Fe(CN)<sub>6</sub>]"),
+      ]),
+    ],
+    [
+      "NaAl(OH)4",
+      ok("sodium tetrahydroxidoaluminate", "ionic", [
+        metal("sodium"),
+        anion(aluminate, "tetrahydroxidoaluminate"),
+        single(NA, "sodium"),
+        note("Na[Al(OH)<sub>4</sub>]"),
+      ]),
+    ],
+    ["Na[Al(OH)4]", ok("sodium tetrahydroxidoaluminate", "ionic", [metal("sodium"), anion(aluminate, "tetrahydroxidoaluminate"), single(NA, "sodium")])],
+    ["KMnO4", ok("potassium permanganate", "ionic", [metal("potassium"), anion("MnO<sub>4</sub><sup>−</sup>", "permanganate"), single(K, "potassium")])],
+    ["K2MnO4", ok("potassium manganate", "ionic", [metal("potassium"), anion("MnO<sub>4</sub><sup>2−</sup>", "manganate"), single(K, "potassium")])],
+    ["Mn2O7", ok("manganese(VII) oxide", "ionic", [metal("manganese"), anion(O, "oxide", 7, 14), roman(14, 2, "Mn<sup>7+</sup>", "manganese(VII)")])],
+    ["CrO3", ok("chromium(VI) oxide", "ionic", [metal("chromium"), anion(O, "oxide", 3, 6), roman(6, 1, "Cr<sup>6+</sup>", "chromium(VI)")])],
+    ["NiCl3", ok("nickel(III) chloride", "ionic", [metal("nickel"), anion(CL, "chloride", 3, 3), roman(3, 1, "Ni<sup>3+</sup>", "nickel(III)"), rare("Nickel", "III")])],
+    ["OsO4", ok("osmium(VIII) oxide", "ionic", [metal("osmium"), anion(O, "oxide", 4, 8), roman(8, 1, "Os<sup>8+</sup>", "osmium(VIII)"), rare("Osmium", "VIII")])],
+    ["Tl2O", ok("thallium(I) oxide", "ionic", [metal("thallium"), anion(O, "oxide"), roman(2, 2, "Tl<sup>+</sup>", "thallium(I)"), rare("Thallium", "I")])],
+    ["EuO", ok("europium(II) oxide", "ionic", [metal("europium"), anion(O, "oxide"), roman(2, 1, "Eu<sup>2+</sup>", "europium(II)"), rare("Europium", "II")])],
+    // A generated cation with a less common charge and an unusual ratio: both extra steps, in order.
+    [
+      "Ni2Cl6",
+      ok("nickel(III) chloride", "ionic", [metal("nickel"), anion(CL, "chloride", 6, 6), roman(6, 2, "Ni<sup>3+</sup>", "nickel(III)"), rare("Nickel", "III"), note("NiCl<sub>3</sub>")]),
+    ],
+    ["YCl3", ok("yttrium(III) chloride", "ionic", [metal("yttrium"), anion(CL, "chloride", 3, 3), roman(3, 1, "Y<sup>3+</sup>", "yttrium(III)"), rare("Yttrium", "III")])],
+  ]);
+});
+
+test("parseIonic gives nothing where no cation form, no rest or no balancing candidate exists", async () => {
+  const inputs = ["Hg2Cl", "(Hg2)Cl2", "(NH4)2Cl", "NH4SO4", "CaOH2", "EuO2", "NaCl2", "FeCl4", "Sb2S3", "NH4", "(NH4)Cl", "Na", "CO", "Fe0Cl0", "Na0Cl", "", "fe"];
+  const got = await privateEval(page, ["parseIonic"], ({ parseIonic }, xs) => xs.map((x) => parseIonic(x)), inputs);
+  assert.deepEqual(got, inputs.map(() => null));
+});
+
+test("norm: the four replacements and nothing else", async () => {
+  const rows = [
+    [" Fe₂ (SO₄)₃ ·5H₂O\u00a0", "Fe2(SO4)3.5H2O"],
+    ["a\tb\nc\u2003d\u3000e\u2028f", "abcdef"],
+    ["₀₁₂₃₄₅₆₇₈₉", "0123456789"],
+    ["·•∙*", "...."],
+    ["⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+−-", ""],
+    ["x⋅y–z^", "x⋅y–z^"],
+    ["nAcL[]()<>&", "nAcL[]()<>&"],
+  ];
+  const got = await privateEval(page, ["norm"], ({ norm }, xs) => xs.map((x) => norm(x)), rows.map((r) => r[0]));
+  assert.deepEqual(got, rows.map((r) => r[1]));
+});
+
+test("counts of any length are read exactly", async () => {
+  const big = "1" + "0".repeat(22);
+  await check([
+    [
+      `Fe${big}Cl3${big.slice(1)}`,
+      ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", "3" + big.slice(1), "3" + big.slice(1)), roman("3" + big.slice(1), big, FE3, "iron(III)"), note("FeCl<sub>3</sub>")]),
+    ],
+    // One more atom of iron: the charges no longer balance.
+    [`Fe${big.slice(0, -1)}1Cl3${big.slice(1)}`, NR],
+    [`CuSO4.${big}H2O`, ok(`copper(II) sulfate ${big}-hydrate`, "hydrate", [...CUSO4_STEPS, water(big, `${big}-hydrate`)])],
+  ]);
+});
+
+test("long and hostile inputs return promptly with one message", async () => {
+  const n = 200000;
+  await check([
+    ["Na(" + ")1".repeat(n) + "x", fixedMsg("Sodium", NA)],
+    ["Fe[" + "(".repeat(n) + "]" + "9".repeat(n), NR],
+    ["C" + "1".repeat(n) + "O", err("Subscripts above 10 are outside the prefix range.")],
+    ["Cu" + "SO4".repeat(n), NR],
+    ["CuSO4." + "5".repeat(n) + "H2O", ok(`copper(II) sulfate ${"5".repeat(n)}-hydrate`, "hydrate", [...CUSO4_STEPS, water("5".repeat(n), `${"5".repeat(n)}-hydrate`)])],
+    [".".repeat(n), ONEDOT],
+    [" ".repeat(n), null],
+  ]);
+});
+
+// Pairs whose usual formula reads back as another pair, because an earlier
+// reading in candidate order (monatomic, bracketed, whole; each in ANS order)
+// already balances with a cation of CATS or an allowed generated charge.
+const READ_AS = {
+  Cu2O2: ["copper(I) peroxide", "copper(II) oxide"],
+  CuO2: ["copper(I) superoxide", "copper(II) peroxide"],
+  Cu2S2: ["copper(I) disulfide", "copper(II) sulfide"],
+  CuMnO4: ["copper(II) manganate", "copper(I) permanganate"],
+  MnO2: ["manganese(II) peroxide", "manganese(IV) oxide"],
+  MnS2: ["manganese(II) disulfide", "manganese(IV) sulfide"],
+  "Mn[Fe(CN)6]": ["manganese(III) hexacyanidoferrate(III)", "manganese(IV) hexacyanidoferrate(II)"],
+  SnO2: ["tin(II) peroxide", "tin(IV) oxide"],
+  "Sn(O2)2": ["tin(II) superoxide", "tin(IV) peroxide"],
+  SnS2: ["tin(II) disulfide", "tin(IV) sulfide"],
+  "Sn(MnO4)2": ["tin(IV) manganate", "tin(II) permanganate"],
+  PbO2: ["lead(II) peroxide", "lead(IV) oxide"],
+  "Pb(O2)2": ["lead(II) superoxide", "lead(IV) peroxide"],
+  PbS2: ["lead(II) disulfide", "lead(IV) sulfide"],
+  "Pb(MnO4)2": ["lead(IV) manganate", "lead(II) permanganate"],
+  Hg2O2: ["mercury(I) peroxide", "mercury(II) oxide"],
+  "Hg2(O2)2": ["mercury(I) superoxide", "mercury(II) peroxide"],
+  Hg2S2: ["mercury(I) disulfide", "mercury(II) sulfide"],
+  "Ti(MnO4)2": ["titanium(IV) manganate", "titanium(II) permanganate"],
+};
+
+test("every cation of CATS with every anion of ANS: its usual formula is named back to the pair", async () => {
+  const rows = await page.evaluate(() => {
+    const { CATS, ANS, ionicFormula, formulaToName } = window.TQ._t;
+    const out = [];
+    for (const c of CATS) {
+      for (const a of ANS) {
+        const f = ionicFormula(c, a).f;
+        const r = formulaToName(f);
+        out.push({ f, pair: c.n.slice(0, -4) + " " + a.n.slice(0, -4), r });
+      }
+    }
+    return out;
+  });
+  assert.equal(rows.length, 38 * 64);
+  const differ = {};
+  for (const { f, pair, r } of rows) {
+    assert.ok(r && !r.err, `${f} (${pair}) gives ${JSON.stringify(r)}`);
+    assert.equal(r.type, "ionic", f);
+    assert.equal(r.alt, "", f);
+    assert.equal(r.alt2, "", f);
+    if (r.name !== pair) differ[f] = [pair, r.name];
+    else assert.ok(!r.steps.some((s) => s.startsWith("Note:")), `${f} needs no note`);
+  }
+  assert.deepEqual(differ, READ_AS);
+});
+
+// What a well-formed naming result looks like, whatever was typed.
+function shapeProblem(r, again) {
+  if (JSON.stringify(r) !== JSON.stringify(again)) return "not the same on a second call";
+  if (r === null) return null;
+  const keys = Object.keys(r).sort().join(",");
+  const onlyTags = (html) => !html.replace(/<\/?su[bp]>/g, "").includes("<");
+  if (keys === "err") {
+    if (typeof r.err !== "string" || r.err === "") return "empty message";
+    if (!onlyTags(r.err)) return "message carries other markup";
+    return null;
+  }
+  if (keys !== "alt,alt2,name,steps,type") return "keys " + keys;
+  if (typeof r.name !== "string" || r.name === "" || /[<>&]/.test(r.name)) return "bad name";
+  if (!["ionic", "covalent", "acid", "hydrate", "common"].includes(r.type)) return "bad type";
+  if (!Array.isArray(r.steps) || r.steps.length === 0 || r.steps.some((s) => typeof s !== "string" || !onlyTags(s))) return "bad steps";
+  if (typeof r.alt !== "string" || typeof r.alt2 !== "string") return "bad alt";
+  return null;
+}
+
+test("random text never throws and always gives nothing, one message or a well-formed record", async () => {
+  const tokens = fc.constantFrom(
+    ..."H He Hg Hf Na N O S Cl C Co Fe Cu Mn K Ca Al Xe Sb Eu Os ( ) [ ] 0 1 2 3 4 10 . · * • + - − ^ ⁺ ² ₂ ₃ ⋅ < > & \u00a0".split(" "),
+    " ",
+    "NH4",
+    "(NH4)",
+    "(Hg2)",
+    "SO4",
+    "COOH",
+    "H2O",
+    "Fe(CN)6",
+    "Al(OH)4",
+  );
+  const text = fc.oneof(fc.array(tokens, { maxLength: 12 }).map((a) => a.join("")), fc.string({ unit: "binary", maxLength: 24 }));
+  const shapeSrc = shapeProblem.toString();
+  await fc.assert(
+    fc.asyncProperty(fc.array(text, { minLength: 50, maxLength: 50 }), async (batch) => {
+      const bad = await page.evaluate(
+        ({ batch, shapeSrc }) => {
+          const shape = new Function(`return (${shapeSrc});`)();
+          const out = [];
+          for (const x of batch) {
+            let why;
+            try {
+              why = shape(window.TQ._t.formulaToName(x), window.TQ._t.formulaToName(x));
+            } catch (e) {
+              why = "threw " + e;
+            }
+            if (why) out.push([x, why]);
+          }
+          return out;
+        },
+        { batch, shapeSrc },
+      );
+      assert.deepEqual(bad, []);
+    }),
+    { numRuns: 60, seed: 20261216 },
+  );
+});
