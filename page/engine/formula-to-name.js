@@ -144,6 +144,9 @@ function covalentName(s) {
     ]);
   }
 
+  // A count of zero has no prefix and names no compound.
+  if (c1 === 0 || c2 === 0) return null;
+
   const el1 = EL.get(sym1);
   const el2 = EL.get(sym2);
   const n1 = el1.n.toLowerCase();

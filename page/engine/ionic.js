@@ -28,11 +28,11 @@ function ionicCation(s) {
   if (!m) return null;
   const el = EL.get(m[1]);
   if (!el || el.m !== "Metal") return null;
-  return { form: "metal", sym: m[1], nc: count(m[2]), rest: s.slice(m[0].length) };
+  return { form: "metal", sym: m[1], nc: typedCount(m[2]), rest: s.slice(m[0].length) };
 }
 
 // A typed count: its digits, or 1 when there are none.
-function count(digits) {
+function typedCount(digits) {
   return digits ? BigInt(digits) : 1n;
 }
 
@@ -41,11 +41,11 @@ function ionicCandidates(rest) {
   const cands = [];
   let m = /^([A-Z][a-z]?)(\d*)$/.exec(rest);
   if (m) {
-    for (const an of ANS) if (an.k === "mono" && an.f === m[1]) cands.push([an, count(m[2])]);
+    for (const an of ANS) if (an.k === "mono" && an.f === m[1]) cands.push([an, typedCount(m[2])]);
   }
   m = /^[\(\[](.+)[\)\]](\d+)?$/.exec(rest);
   if (m) {
-    for (const an of ANS) if (an.f === m[1]) cands.push([an, count(m[2])]);
+    for (const an of ANS) if (an.f === m[1]) cands.push([an, typedCount(m[2])]);
   }
   for (const an of ANS) if (an.f === rest) cands.push([an, 1n]);
   return cands;
@@ -60,6 +60,8 @@ function parseIonic(s) {
   let hgErr = false;
   for (const [an, na] of ionicCandidates(c.rest)) {
     const tot = BigInt(-an.q) * na;
+    // A count of zero names no compound: nothing balances with it.
+    if (tot === 0n || nc === 0n) continue;
     let cat = null;
     let q = 0;
     if (c.form === "nh4") {
@@ -67,7 +69,7 @@ function parseIonic(s) {
     } else if (c.form === "hg2") {
       if (tot === 2n * nc) cat = hg1;
     } else {
-      if (nc === 0n || tot % nc !== 0n) continue;
+      if (tot % nc !== 0n) continue;
       q = Number(tot / nc);
       cat = CATS.find((x) => x.f === c.sym && x.q === q) || null;
       if (!cat && c.sym === "Hg" && q === 1) {

@@ -262,6 +262,12 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
     ["CXe", err("Second element cannot be named with -ide here.")],
     ["C8H18", err("Subscripts above 10 are outside the prefix range.")],
     ["C11O", err("Subscripts above 10 are outside the prefix range.")],
+    // The counts of a hydrogen halide are not looked at; elsewhere a zero count names nothing.
+    ["H0Cl", hx("chloride")],
+    ["CO0", NR],
+    ["C0O2", NR],
+    ["(NH4)0Cl0", NR],
+    ["(Hg2)0Cl0", NR],
     ["OO", NR],
     ["HeO", NR],
   ]);
