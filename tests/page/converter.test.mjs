@@ -129,8 +129,8 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
 });
 
 test("the pane opens with Fe2(SO4)3 and dinitrogen pentoxide worked out", async () => {
-  assert.deepEqual(await sideState("f2n").then((s) => s.value), "Fe2(SO4)3");
-  assert.deepEqual(await sideState("n2f").then((s) => s.value), "dinitrogen pentoxide");
+  assert.equal(await page.inputValue("#f2nIn"), "Fe2(SO4)3");
+  assert.equal(await page.inputValue("#n2fIn"), "dinitrogen pentoxide");
   const f = await readOut("#f2nOut");
   assert.deepEqual(f.parts, ["div.res", "p", "ol.steps"]);
   assert.equal(f.res, "iron(III) sulfate");
