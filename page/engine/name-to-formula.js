@@ -40,12 +40,14 @@ const N2F_MSG = {
 };
 
 // Trim, lower case, one blank for every run of white space, American
-// spellings, no blank just inside a bracket.
+// spellings, no blank just inside a bracket. White space is what the script
+// engine counts as such plus the next-line character U+0085, a Unicode line
+// break that the engine's own class leaves out.
 function foldTypedName(raw) {
   return raw
-    .trim()
+    .replace(/^[\s\u0085]+|[\s\u0085]+$/g, "")
     .toLowerCase()
-    .replace(/\s+/g, " ")
+    .replace(/[\s\u0085]+/g, " ")
     .replace(/aluminium/g, "aluminum")
     .replace(/caesium/g, "cesium")
     .replace(/sulph/g, "sulf")

@@ -48,9 +48,10 @@ const CUSO4_STEPS = [
 // together with `count`, the number of steps.
 const CASES = [
   ["", null],
-  [" \t\u00a0\n\u3000 ", null],
+  [" \t\u00a0\n\u3000\u0085\u2028 ", null],
   ["iron(III) oxide", { f: "Fe2O3", type: "ionic", steps: FE2O3_STEPS }],
   ["  Iron(  III )\u00a0 Oxide\t", { f: "Fe2O3", type: "ionic", steps: FE2O3_STEPS }],
+  ["\u0085iron(III)\u0085\u2029oxide\u0085", { f: "Fe2O3", type: "ionic", steps: FE2O3_STEPS }],
   ["iron (III) oxide", err(4, "iron")],
   ["ferric chloride", { f: "FeCl3", type: "ionic", steps: { 0: "Cation: ferric = Fe<sup>3+</sup>; anion: chloride = Cl<sup>\u2212</sup>." }, count: 2 }],
   [
@@ -319,7 +320,7 @@ const MESSAGE_SHAPES = [
 
 // Throws on an answer that is not null, an error record or a success record.
 function assertShape(raw, r) {
-  const blank = raw.trim() === "";
+  const blank = /^[\s\u0085]*$/.test(raw);
   if (r === null) {
     assert.ok(blank, `null only for blank input: ${JSON.stringify(raw)}`);
     return;
@@ -361,7 +362,7 @@ const VALID = [
   "monocarbon dioxide",
   "water",
 ];
-const SPACES = [" ", "  ", "\t", "\n", "\r\n", "\u00a0", "\u2003", "\u202f", "\u3000", "\ufeff"];
+const SPACES = [" ", "  ", "\t", "\n", "\r\n", "\u00a0", "\u2003", "\u202f", "\u3000", "\ufeff", "\u0085", "\u2028"];
 
 // Edits that folding undoes: case, white space of every kind, blanks just
 // inside brackets, British spellings. Each maps (text, random) to text.
