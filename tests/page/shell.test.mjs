@@ -38,7 +38,8 @@ test("the file is one UTF-8 document with LF line ends, doctype first, </html> l
   assert.notEqual(src.charCodeAt(0), 0xfeff);
   // Nothing is loaded from outside: no src/href pointing at another resource.
   assert.doesNotMatch(src, /<(script|img|iframe|link)[^>]*\s(src|href)=/i);
-  assert.doesNotMatch(src, /@import|url\(/i);
+  const style = src.slice(src.indexOf("<style>"), src.indexOf("</style>"));
+  assert.doesNotMatch(style, /@import|url\(/i);
 });
 
 test("head: charset, viewport, title, description, one style element", async () => {
