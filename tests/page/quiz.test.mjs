@@ -194,6 +194,29 @@ test("ionic items: formula by criss-cross, name of both ions without ' ion'", as
   }
 });
 
+test("every possible quiz item is what the converters say, both ways", async () => {
+  const bad = await page.evaluate(
+    ({ HYD }) => {
+      const t = TQ._t;
+      const bare = (n) => n.replace(/ ion$/, "");
+      const items = [...t.COV, ...t.ACIDS, ...HYD.map(([f, name]) => ({ f, name }))];
+      for (const c of t.CATS.filter((x) => x.core))
+        for (const a of t.ANS.filter((x) => x.core && x.f !== "O2"))
+          items.push({ f: t.ionicFormula(c, a).f, name: bare(c.n) + " " + bare(a.n) });
+      const out = [];
+      for (const it of items) {
+        const r = t.formulaToName(it.f);
+        const s = t.nameToFormula(it.name);
+        if (!r || r.name !== it.name) out.push([it.f, it.name, r && (r.name || r.err)]);
+        if (!s || s.f !== it.f) out.push([it.name, it.f, s && (s.f || s.err)]);
+      }
+      return out;
+    },
+    { HYD: HYDRATES },
+  );
+  assert.deepEqual(bad, []);
+});
+
 test("generator invariants over many draws: texts, options, answers and explanations", async () => {
   const res = await page.evaluate(() => {
     const t = TQ._t;
