@@ -276,6 +276,8 @@ function launcher(tmp) {
       if (i >= 0) res[which].push(m);
     }
   }
+  // The opener runs detached: give the last one a moment before counting.
+  Atomics.wait(new Int32Array(new SharedArrayBuffer(4)), 0, 0, 300);
   const written = existsSync(target) && readFileSync(target).equals(readFileSync(pageFile));
   const launched = existsSync(opened) ? readFileSync(opened, "utf8").trim().split("\n") : [];
   const lt = median(res.launcher.map((m) => m.ms));
