@@ -42,6 +42,8 @@ const MARKUP = ["<", ">", "&", '"', "'", "<b>", "</sub>", "<i>x</i>", "&lt;", "&
 const BRACKETS = ["(", ")", "[", "]", "{", "}", "(II)", "(iii)", "(IX)", "(ii,iii)", "( I )", "()"];
 const HYDRATES = [".5H2O", "·H₂O", "*10H2O", ".0H2O", ".12H2O", " • 5 H2O", " pentahydrate", " monohydrate", " hydrate"];
 const BRITISH = [["aluminum", "aluminium"], ["cesium", "caesium"], ["sulf", "sulph"], ["Al", "Alu"]];
+// Names that a look-up in a plain object would find on its prototype.
+const PROTO = ["constructor", "__proto__", "toString", "valueOf", "hasOwnProperty", "prototype"];
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
 const SUP = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 
@@ -60,7 +62,7 @@ const blankText = fc.array(fc.constantFrom(...BLANKS), { minLength: 1, maxLength
 // One mutation: an operation, a position, a choice and a character, all
 // plain numbers and text so that fast-check shrinks them towards the simplest.
 const mutation = fc.record({
-  op: fc.integer({ min: 0, max: 13 }),
+  op: fc.integer({ min: 0, max: 14 }),
   pos: fc.nat(64),
   pick: fc.nat(64),
   ch: oneChar,
@@ -95,6 +97,11 @@ function applyMutation(s, { op, pos, pick, ch }) {
     case 10: return s.slice(0, p) + s.charAt(p) + s.slice(p);
     case 11: return s.slice(0, p) + s.charAt(p + 1) + s.charAt(p) + s.slice(p + 2);
     case 12: return s + from(HYDRATES);
+    case 13: {
+      const words = s.split(" ");
+      words[pos % words.length] = from(PROTO);
+      return words.join(" ");
+    }
     default: return ins(ch);
   }
 }
