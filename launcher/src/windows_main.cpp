@@ -1,0 +1,189 @@
+// The Windows launcher: writes the page into the user's local application-data
+// folder and asks rundll32 to open it with the default browser. A program of
+// the graphical subsystem with no window of its own; prints nothing; always 0.
+#include <windows.h>
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "command_line.hpp"
+#include "page.hpp"
+#include "run.hpp"
+#include "search.hpp"
+
+namespace tallowmere {
+namespace {
+
+constexpr PathStyle style = PathStyle::windows;
+using WString = std::wstring;
+
+std::optional<WString> environment(const wchar_t* name) {
+  SetLastError(ERROR_SUCCESS);
+  DWORD size = GetEnvironmentVariableW(name, nullptr, 0);
+  if (size == 0) {
+    return std::nullopt;  // unset, or set but empty
+  }
+  WString value(size, L'\0');
+  for (;;) {
+    const DWORD length = GetEnvironmentVariableW(name, value.data(), size);
+    if (length == 0) {
+      return std::nullopt;
+    }
+    if (length < size) {
+      value.resize(length);
+      return value;
+    }
+    size = length;  // grew in between: try again with the size it needs
+    value.assign(size, L'\0');
+  }
+}
+
+// The form handed to the file system: extended-length where the path is too
+// long for the ordinary form.
+WString fileSystemForm(const WString& path) {
+  return extendedLengthForm<wchar_t>(path);
+}
+
+bool isProgramFile(const WString& path) {
+  const DWORD attributes = GetFileAttributesW(fileSystemForm(path).c_str());
+  return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) == 0;
+}
+
+std::optional<BY_HANDLE_FILE_INFORMATION> identity(const WString& path) {
+  HANDLE file = CreateFileW(fileSystemForm(path).c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+  if (file == INVALID_HANDLE_VALUE) {
+    return std::nullopt;
+  }
+  BY_HANDLE_FILE_INFORMATION info{};
+  const bool known = GetFileInformationByHandle(file, &info) != 0;
+  CloseHandle(file);
+  return known ? std::optional<BY_HANDLE_FILE_INFORMATION>(info) : std::nullopt;
+}
+
+bool isSameFile(const WString& a, const WString& b) {
+  const auto first = identity(a);
+  const auto second = identity(b);
+  return first && second && first->dwVolumeSerialNumber == second->dwVolumeSerialNumber &&
+         first->nFileIndexHigh == second->nFileIndexHigh && first->nFileIndexLow == second->nFileIndexLow;
+}
+
+HANDLE openNullDevice(DWORD access) {
+  SECURITY_ATTRIBUTES inheritable{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+  return CreateFileW(L"NUL", access, FILE_SHARE_READ | FILE_SHARE_WRITE, &inheritable, OPEN_EXISTING, 0, nullptr);
+}
+
+void closeIfOpen(HANDLE handle) {
+  if (handle != INVALID_HANDLE_VALUE) {
+    CloseHandle(handle);
+  }
+}
+
+class WindowsPlatform final : public Platform<wchar_t> {
+public:
+  std::optional<WString> cacheFolder() override { return environment(L"LocalAppData"); }
+
+  WString temporaryFolder() override {
+    using GetTempPath2 = DWORD(WINAPI*)(DWORD, LPWSTR);
+    // GetTempPath2W exists from Windows 11 and Server 2022 on; older systems have GetTempPathW only.
+    auto getTempPath = reinterpret_cast<GetTempPath2>(  // NOLINT(cppcoreguidelines-pro-type-reinterpret-cast)
+        reinterpret_cast<void*>(GetProcAddress(GetModuleHandleW(L"kernel32.dll"), "GetTempPath2W")));
+    if (getTempPath == nullptr) {
+      getTempPath = &GetTempPathW;
+    }
+    WString folder(MAX_PATH + 1, L'\0');
+    DWORD length = getTempPath(static_cast<DWORD>(folder.size()), folder.data());
+    if (length >= folder.size()) {
+      folder.assign(length + 1, L'\0');
+      length = getTempPath(static_cast<DWORD>(folder.size()), folder.data());
+    }
+    folder.resize(length < folder.size() ? length : 0);
+    return folder;
+  }
+
+  WString join(std::initializer_list<std::wstring_view> parts) override { return joinPath<wchar_t>(style, parts); }
+
+  bool createFolders(const WString& path) override {
+    for (const WString& folder : foldersAlong<wchar_t>(style, path)) {
+      if (CreateDirectoryW(fileSystemForm(folder).c_str(), nullptr) == 0 && GetLastError() != ERROR_ALREADY_EXISTS) {
+        return false;
+      }
+    }
+    const DWORD attributes = GetFileAttributesW(fileSystemForm(path).c_str());
+    return attributes != INVALID_FILE_ATTRIBUTES && (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0;
+  }
+
+  bool writeFile(const WString& path, std::string_view bytes) override {
+    // Shared for reading and writing, so that launchers started together all
+    // write the same bytes into the one file instead of turning each other away.
+    HANDLE file =
+        CreateFileW(fileSystemForm(path).c_str(), GENERIC_WRITE, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+      return false;
+    }
+    bool written = true;
+    while (!bytes.empty()) {
+      const DWORD chunk = bytes.size() > 0x10000000U ? 0x10000000U : static_cast<DWORD>(bytes.size());
+      DWORD count = 0;
+      if (WriteFile(file, bytes.data(), chunk, &count, nullptr) == 0 || count == 0) {
+        written = false;
+        break;
+      }
+      bytes.remove_prefix(count);
+    }
+    const bool closed = CloseHandle(file) != 0;
+    return written && closed;
+  }
+
+  std::optional<WString> findProgram(const WString& name) override {
+    SearchRules<wchar_t> rules;
+    rules.style = style;
+    rules.listSeparator = L';';
+    rules.currentFolderFirst = true;
+    const std::optional<WString> pathext = environment(L"PATHEXT");
+    rules.extensions = splitExtensions<wchar_t>(pathext.value_or(L".COM;.EXE;.BAT;.CMD"));
+    if (rules.extensions.empty()) {
+      rules.extensions = {L".COM", L".EXE", L".BAT", L".CMD"};
+    }
+    rules.isProgram = isProgramFile;
+    rules.sameFile = isSameFile;
+    return tallowmere::findProgram<wchar_t>(rules, name, environment(L"PATH"));
+  }
+
+  bool start(const WString& program, const std::vector<WString>& arguments) override {
+    WString line = commandLine(arguments);
+    STARTUPINFOW startup{};
+    startup.cb = sizeof(startup);
+    startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+    startup.wShowWindow = SW_HIDE;
+    startup.hStdInput = openNullDevice(GENERIC_READ);
+    startup.hStdOutput = openNullDevice(GENERIC_WRITE);
+    startup.hStdError = openNullDevice(GENERIC_WRITE);
+    PROCESS_INFORMATION process{};
+    const bool started = CreateProcessW(fileSystemForm(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0,
+                                        nullptr, nullptr, &startup, &process) != 0;
+    if (started) {
+      CloseHandle(process.hThread);
+      CloseHandle(process.hProcess);
+    }
+    closeIfOpen(startup.hStdInput);
+    closeIfOpen(startup.hStdOutput);
+    closeIfOpen(startup.hStdError);
+    return started;
+  }
+};
+
+}  // namespace
+}  // namespace tallowmere
+
+int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*arguments*/, int /*show*/) {
+  try {
+    tallowmere::WindowsPlatform platform;
+    const tallowmere::Opener<wchar_t> opener{L"rundll32", {L"url.dll,FileProtocolHandler"}};
+    tallowmere::installAndOpen<wchar_t>(platform, tallowmere::embeddedPage(), opener);
+  } catch (...) {  // NOLINT(bugprone-empty-catch): nothing is ever reported
+  }
+  return 0;
+}
