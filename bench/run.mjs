@@ -8,7 +8,7 @@
 //   The page is dist/QVR_Tallowmere.html unless TALLOWMERE_PAGE names another.
 
 import { execFileSync, spawnSync } from "node:child_process";
-import { cpus } from "node:os";
+import { cpus, loadavg } from "node:os";
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync, chmodSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
@@ -67,13 +67,13 @@ async function engineThroughput(page) {
   const runs = quick ? 3 : 9;
   // Per-input timing: the clock of a file page is coarse (about 0.1 ms), so
   // each input is timed over `reps` consecutive calls with that same input and
-  // the span divided by `reps`; the 99th percentile is taken over the inputs.
-  const reps = clock > 0.005 ? 20 : 1;
+  // the span divided by `reps`, with `reps` chosen so that an average call
+  // spans about ten clock steps; the 99th percentile is taken over the inputs.
   const tailRuns = quick ? 1 : 3;
 
   for (const which of ["formulaToName", "nameToFormula"]) {
     const r = await page.evaluate(
-      ({ which, runs, reps, tailRuns }) => {
+      ({ which, runs, clock, tailRuns }) => {
         const fn = window.TQ._t[which];
         const c = window.__benchCorpus[which];
         let sink = 0;
@@ -84,6 +84,9 @@ async function engineThroughput(page) {
           for (const x of c) if (fn(x)) sink++;
           rates.push(c.length / ((performance.now() - t0) / 1000));
         }
+        const sorted = [...rates].sort((a, b) => a - b);
+        const meanMs = 1000 / sorted[sorted.length >> 1];
+        const reps = clock > 0.005 ? Math.min(400, Math.max(1, Math.ceil((10 * clock) / meanMs))) : 1;
         const tails = [];
         for (let k = 0; k < tailRuns; k++) {
           const per = [];
@@ -100,9 +103,9 @@ async function engineThroughput(page) {
           });
         }
         const answered = c.filter((x) => fn(x) && !fn(x).err).length;
-        return { n: c.length, rates, tails, sink, answered };
+        return { n: c.length, rates, tails, sink, answered, reps };
       },
-      { which, runs, reps, tailRuns },
+      { which, runs, clock, tailRuns },
     );
     const mid = (k) => median(r.tails.map((t) => t[k]));
     report(
@@ -111,8 +114,8 @@ async function engineThroughput(page) {
     );
     report(
       `${which} single call p99: ${fmt(mid("p99"))} ms (p50 ${fmt(mid("p50"))} ms, max ${fmt(mid("max"))} ms; ` +
-        (reps > 1
-          ? `clock step ${fmt(clock, 4)} ms, so each input is timed over ${reps} consecutive calls of that input and divided; `
+        (r.reps > 1
+          ? `clock step ${fmt(clock, 4)} ms, so each input is timed over ${r.reps} consecutive calls of that input and divided; `
           : "each call timed singly; ") +
         `median of ${tailRuns} passes)`,
     );
@@ -308,7 +311,9 @@ async function main() {
   } catch {
     rev = "unknown";
   }
-  report(`bench ${new Date().toISOString()} at ${rev}; cores: ${cpus().length}; page ${PAGE_PATH}${quick ? " (quick)" : ""}`);
+  // Other work on this machine moves every figure: the load average says how much there was.
+  const load = () => loadavg().map((x) => x.toFixed(2)).join(" ");
+  report(`bench ${new Date().toISOString()} at ${rev}; cores: ${cpus().length}; load average ${load()}; page ${PAGE_PATH}${quick ? " (quick)" : ""}`);
   const targets = {};
   try {
     if (only.has(1) || only.has(2) || only.has(3)) {
@@ -333,7 +338,8 @@ async function main() {
   const summary = Object.entries(targets)
     .map(([k, v]) => `${k} ${v === null || v === undefined ? "n/a" : holds(v)}`)
     .join(", ");
-  report(`targets: ${summary}`);
+  report(`targets: ${summary || "none measured in this run"}`);
+  report(`load average at the end: ${load()}`);
   writeFileSync(join(ROOT, quick ? "bench/results-quick.txt" : "bench/results.txt"), lines.join("\n") + "\n");
 }
 
