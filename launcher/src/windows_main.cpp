@@ -178,12 +178,11 @@ public:
 }  // namespace
 }  // namespace tallowmere
 
+// Built without exceptions: the run reports nothing, and memory exhaustion ends
+// the process quietly with status 0 (see windows_runtime.cpp).
 int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*arguments*/, int /*show*/) {
-  try {
-    tallowmere::WindowsPlatform platform;
-    const tallowmere::Opener<wchar_t> opener{L"rundll32", {L"url.dll,FileProtocolHandler"}};
-    tallowmere::installAndOpen<wchar_t>(platform, tallowmere::embeddedPage(), opener);
-  } catch (...) {  // NOLINT(bugprone-empty-catch): nothing is ever reported
-  }
+  tallowmere::WindowsPlatform platform;
+  const tallowmere::Opener<wchar_t> opener{L"rundll32", {L"url.dll,FileProtocolHandler"}};
+  tallowmere::installAndOpen<wchar_t>(platform, tallowmere::embeddedPage(), opener);
   return 0;
 }
