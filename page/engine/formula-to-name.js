@@ -12,10 +12,14 @@ const ACIDALT = new Map([
 const CHARGE_MSG = "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 
+// White space as the engine counts it: the script's own class plus the
+// next-line character U+0085, which is a Unicode line break too.
+const WS_RUN = /[\s\u0085]+/g;
+
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
 function norm(s) {
   return s
-    .replace(/\s+/g, "")
+    .replace(WS_RUN, "")
     .replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)))
     .replace(/[·•∙*]/g, ".")
     .replace(/[⁰¹²³⁴-⁹⁺⁻+−-]/g, "");
@@ -23,7 +27,7 @@ function norm(s) {
 
 function formulaToName(raw) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
-  const trimmed = text.trim();
+  const trimmed = text.replace(/^[\s\u0085]+|[\s\u0085]+$/g, "");
   if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return namingError(CHARGE_MSG);
   let s = norm(text);
   if (s === "") return null;

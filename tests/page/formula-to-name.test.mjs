@@ -88,6 +88,7 @@ test("blank input gives nothing; charge signs give the charge message; a hyphen 
     ["SO4^2-", CHARGE],
     ["NO3-", CHARGE],
     ["NO3-  ", CHARGE],
+    ["NO3-\u0085", CHARGE],
     ["Fe³⁺", CHARGE],
     ["SO₄²⁻", CHARGE],
     ["Cl−", CHARGE],
@@ -379,7 +380,7 @@ test("parseIonic gives nothing where no cation form, no rest or no balancing can
 test("norm: the four replacements and nothing else", async () => {
   const rows = [
     [" Fe₂ (SO₄)₃ ·5H₂O\u00a0", "Fe2(SO4)3.5H2O"],
-    ["a\tb\nc\u2003d\u3000e\u2028f", "abcdef"],
+    ["a\tb\nc\u2003d\u3000e\u2028f\u0085g", "abcdefg"],
     ["₀₁₂₃₄₅₆₇₈₉", "0123456789"],
     ["·•∙*", "...."],
     ["⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+−-", ""],
