@@ -1,5 +1,5 @@
 # Quality gates of the launcher's C++, run by CTest: formatting and static analysis.
-file(GLOB_RECURSE TALLOWMERE_CXX_SOURCES
+file(GLOB_RECURSE TALLOWMERE_CXX_SOURCES CONFIGURE_DEPENDS
      "${PROJECT_SOURCE_DIR}/launcher/*.cpp" "${PROJECT_SOURCE_DIR}/launcher/*.hpp"
      "${PROJECT_SOURCE_DIR}/tests/launcher/*.cpp" "${PROJECT_SOURCE_DIR}/tests/launcher/*.hpp")
 
@@ -22,7 +22,7 @@ if(CLANG_TIDY_EXECUTABLE AND CMAKE_EXPORT_COMPILE_COMMANDS)
                      -j ${cores} -quiet "\\.cpp$"
              WORKING_DIRECTORY "${PROJECT_SOURCE_DIR}")
   else()
-    file(GLOB_RECURSE tidy_units "${PROJECT_SOURCE_DIR}/launcher/*.cpp" "${PROJECT_SOURCE_DIR}/tests/launcher/unit/*.cpp")
+    file(GLOB_RECURSE tidy_units CONFIGURE_DEPENDS "${PROJECT_SOURCE_DIR}/launcher/*.cpp" "${PROJECT_SOURCE_DIR}/tests/launcher/unit/*.cpp")
     list(FILTER tidy_units EXCLUDE REGEX "windows_main\\.cpp$")
     add_test(NAME quality.clang_tidy
              COMMAND "${CLANG_TIDY_EXECUTABLE}" -p "${CMAKE_BINARY_DIR}" --quiet --warnings-as-errors=* ${tidy_units}

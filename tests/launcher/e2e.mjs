@@ -22,16 +22,16 @@ export function scratchFolder(prefix) {
 }
 
 // Copies the executable into `dir` (a later build cannot change it under the
-// test) and reads the page that it carries: the bytes from the doctype to the
-// closing html tag that the build follows with a zero byte.
+// test) and reads the page that it carries: the bytes from the doctype up to
+// the zero byte that the build puts after the page (the page holds none).
 export function copyLauncher(from, dir, name) {
   const to = join(dir, name);
   copyFileSync(from, to);
   const bytes = readFileSync(to);
   const start = bytes.indexOf("<!DOCTYPE html>\n");
-  const end = bytes.indexOf("</html>\0", start);
+  const end = bytes.indexOf(0, start);
   if (start < 0 || end < 0) throw new Error(`${from} carries no page`);
-  return { exe: to, page: bytes.subarray(start, end + "</html>".length), size: bytes.length };
+  return { exe: to, page: bytes.subarray(start, end), size: bytes.length };
 }
 
 export function run(file, args, options) {

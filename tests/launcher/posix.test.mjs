@@ -4,7 +4,7 @@
 
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { mkdirSync, writeFileSync, chmodSync, copyFileSync, statSync, existsSync, readFileSync } from "node:fs";
+import { mkdirSync, writeFileSync, chmodSync, statSync, existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
 import { execFileSync } from "node:child_process";
 import {

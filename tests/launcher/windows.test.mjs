@@ -38,8 +38,12 @@ before(async () => {
     LC_ALL: "C.UTF-8",
   };
   delete wineEnv.DISPLAY;
-  const boot = await run("wineboot", ["-i"], { env: wineEnv, timeout: 180000 });
-  assert.equal(boot.status, 0, `wineboot failed: ${boot.stderr}`);
+  // This prefix's server and Wine's own services stay up for the whole file
+  // (ended in after()). They are started with no standard handles of ours:
+  // one holding a pipe of a case open would make that case wait for it.
+  spawnSync("wineserver", ["-p"], { env: wineEnv, stdio: "ignore" });
+  const boot = spawnSync("wineboot", ["-i"], { env: wineEnv, stdio: "ignore", timeout: 180000 });
+  assert.equal(boot.status, 0, "wineboot failed");
 });
 
 after(() => {
