@@ -5,7 +5,8 @@ import assert from "node:assert/strict";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { ESLint } from "eslint";
-import { HtmlValidate, FileSystemConfigLoader } from "html-validate";
+import { readFileSync } from "node:fs";
+import { HtmlValidate } from "html-validate";
 import { pageSource, PAGE_PATH } from "../page/harness.mjs";
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
@@ -16,9 +17,15 @@ function scriptBlocks(src) {
   return { data: blocks[0], app: blocks[1] };
 }
 
+// The project's rule set (.htmlvalidate.json), applied wherever the page was built.
+// It leaves out three recommendations that the document's fixed markup does not
+// follow on purpose: buttons without a type attribute (there is no form), table
+// rows placed straight into the table (the parser supplies the body) and header
+// cells without a scope attribute.
 test("the page is valid HTML", async () => {
-  const htmlvalidate = new HtmlValidate(new FileSystemConfigLoader());
-  const report = await htmlvalidate.validateFile(PAGE_PATH);
+  const config = JSON.parse(readFileSync(resolve(ROOT, ".htmlvalidate.json"), "utf8"));
+  const htmlvalidate = new HtmlValidate(config);
+  const report = await htmlvalidate.validateString(pageSource(), PAGE_PATH);
   const messages = report.results.flatMap((r) => r.messages.map((m) => `${m.line}:${m.column} ${m.ruleId} ${m.message}`));
   assert.deepEqual(messages, []);
 });
