@@ -88,6 +88,7 @@ const CASES = [
   ["zinc(II) chloride", err(5, "zinc", "zinc chloride")],
   ["sodium(V) chloride", err(6)],
   ["sodium(I) chloride pentahydrate", err(5, "sodium", "sodium chloride")],
+  ["sodium(I) hexacyanidoferrate(II)", err(5, "sodium", "sodium hexacyanidoferrate(ii)")],
   ["aluminium(III) oxide", err(5, "aluminum", "aluminum oxide")],
   ["scandium(III) chloride", err(5, "scandium", "scandium chloride")],
   ["platinum(IV) chloride", { f: "PtCl4", type: "ionic", steps: { 0: "Cation: platinum(IV) = Pt<sup>4+</sup>; anion: chloride = Cl<sup>\u2212</sup>." }, count: 2 }],
