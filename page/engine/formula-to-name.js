@@ -126,7 +126,7 @@ function acidName(s) {
     else if (anion.endsWith("ate")) steps.push(`Anion ends in -ate → "-ic acid": ${acid.name}.`);
     else steps.push(`Anion ends in -ite → "-ous acid": ${acid.name}.`);
     if (alt) steps.push(`As a pure gas (not in water) it is named "${alt}".`);
-    return namingResult(acid.name, "acid", steps, alt);
+    return namingResult(acid.name, "acid", steps, { alt });
   }
   return null;
 }
@@ -175,5 +175,5 @@ function covalentName(s) {
         : ` (US textbooks drop the final a/o before "oxide": ${short}oxide; the 2005 IUPAC rules keep it: ${full}oxide. Both are accepted.)`;
   }
   steps.push(`Second element: ${full}- + ${root}${remark}.`);
-  return namingResult(`${first} ${short}${root}`, "covalent", steps, "", alt2);
+  return namingResult(`${first} ${short}${root}`, "covalent", steps, { alt2 });
 }

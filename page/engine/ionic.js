@@ -6,9 +6,10 @@
 // Counts are read as BigInt so that the charge arithmetic stays exact for
 // any run of digits a user may type.
 
-// The success record of a naming result; every field is always present.
-function namingResult(name, type, steps, alt, alt2) {
-  return { name, type, steps, alt: alt || "", alt2: alt2 || "" };
+// The success record of a naming result: name, type and steps, plus the
+// extra fields of its kind (`alt` on acids, `alt2` on prefixed covalent names).
+function namingResult(name, type, steps, extra) {
+  return Object.assign({ name, type, steps }, extra);
 }
 
 function namingError(message) {

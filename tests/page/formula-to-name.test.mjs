@@ -27,7 +27,11 @@ async function check(rows) {
   rows.forEach(([input, want], i) => assert.deepEqual(got[i], want, `formulaToName(${JSON.stringify(input)})`));
 }
 
-const ok = (name, type, steps, alt = "", alt2 = "") => ({ name, type, steps, alt, alt2 });
+// Only acid results carry `alt` and only prefixed two-element covalent results
+// carry `alt2`; every other success record has neither field.
+const ok = (name, type, steps) => ({ name, type, steps });
+const acidOk = (name, steps, alt = "") => ({ name, type: "acid", steps, alt });
+const covOk = (name, steps, alt2 = "") => ({ name, type: "covalent", steps, alt2 });
 const err = (message) => ({ err: message });
 
 // Fixed step and message texts.
@@ -122,7 +126,7 @@ test("hydrates: dots, water word, water count 0, and the three hydrate messages"
     ["CuSO4.12H2O", ok("copper(II) sulfate 12-hydrate", "hydrate", [...CUSO4_STEPS, water(12, "12-hydrate")])],
     ["CuSO4.0H2O", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
     ["CuSO4.000H2O", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
-    ["H2SO4.0H2O", ok("sulfuric acid", "acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
+    ["H2SO4.0H2O", acidOk("sulfuric acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
     ["CuSO4.5h2o", HYDPART],
     ["CuSO4.", HYDPART],
     ["CuSO4.5H2", HYDPART],
@@ -163,12 +167,11 @@ test("fixed names, elements and common names come before the acid and ionic rule
 });
 
 test("acids: the anion in table order, alt on -ide acids, the -COOH forms and their other spellings", async () => {
-  const acetic = ok("acetic acid", "acid", [acidStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": acetic acid.']);
-  const formic = ok("formic acid", "acid", [acidStep1("formate", "HCOO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": formic acid.']);
+  const acetic = acidOk("acetic acid", [acidStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": acetic acid.']);
+  const formic = acidOk("formic acid", [acidStep1("formate", "HCOO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": formic acid.']);
   const ideAcid = (acid, nm, ion) =>
-    ok(
+    acidOk(
       acid,
-      "acid",
       [acidStep1(nm, ion), `Anion ends in -ide → "hydro-…-ic acid": ${acid}.`, `As a pure gas (not in water) it is named "hydrogen ${nm}".`],
       `hydrogen ${nm}`,
     );
@@ -177,20 +180,19 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
     ["H2S", ideAcid("hydrosulfuric acid", "sulfide", "S<sup>2−</sup>")],
     ["HCN", ideAcid("hydrocyanic acid", "cyanide", "CN<sup>−</sup>")],
     ["HI", ideAcid("hydroiodic acid", "iodide", "I<sup>−</sup>")],
-    ["H2SO4", ok("sulfuric acid", "acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
-    ["HNO2", ok("nitrous acid", "acid", [acidStep1("nitrite", "NO<sub>2</sub><sup>−</sup>"), 'Anion ends in -ite → "-ous acid": nitrous acid.'])],
+    ["H2SO4", acidOk("sulfuric acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
+    ["HNO2", acidOk("nitrous acid", [acidStep1("nitrite", "NO<sub>2</sub><sup>−</sup>"), 'Anion ends in -ite → "-ous acid": nitrous acid.'])],
     [
       "H3PO3",
-      ok("phosphorous acid", "acid", [
+      acidOk("phosphorous acid", [
         acidStep1("hydrogen phosphite", "HPO<sub>3</sub><sup>2−</sup>"),
         'Anion ends in -ite → "-ous acid": phosphorous acid.',
       ]),
     ],
     [
       "HN3",
-      ok(
+      acidOk(
         "hydrazoic acid",
-        "acid",
         [
           acidStep1("azide", "N<sub>3</sub><sup>−</sup>"),
           "Special name: the acid of the azide ion is hydrazoic acid.",
@@ -206,7 +208,7 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
     ["HCO2H", formic],
     [
       "C6H5COOH",
-      ok("benzoic acid", "acid", [acidStep1("benzoate", "C<sub>6</sub>H<sub>5</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": benzoic acid.']),
+      acidOk("benzoic acid", [acidStep1("benzoate", "C<sub>6</sub>H<sub>5</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": benzoic acid.']),
     ],
     // Formulas that begin with Hg, Hf, ... are never tried as acids.
     ["HgCl2", ok("mercury(II) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 2, 2), roman(2, 1, "Hg<sup>2+</sup>", "mercury(II)")])],
@@ -229,32 +231,32 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
     ["H2Te", hx("telluride")],
     [
       "N2O5",
-      ok("dinitrogen pentoxide", "covalent", covSteps("nitrogen", "oxygen", "di", dropped("penta")), "", "dinitrogen pentaoxide"),
+      covOk("dinitrogen pentoxide", covSteps("nitrogen", "oxygen", "di", dropped("penta")), "dinitrogen pentaoxide"),
     ],
-    ["CO", ok("carbon monoxide", "covalent", covSteps("carbon", "oxygen", "", "Second element: mono- + oxide (mono + oxide → monoxide)."))],
-    ["CO2", ok("carbon dioxide", "covalent", covSteps("carbon", "oxygen", "", "Second element: di- + oxide."))],
-    ["N2O4", ok("dinitrogen tetroxide", "covalent", covSteps("nitrogen", "oxygen", "di", dropped("tetra")), "", "dinitrogen tetraoxide")],
+    ["CO", covOk("carbon monoxide", covSteps("carbon", "oxygen", "", "Second element: mono- + oxide (mono + oxide → monoxide)."))],
+    ["CO2", covOk("carbon dioxide", covSteps("carbon", "oxygen", "", "Second element: di- + oxide."))],
+    ["N2O4", covOk("dinitrogen tetroxide", covSteps("nitrogen", "oxygen", "di", dropped("tetra")), "dinitrogen tetraoxide")],
     [
       "P4O10",
-      ok("tetraphosphorus decoxide", "covalent", covSteps("phosphorus", "oxygen", "tetra", dropped("deca")), "", "tetraphosphorus decaoxide"),
+      covOk("tetraphosphorus decoxide", covSteps("phosphorus", "oxygen", "tetra", dropped("deca")), "tetraphosphorus decaoxide"),
     ],
-    ["Cl2O7", ok("dichlorine heptoxide", "covalent", covSteps("chlorine", "oxygen", "di", dropped("hepta")), "", "dichlorine heptaoxide")],
-    ["CCl4", ok("carbon tetrachloride", "covalent", covSteps("carbon", "chlorine", "", "Second element: tetra- + chloride."))],
-    ["SF6", ok("sulfur hexafluoride", "covalent", covSteps("sulfur", "fluorine", "", "Second element: hexa- + fluoride."))],
-    ["OF2", ok("oxygen difluoride", "covalent", covSteps("oxygen", "fluorine", "", "Second element: di- + fluoride."))],
-    ["XeF4", ok("xenon tetrafluoride", "covalent", covSteps("xenon", "fluorine", "", "Second element: tetra- + fluoride."))],
-    ["C2H6", ok("dicarbon hexahydride", "covalent", covSteps("carbon", "hydrogen", "di", "Second element: hexa- + hydride."))],
-    ["SiO2", ok("silicon dioxide", "covalent", covSteps("silicon", "oxygen", "", "Second element: di- + oxide.", true))],
-    ["Sb2S3", ok("diantimony trisulfide", "covalent", covSteps("antimony", "sulfur", "di", "Second element: tri- + sulfide.", true))],
-    ["NO2", ok("nitrogen dioxide", "covalent", [ionNote("NO<sub>2</sub>"), ...covSteps("nitrogen", "oxygen", "", "Second element: di- + oxide.")])],
+    ["Cl2O7", covOk("dichlorine heptoxide", covSteps("chlorine", "oxygen", "di", dropped("hepta")), "dichlorine heptaoxide")],
+    ["CCl4", covOk("carbon tetrachloride", covSteps("carbon", "chlorine", "", "Second element: tetra- + chloride."))],
+    ["SF6", covOk("sulfur hexafluoride", covSteps("sulfur", "fluorine", "", "Second element: hexa- + fluoride."))],
+    ["OF2", covOk("oxygen difluoride", covSteps("oxygen", "fluorine", "", "Second element: di- + fluoride."))],
+    ["XeF4", covOk("xenon tetrafluoride", covSteps("xenon", "fluorine", "", "Second element: tetra- + fluoride."))],
+    ["C2H6", covOk("dicarbon hexahydride", covSteps("carbon", "hydrogen", "di", "Second element: hexa- + hydride."))],
+    ["SiO2", covOk("silicon dioxide", covSteps("silicon", "oxygen", "", "Second element: di- + oxide.", true))],
+    ["Sb2S3", covOk("diantimony trisulfide", covSteps("antimony", "sulfur", "di", "Second element: tri- + sulfide.", true))],
+    ["NO2", covOk("nitrogen dioxide", [ionNote("NO<sub>2</sub>"), ...covSteps("nitrogen", "oxygen", "", "Second element: di- + oxide.")])],
     [
       "SO4",
-      ok("sulfur tetroxide", "covalent", [ionNote("SO<sub>4</sub>"), ...covSteps("sulfur", "oxygen", "", dropped("tetra"))], "", "sulfur tetraoxide"),
+      covOk("sulfur tetroxide", [ionNote("SO<sub>4</sub>"), ...covSteps("sulfur", "oxygen", "", dropped("tetra"))], "sulfur tetraoxide"),
     ],
-    ["NH4", ok("nitrogen tetrahydride", "covalent", [ionNote("NH<sub>4</sub>"), ...covSteps("nitrogen", "hydrogen", "", "Second element: tetra- + hydride.")])],
+    ["NH4", covOk("nitrogen tetrahydride", [ionNote("NH<sub>4</sub>"), ...covSteps("nitrogen", "hydrogen", "", "Second element: tetra- + hydride.")])],
     [
       "H3O",
-      ok("trihydrogen monoxide", "covalent", [
+      covOk("trihydrogen monoxide", [
         ionNote("H<sub>3</sub>O"),
         ...covSteps("hydrogen", "oxygen", "tri", "Second element: mono- + oxide (mono + oxide → monoxide)."),
       ]),
@@ -460,8 +462,7 @@ test("every cation of CATS with every anion of ANS: its usual formula is named b
   for (const { f, pair, r } of rows) {
     assert.ok(r && !r.err, `${f} (${pair}) gives ${JSON.stringify(r)}`);
     assert.equal(r.type, "ionic", f);
-    assert.equal(r.alt, "", f);
-    assert.equal(r.alt2, "", f);
+    assert.ok(!("alt" in r) && !("alt2" in r), `${f} carries no alt or alt2`);
     if (r.name !== pair) differ[f] = [pair, r.name];
     else assert.ok(!r.steps.some((s) => s.startsWith("Note:")), `${f} needs no note`);
   }
@@ -479,11 +480,12 @@ function shapeProblem(r, again) {
     if (!onlyTags(r.err)) return "message carries other markup";
     return null;
   }
-  if (keys !== "alt,alt2,name,steps,type") return "keys " + keys;
+  const want = { acid: "alt,name,steps,type", covalent: ["name,steps,type", "alt2,name,steps,type"] }[r.type] || "name,steps,type";
+  if (![].concat(want).includes(keys)) return "keys " + keys;
   if (typeof r.name !== "string" || r.name === "" || /[<>&]/.test(r.name)) return "bad name";
   if (!["ionic", "covalent", "acid", "hydrate", "common"].includes(r.type)) return "bad type";
   if (!Array.isArray(r.steps) || r.steps.length === 0 || r.steps.some((s) => typeof s !== "string" || !onlyTags(s))) return "bad steps";
-  if (typeof r.alt !== "string" || typeof r.alt2 !== "string") return "bad alt";
+  if (["alt", "alt2"].some((k) => k in r && typeof r[k] !== "string")) return "bad alt";
   return null;
 }
 
