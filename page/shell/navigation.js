@@ -12,7 +12,7 @@ for (const b of $$(".tab")) {
     const key = b.dataset.tab;
     openTab(key);
     history.replaceState(null, "", "#" + key);
-    window.scrollTo({ top: 0, left: 0, behavior: "instant" });
+    window.scrollTo({ top: 0, behavior: "instant" });
   });
 }
 
