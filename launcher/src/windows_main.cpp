@@ -80,6 +80,55 @@ void closeIfOpen(HANDLE handle) {
   }
 }
 
+// An attribute list that limits what a started process inherits to the given
+// handles. Without one (no valid handle, or a system that lacks the attribute)
+// list() is null.
+class InheritedHandles {
+public:
+  explicit InheritedHandles(const HANDLE (&handles)[3]) {
+    for (HANDLE handle : handles) {
+      if (handle != INVALID_HANDLE_VALUE) {
+        valid[count++] = handle;
+      }
+    }
+    SIZE_T size = 0;
+    InitializeProcThreadAttributeList(nullptr, 1, 0, &size);
+    if (count == 0 || size == 0) {
+      return;
+    }
+    memory = HeapAlloc(GetProcessHeap(), 0, size);
+    auto* candidate = static_cast<LPPROC_THREAD_ATTRIBUTE_LIST>(memory);
+    if (memory == nullptr || InitializeProcThreadAttributeList(candidate, 1, 0, &size) == 0) {
+      return;
+    }
+    if (UpdateProcThreadAttribute(candidate, 0, PROC_THREAD_ATTRIBUTE_HANDLE_LIST, valid, count * sizeof(HANDLE),
+                                  nullptr, nullptr) == 0) {
+      DeleteProcThreadAttributeList(candidate);
+      return;
+    }
+    attributes = candidate;
+  }
+  InheritedHandles(const InheritedHandles&) = delete;
+  InheritedHandles& operator=(const InheritedHandles&) = delete;
+  InheritedHandles(InheritedHandles&&) = delete;
+  InheritedHandles& operator=(InheritedHandles&&) = delete;
+  ~InheritedHandles() {
+    if (attributes != nullptr) {
+      DeleteProcThreadAttributeList(attributes);
+    }
+    if (memory != nullptr) {
+      HeapFree(GetProcessHeap(), 0, memory);
+    }
+  }
+  LPPROC_THREAD_ATTRIBUTE_LIST list() const { return attributes; }
+
+private:
+  HANDLE valid[3] = {};
+  std::size_t count = 0;
+  void* memory = nullptr;
+  LPPROC_THREAD_ATTRIBUTE_LIST attributes = nullptr;
+};
+
 class WindowsPlatform final : public Platform<wchar_t> {
 public:
   std::optional<WString> cacheFolder() override { return environment(L"LocalAppData"); }
@@ -154,23 +203,38 @@ public:
 
   bool start(const WString& program, const std::vector<WString>& arguments) override {
     WString line = commandLine(arguments);
-    STARTUPINFOW startup{};
-    startup.cb = sizeof(startup);
-    startup.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
-    startup.wShowWindow = SW_HIDE;
-    startup.hStdInput = openNullDevice(GENERIC_READ);
-    startup.hStdOutput = openNullDevice(GENERIC_WRITE);
-    startup.hStdError = openNullDevice(GENERIC_WRITE);
+    STARTUPINFOEXW startup{};
+    startup.StartupInfo.cb = sizeof(startup);
+    startup.StartupInfo.dwFlags = STARTF_USESHOWWINDOW | STARTF_USESTDHANDLES;
+    startup.StartupInfo.wShowWindow = SW_HIDE;
+    HANDLE handles[3] = {openNullDevice(GENERIC_READ), openNullDevice(GENERIC_WRITE), openNullDevice(GENERIC_WRITE)};
+    startup.StartupInfo.hStdInput = handles[0];
+    startup.StartupInfo.hStdOutput = handles[1];
+    startup.StartupInfo.hStdError = handles[2];
+    // The opener inherits these three handles and nothing else: whatever
+    // inheritable handles the launcher holds itself (such as the standard
+    // handles that its own caller gave it) stay out of it, so that a caller
+    // reading the launcher's output is not kept waiting for the opener.
+    InheritedHandles inherited(handles);
+    BOOL inherit = FALSE;
+    for (HANDLE handle : handles) {
+      inherit = inherit || handle != INVALID_HANDLE_VALUE;
+    }
+    DWORD flags = 0;
+    if (inherited.list() != nullptr) {
+      startup.lpAttributeList = inherited.list();
+      flags = EXTENDED_STARTUPINFO_PRESENT;
+    }
     PROCESS_INFORMATION process{};
-    const bool started = CreateProcessW(fileSystemForm(program).c_str(), line.data(), nullptr, nullptr, TRUE, 0,
-                                        nullptr, nullptr, &startup, &process) != 0;
+    const bool started = CreateProcessW(fileSystemForm(program).c_str(), line.data(), nullptr, nullptr, inherit, flags,
+                                        nullptr, nullptr, &startup.StartupInfo, &process) != 0;
     if (started) {
       CloseHandle(process.hThread);
       CloseHandle(process.hProcess);
     }
-    closeIfOpen(startup.hStdInput);
-    closeIfOpen(startup.hStdOutput);
-    closeIfOpen(startup.hStdError);
+    for (HANDLE handle : handles) {
+      closeIfOpen(handle);
+    }
     return started;
   }
 };

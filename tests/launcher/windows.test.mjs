@@ -6,7 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync, writeFileSync, chmodSync, copyFileSync, statSync, existsSync, readFileSync } from "node:fs";
 import { join } from "node:path";
-import { execFileSync, spawnSync } from "node:child_process";
+import { execFileSync, spawn, spawnSync } from "node:child_process";
 import {
   DIST, ROOT, PAGE_NAME, requireFile, scratchFolder, copyLauncher, run, recordLines, readIfThere, sleep,
 } from "./e2e.mjs";
@@ -63,9 +63,9 @@ function newCase() {
   return c;
 }
 
-// Starts the launcher through runenv with the case's environment; `env` holds
-// overrides (null removes a variable).
-async function launch(c, { env = {}, cwd, copies, args = [] } = {}) {
+// The runenv command line that starts the launcher with the case's
+// environment; `env` holds overrides (null removes a variable).
+function launchArguments(c, { env = {}, cwd, copies, args = [] } = {}) {
   const vars = {
     LocalAppData: win(c.local),
     TEMP: win(c.temp),
@@ -76,9 +76,12 @@ async function launch(c, { env = {}, cwd, copies, args = [] } = {}) {
   };
   const settings = Object.entries(vars).map(([k, v]) => (v === null ? `-${k}` : `${k}=${v}`));
   const options = [...(cwd ? ["--cd", win(cwd)] : []), ...(copies ? ["--copies", String(copies)] : [])];
-  const result = await run("wine", [runenv, ...options, ...settings, "--", win(launcher.exe), ...args], {
-    env: wineEnv,
-  });
+  return [runenv, ...options, ...settings, "--", win(launcher.exe), ...args];
+}
+
+// Starts the launcher through runenv and checks that it ended quietly with 0.
+async function launch(c, options) {
+  const result = await run("wine", launchArguments(c, options), { env: wineEnv });
   assert.equal(result.status, 0, `exit status ${result.status}: ${result.stderr}`);
   assert.equal(result.stdout, "", "printed on standard output");
   assert.equal(result.stderr, "", "printed on standard error");
@@ -250,6 +253,29 @@ test("eight launchers at once leave exactly the page", async () => {
   for (const line of lines) assert.equal(parseRecord(line).commandLine, opened(win(c.first)));
   assertPageAt(c.first);
   assert.equal(existsSync(c.fallback), false);
+});
+
+test("the opener holds no handle of the launcher's own: the caller's output pipe closes while it runs", async () => {
+  const c = newCase();
+  const hold = join(c.dir, "hold");
+  // Wine hands every process the Unix standard error of its parent whatever the
+  // handles say, so only the output pipe tells.
+  const child = spawn("wine", launchArguments(c, { env: { TALLOWMERE_HOLD: win(hold) } }), {
+    env: wineEnv,
+    stdio: ["ignore", "pipe", "ignore"],
+  });
+  child.stdout.resume();
+  let timer;
+  const outcome = await Promise.race([
+    new Promise((resolve) => child.stdout.on("close", () => resolve("closed"))),
+    new Promise((resolve) => { timer = setTimeout(() => resolve("still open"), 30000); }),
+  ]);
+  clearTimeout(timer);
+  const lines = await recordLines(c.record, 1);
+  writeFileSync(hold, ""); // lets the stand-in opener end
+  assert.equal(lines.length, 1, "the opener was not started");
+  assert.equal(outcome, "closed", "the opener kept the caller's output pipe open");
+  assertPageAt(c.first);
 });
 
 test("no rundll32 on the search path: nothing is started, the page is written", async () => {

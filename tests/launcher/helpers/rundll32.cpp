@@ -2,7 +2,9 @@
 // appends one line to the file named by TALLOWMERE_RECORD, made of tab-separated
 // fields: its own path, its command line, the show state it was asked for
 // (-1 when none), and the kind of each standard handle (0 none, 1 disk,
-// 2 char, 3 pipe, 9 unknown).
+// 2 char, 3 pipe, 9 unknown). When TALLOWMERE_HOLD names a file, it then stays
+// running until that file exists (a minute at most), like an opener that is
+// still busy handing the page to the browser.
 #include <windows.h>
 
 #include <string>
@@ -61,5 +63,11 @@ int WINAPI wWinMain(HINSTANCE /*instance*/, HINSTANCE /*previous*/, PWSTR /*argu
   DWORD written = 0;
   WriteFile(file, bytes.data(), static_cast<DWORD>(bytes.size()), &written, nullptr);
   CloseHandle(file);
+  wchar_t hold[32768];
+  if (GetEnvironmentVariableW(L"TALLOWMERE_HOLD", hold, 32768) != 0) {
+    for (int waited = 0; waited < 60000 && GetFileAttributesW(hold) == INVALID_FILE_ATTRIBUTES; waited += 50) {
+      Sleep(50);
+    }
+  }
   return 0;
 }
