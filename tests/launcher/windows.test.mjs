@@ -128,6 +128,10 @@ test("the executable is a GUI program at most 64 KiB larger than its page", () =
   const pe = bytes.readUInt32LE(0x3c);
   assert.equal(bytes.readUInt16LE(pe + 24 + 68), 2, "subsystem is not Windows GUI");
   assert.ok(launcher.page.subarray(0, 16).equals(Buffer.from("<!DOCTYPE html>\n")));
+  // UTF-8 without a byte-order mark, line feeds only, no final line feed.
+  assert.ok(launcher.page.subarray(-7).equals(Buffer.from("</html>")), "the page does not end with </html>");
+  assert.equal(launcher.page.includes("\r"), false, "the page holds a carriage return");
+  assert.doesNotThrow(() => new TextDecoder("utf-8", { fatal: true }).decode(launcher.page), "the page is not UTF-8");
 });
 
 test("writes the page under LocalAppData and opens it with rundll32, hidden, on null handles", async () => {
