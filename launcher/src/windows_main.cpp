@@ -120,6 +120,8 @@ public:
       HeapFree(GetProcessHeap(), 0, memory);
     }
   }
+  // Whether there is any handle to inherit at all.
+  bool any() const { return count > 0; }
   LPPROC_THREAD_ATTRIBUTE_LIST list() const { return attributes; }
 
 private:
@@ -216,18 +218,15 @@ public:
     // handles that its own caller gave it) stay out of it, so that a caller
     // reading the launcher's output is not kept waiting for the opener.
     InheritedHandles inherited(handles);
-    BOOL inherit = FALSE;
-    for (HANDLE handle : handles) {
-      inherit = inherit || handle != INVALID_HANDLE_VALUE;
-    }
     DWORD flags = 0;
     if (inherited.list() != nullptr) {
       startup.lpAttributeList = inherited.list();
       flags = EXTENDED_STARTUPINFO_PRESENT;
     }
     PROCESS_INFORMATION process{};
-    const bool started = CreateProcessW(fileSystemForm(program).c_str(), line.data(), nullptr, nullptr, inherit, flags,
-                                        nullptr, nullptr, &startup.StartupInfo, &process) != 0;
+    const bool started =
+        CreateProcessW(fileSystemForm(program).c_str(), line.data(), nullptr, nullptr, inherited.any() ? TRUE : FALSE,
+                       flags, nullptr, nullptr, &startup.StartupInfo, &process) != 0;
     if (started) {
       CloseHandle(process.hThread);
       CloseHandle(process.hProcess);
