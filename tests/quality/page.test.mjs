@@ -59,3 +59,10 @@ test("the build and test tooling passes ESLint", async () => {
   const problems = results.flatMap((r) => r.messages.map((m) => `${r.filePath}:${m.line} ${m.ruleId} ${m.message}`));
   assert.deepEqual(problems, []);
 });
+
+test("assembling the page twice gives the same bytes, with no build time stamp in them", async () => {
+  const { assemble } = await import("../../page/assemble.mjs");
+  const a = assemble();
+  assert.equal(assemble(), a);
+  assert.doesNotMatch(a, /\b20\d\d-\d\d-\d\d[T ]\d\d:\d\d/);
+});
