@@ -5,6 +5,11 @@
 
 // Greek number prefixes, position = number (0 is empty; nothing above 10).
 const PRE = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
+// A prefix as written before "oxide" in US usage: without its final a or o
+// ("mon", "tetr", "pent"); "di" and "tri" stay as they are.
+function shortPrefix(p) {
+  return /[ao]$/.test(p) ? p.slice(0, -1) : p;
+}
 // Hydrate prefixes, position = water count; the same words, kept as a list of its own.
 const HYD = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
 

@@ -12,10 +12,6 @@ const ACIDALT = new Map([
 const CHARGE_MSG = "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 
-// White space as the engine counts it: the script's own class plus the
-// next-line character U+0085, which is a Unicode line break too.
-const WS_RUN = /[\s\u0085]+/g;
-
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
 function norm(s) {
   return s
@@ -27,7 +23,7 @@ function norm(s) {
 
 function formulaToName(raw) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
-  const trimmed = text.replace(/^[\s\u0085]+|[\s\u0085]+$/g, "");
+  const trimmed = text.replace(WS_ENDS, "");
   if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return namingError(CHARGE_MSG);
   let s = norm(text);
   if (s === "") return null;
@@ -133,7 +129,7 @@ function acidName(s) {
 
 // Two different nonmetals with optional counts, named with Greek prefixes; or nothing.
 function covalentName(s) {
-  const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(s);
+  const m = TWO_ELEMENTS.exec(s);
   if (!m || !NONMET.has(m[1]) || !NONMET.has(m[3]) || m[1] === m[3]) return null;
   const [, sym1, d1, sym2, d2] = m;
   const root = IDE.get(sym2);
@@ -156,8 +152,8 @@ function covalentName(s) {
   const n1 = el1.n.toLowerCase();
   const first = c1 > 1 ? PRE[c1] + n1 : n1;
   const full = PRE[c2];
-  const vowelDrop = root === "oxide" && /[ao]$/.test(full);
-  const short = vowelDrop ? full.slice(0, -1) : full;
+  const short = root === "oxide" ? shortPrefix(full) : full;
+  const vowelDrop = short !== full;
   const alt2 = vowelDrop && c2 > 1 ? `${first} ${full}oxide` : "";
 
   const steps = [];

@@ -39,15 +39,16 @@ const N2F_MSG = {
   hydrate: "Hydrate names apply to ionic compounds.",
 };
 
+// A hydrate word closing a name: "... pentahydrate".
+const N2F_HYDRATE = new RegExp(`^(.+) (${HYD.slice(1).join("|")})hydrate$`);
+
 // Trim, lower case, one blank for every run of white space, American
-// spellings, no blank just inside a bracket. White space is what the script
-// engine counts as such plus the next-line character U+0085, a Unicode line
-// break that the engine's own class leaves out.
+// spellings, no blank just inside a bracket.
 function foldTypedName(raw) {
   return raw
-    .replace(/^[\s\u0085]+|[\s\u0085]+$/g, "")
+    .replace(WS_ENDS, "")
     .toLowerCase()
-    .replace(/[\s\u0085]+/g, " ")
+    .replace(WS_RUN, " ")
     .replace(/aluminium/g, "aluminum")
     .replace(/caesium/g, "cesium")
     .replace(/sulph/g, "sulf")
@@ -103,8 +104,7 @@ function readHydrogenName(text) {
   const rest = text.slice(9);
   const an = ANS.find((a) => a.k === "mono" && bare(a.n) === rest);
   if (!an) return null;
-  const k = Math.abs(an.q);
-  const f = "H" + (k > 1 ? k : "") + an.f;
+  const f = withHydrogen(an);
   return {
     f,
     type: "covalent",
@@ -158,8 +158,7 @@ function readFirstPrefixed(word) {
 function readSecondPrefixed(word) {
   for (let k = 10; k >= 1; k--) {
     const full = PRE[k];
-    const short = /[ao]$/.test(full) ? full.slice(0, -1) : full;
-    for (const p of [full, short]) {
+    for (const p of [full, shortPrefix(full)]) {
       if (!word.startsWith(p)) continue;
       const rest = word.slice(p.length);
       const el = ideElement(rest);
@@ -223,7 +222,7 @@ function nameToFormula(raw) {
 
   // A hydrate word closes the name; the rest is read on its own.
   let water = 0;
-  const hyd = new RegExp(`^(.+) (${HYD.slice(1).join("|")})hydrate$`).exec(text);
+  const hyd = N2F_HYDRATE.exec(text);
   if (hyd) {
     water = HYD.indexOf(hyd[2]);
     text = hyd[1];

@@ -6,6 +6,15 @@
 // The Unicode subscript digits; a character's position is its digit value.
 const SUBD = "₀₁₂₃₄₅₆₇₈₉";
 
+// White space in typed text, runs of it and at the ends: the script's own
+// class plus the next-line character U+0085, a Unicode line break that the
+// class leaves out. Used with replace only (the patterns are global).
+const WS_RUN = /[\s\u0085]+/g;
+const WS_ENDS = /^[\s\u0085]+|[\s\u0085]+$/g;
+
+// Two element symbols, each with an optional count, and nothing else.
+const TWO_ELEMENTS = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/;
+
 // Display formula: each run of ASCII digits as a subscript, except the water
 // count straight after the hydrate dot.
 function fHTML(f) {
@@ -52,13 +61,19 @@ function ionicFormula(cat, an) {
   return { f: unit(cat, nc) + unit(an, na), nc, na };
 }
 
+// The anion with one H for each negative charge: H, the charge's size when
+// above 1, the anion's formula (HCl, H2SO4, H3N).
+function withHydrogen(an) {
+  const k = Math.abs(an.q);
+  return "H" + (k > 1 ? k : "") + an.f;
+}
+
 // The acid an anion forms with hydrogen ions, or null when it has none.
 function acidOf(an) {
   const key = bare(an.n);
   const stem = ACIDROOT.get(key);
   if (stem === undefined) return null;
-  const k = Math.abs(an.q);
-  const f = ACIDF.has(key) ? ACIDF.get(key) : "H" + (k > 1 ? k : "") + an.f;
+  const f = ACIDF.has(key) ? ACIDF.get(key) : withHydrogen(an);
   return { f, name: stem + " acid" };
 }
 

@@ -57,12 +57,9 @@ const COV = [
   ["OF2", "oxygen difluoride"],
 ].map(([f, name]) => ({ f, name }));
 
-// The must-know anions that form an acid, in ion-table order.
+// The must-know anions that form an acid, in ion-table order, and their acids.
 const ACIDANS = ANS.filter((an) => an.core && acidOf(an));
-const ACIDS = ACIDANS.map((an) => {
-  const acid = acidOf(an);
-  return { f: acid.f, name: acid.name };
-});
+const ACIDS = ACIDANS.map(acidOf);
 
 const HYDRATES = [
   ["CuSO4·5H2O", "copper(II) sulfate pentahydrate"],
@@ -74,7 +71,7 @@ const HYDRATES = [
 ].map(([f, name]) => ({ f, name }));
 
 // A random ionic compound of a must-know cation and a must-know anion
-// (peroxide left out).
+// (peroxide left out), drawn from the live CATS and ANS at each call.
 function randomIonic() {
   const cat = rnd(CATS.filter((c) => c.core));
   const an = rnd(ANS.filter((a) => a.core && a.f !== "O2"));
@@ -106,20 +103,15 @@ function stepsText(res) {
   return res && !res.err ? res.steps.join(" ") : "";
 }
 
-// Greek prefix for a second element's count; the final vowel goes before "oxide".
-function pfx2(n, root) {
-  const p = PRE[n];
-  return root === "oxide" && /[ao]$/.test(p) ? p.slice(0, -1) : p;
-}
-
 // Look-alike wrong names for a two-element covalent formula, best first.
 function covWrong(pair) {
-  const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(pair.f);
+  const m = TWO_ELEMENTS.exec(pair.f);
   const x = m[2] ? +m[2] : 1;
   const y = m[4] ? +m[4] : 1;
   const first = EL.get(m[1]).n.toLowerCase();
   const root = IDE.get(m[3]);
-  const named = (a, b) => (a > 1 ? PRE[a] : "") + first + " " + pfx2(b, root) + root;
+  const second = (b) => (root === "oxide" ? shortPrefix(PRE[b]) : PRE[b]);
+  const named = (a, b) => (a > 1 ? PRE[a] : "") + first + " " + second(b) + root;
   const cands = [first + " " + root, y === 1 ? named(x, 2) : named(x, y - 1)];
   if (y + 1 <= 10) cands.push(named(x, y + 1));
   cands.push(x > 1 ? PRE[x] + first + " " + root : "mono" + first + " " + PRE[y] + root);
