@@ -71,11 +71,8 @@ std::vector<Str<Char>> splitExtensions(StrView<Char> value) {
 
 template <class Char>
 std::optional<Str<Char>> findInFolder(const SearchRules<Char>& rules, StrView<Char> folder, StrView<Char> name) {
-  if (rules.extensions.empty()) {
-    Str<Char> candidate = joinPath<Char>(rules.style, {folder, name});
-    return rules.isProgram(candidate) ? std::optional<Str<Char>>(candidate) : std::nullopt;
-  }
-  for (const Str<Char>& extension : rules.extensions) {
+  const std::vector<Str<Char>> bareName{Str<Char>()};  // no extensions: the name alone
+  for (const Str<Char>& extension : rules.extensions.empty() ? bareName : rules.extensions) {
     Str<Char> candidate = joinPath<Char>(rules.style, {folder, StrView<Char>(Str<Char>(name) + extension)});
     if (rules.isProgram(candidate)) {
       return candidate;

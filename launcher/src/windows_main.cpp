@@ -193,10 +193,10 @@ public:
     rules.style = style;
     rules.listSeparator = L';';
     rules.currentFolderFirst = true;
-    const std::optional<WString> pathext = environment(L"PATHEXT");
-    rules.extensions = splitExtensions<wchar_t>(pathext.value_or(L".COM;.EXE;.BAT;.CMD"));
+    // Without a usable PATHEXT, the extensions that Windows itself assumes.
+    rules.extensions = splitExtensions<wchar_t>(environment(L"PATHEXT").value_or(L""));
     if (rules.extensions.empty()) {
-      rules.extensions = {L".COM", L".EXE", L".BAT", L".CMD"};
+      rules.extensions = splitExtensions<wchar_t>(L".COM;.EXE;.BAT;.CMD");
     }
     rules.isProgram = isProgramFile;
     rules.sameFile = isSameFile;
