@@ -4,11 +4,15 @@
 // The page is one HTML document with two script blocks. Its sources are kept
 // one concern per file; this script concatenates them in document order:
 //
-//   markup   head, stylesheet, header, the eight panes, footer
+//   markup   head, stylesheet (screen rules, then the print and dark-scheme
+//            rules, in the one style element), header, the eight panes, footer
 //   data     the element and ion tables (top-level constants shared by both blocks)
 //   app      the source capture, then one private scope holding the tables,
 //            the engine, the panes and the navigation, closing with the
 //            publication of the script object
+//
+// The finished document then gets its content security policy (policy.mjs),
+// computed from the exact text of its script and style blocks.
 //
 // Every application source is preceded by a marker line `// == <path> ==` so
 // that a reader of the built page (and the test seam) can tell the parts apart.
@@ -18,6 +22,7 @@
 import { readFileSync, writeFileSync, renameSync, mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { withPolicy } from "./policy.mjs";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 
@@ -78,7 +83,7 @@ export function assemble() {
   out += '(function () {\n"use strict";\n' + APP.map(section).join("") + "})();\n";
   out += "</script>\n</body>\n</html>";
   if (!out.startsWith("<!DOCTYPE html>\n")) throw new Error("page must start with the doctype and a line feed");
-  return out;
+  return withPolicy(out);
 }
 
 function main(argv) {
