@@ -53,7 +53,7 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
       attrsInDoc: [document.querySelectorAll("[data-f]").length, document.querySelectorAll("[data-n]").length],
       h2b: card2.querySelector("h2").textContent,
       kinds: [...card2.querySelectorAll("table.kvt tr")].map((tr) => [...tr.children].map((c) => c.tagName.toLowerCase() + ":" + c.innerHTML)),
-      kindsHeadFoot: [card2.querySelector("table").tHead, card2.querySelector("table").tFoot],
+      kindsHeadFoot: [card2.querySelector("table").tHead?.rows.length, card2.querySelector("table").tFoot],
     };
   });
   assert.equal(m.hidden, false);
@@ -103,7 +103,7 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
   );
   assert.deepEqual(m.attrsInDoc, [12, 8], "only the chips carry data-f / data-n");
   assert.equal(m.h2b, "The four kinds of names at a glance");
-  assert.deepEqual(m.kindsHeadFoot, [null, null]);
+  assert.deepEqual(m.kindsHeadFoot, [1, null], "the header row is the table head");
   assert.deepEqual(m.kinds, [
     ["th:Kind", "th:How to recognise it", "th:How it is named", "th:Example"],
     [
