@@ -29,6 +29,7 @@ const PAGE = dirname(fileURLToPath(import.meta.url));
 export const MARKUP = [
   "shell/head.html",
   "shell/style.css",
+  "shell/print.css",
   "shell/header.html",
   "panes/convert.html",
   "panes/ionic.html",
@@ -58,6 +59,7 @@ export const APP = [
   "panes/convert.js",
   "panes/lessons.js",
   "panes/quiz.js",
+  "panes/worksheet.js",
   "shell/navigation.js",
   "shell/offline.js",
   "shell/publish.js",
