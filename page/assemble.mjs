@@ -30,6 +30,7 @@ export const MARKUP = [
   "shell/head.html",
   "shell/style.css",
   "shell/print.css",
+  "shell/dark.css",
   "shell/header.html",
   "panes/convert.html",
   "panes/ionic.html",
