@@ -2,6 +2,11 @@
 // naming result (name, compound type, explanation steps), one error message,
 // or nothing for blank input. Pure: no state is kept between calls.
 
+import { EL, CATS, ANS, FIXED, POLYF } from "../data/derived.js";
+import { PRE, shortPrefix, HYD, IDE, NONMET, NETW, COMMON, MIXED } from "../data/vocabulary.js";
+import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, fHTML, ionHTML, bare, acidOf } from "./notation.js";
+import { namingResult, namingError, parseIonic } from "./ionic.js";
+
 // Other ways of writing two carboxylic acids, read as the formula the acid rule knows.
 const ACIDALT = new Map([
   ["HC2H3O2", "CH3COOH"],
@@ -13,7 +18,7 @@ const CHARGE_MSG = "This looks like an ion (it has a charge). Enter a neutral co
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
-function norm(s) {
+export function norm(s) {
   return s
     .replace(WS_RUN, "")
     .replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)))
@@ -21,7 +26,7 @@ function norm(s) {
     .replace(/[⁰¹²³⁴-⁹⁺⁻+−-]/g, "");
 }
 
-function formulaToName(raw) {
+export function formulaToName(raw) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
   const trimmed = text.replace(WS_ENDS, "");
   if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return namingError(CHARGE_MSG);

@@ -6,13 +6,18 @@
 // Counts are read as BigInt so that the charge arithmetic stays exact for
 // any run of digits a user may type.
 
+import { IONS } from "../data/ions.js";
+import { EL, CATS, ANS } from "../data/derived.js";
+import { ROM } from "../data/vocabulary.js";
+import { fHTML, ionHTML, bare, ionicFormula, genCat } from "./notation.js";
+
 // The success record of a naming result: name, type and steps, plus the
 // extra fields of its kind (`alt` on acids, `alt2` on prefixed covalent names).
-function namingResult(name, type, steps, extra) {
+export function namingResult(name, type, steps, extra) {
   return Object.assign({ name, type, steps }, extra);
 }
 
-function namingError(message) {
+export function namingError(message) {
   return { err: message };
 }
 
@@ -52,7 +57,7 @@ function ionicCandidates(rest) {
   return cands;
 }
 
-function parseIonic(s) {
+export function parseIonic(s) {
   const c = ionicCation(s);
   if (!c || c.rest === "") return null;
   const ammonium = IONS.find((i) => i.f === "NH4");

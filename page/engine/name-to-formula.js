@@ -7,9 +7,13 @@
 // equal, never the typed text itself, so no typed markup reaches a step.
 // Messages are plain text; message 5 repeats typed text and is shown as text.
 
+import { EL, ELN, XAN, CATS, ANS, FIXED } from "../data/derived.js";
+import { PRE, shortPrefix, HYD, IDE, NONMET, NETW, COMMON, MIXED, ROM } from "../data/vocabulary.js";
+import { WS_RUN, WS_ENDS, fHTML, ionHTML, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
+
 // Cation names, lower case, as pairs [name, cation]: each cation's name, then
 // its -ous/-ic name if it has one; longest name first, ties in that order.
-const CATN = [];
+export const CATN = [];
 for (const c of CATS) {
   CATN.push([bare(c.n).toLowerCase(), c]);
   if (c.k === "tm" && c.old && /ous|ic/.test(c.old)) CATN.push([bare(c.old).toLowerCase(), c]);
@@ -18,7 +22,7 @@ CATN.sort((a, b) => b[0].length - a[0].length);
 
 // Anion names as pairs [name, anion]: each anion's name, then its bi- name if
 // it has one; last "acetylide" for the C2 anion. A look-up takes the first equal name.
-const ANN = [];
+export const ANN = [];
 for (const a of ANS) {
   ANN.push([bare(a.n).toLowerCase(), a]);
   if (a.old && a.old.startsWith("bi")) ANN.push([bare(a.old), a]);
@@ -26,7 +30,7 @@ for (const a of ANS) {
 ANN.push(["acetylide", XAN[2]]);
 
 // Metals whose carbide is the acetylide C2(2-) rather than C(4-).
-const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
+export const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
 
 // The metals that must carry a Roman numeral when named without one.
 const N2F_VARIABLE = /^(iron|copper|cobalt|chromium|manganese|tin|lead|mercury|gold|nickel|platinum|titanium|vanadium) /;
@@ -188,7 +192,7 @@ function readCovalentName(text) {
   };
 }
 
-function nameToFormula(raw) {
+export function nameToFormula(raw) {
   // Only text is a typed name; anything else counts as blank.
   if (typeof raw !== "string") return null;
   let text = foldTypedName(raw);

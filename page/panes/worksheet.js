@@ -6,6 +6,9 @@
 // and only while the body carries the class `wsprint`: from the click until the
 // browser reports that printing is over. On screen nothing changes.
 
+import { $ } from "../shell/dom.js";
+import { QZ } from "./quiz.js";
+
 const WS_LETTERS = "abcdefghij";
 
 function worksheetHTML(qs) {
