@@ -1,7 +1,8 @@
 // The chemical data: element table and indexes, ion table and the collections
 // derived from it, and the naming vocabulary. The tables are behaviour (order,
 // charges, flags and names decide what the engine answers), so they are
-// compared whole against the tables they must hold.
+// compared whole against the tables they must hold. (That the page publishes
+// these very records is checked on the page, tests/page/engine-in-page.test.mjs.)
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { scope } from "./engine.mjs";
