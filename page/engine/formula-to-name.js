@@ -17,19 +17,41 @@ const ACIDALT = new Map([
 const CHARGE_MSG = "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 
+// Superscript digits are no way of writing counts: "Fe²O³" is refused, not read as "FeO".
+const SUPERSCRIPT_DIGIT = /[⁰¹²³⁴-⁹]/;
+const SUPERSCRIPT_MSG = "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
+
+// The elements whose molecules are made of that many atoms (H₂, O₃, P₄, S₈, the halogens).
+const MOLECULES = new Map([
+  ["H", [2]],
+  ["N", [2]],
+  ["O", [2, 3]],
+  ["F", [2]],
+  ["Cl", [2]],
+  ["Br", [2]],
+  ["I", [2]],
+  ["P", [4]],
+  ["S", [8]],
+]);
+
+// The words for a pure acid without water: most of the -ide acids are gases,
+// hydrogen cyanide and hydrogen azide are liquids.
+const PURE_LIQUID = new Set(["cyanide", "azide"]);
+
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
 export function norm(s) {
   return s
     .replace(WS_RUN, "")
     .replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)))
     .replace(/[·•∙*]/g, ".")
-    .replace(/[⁰¹²³⁴-⁹⁺⁻+−-]/g, "");
+    .replace(/[⁺⁻+−-]/g, "");
 }
 
 export function formulaToName(raw) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
   const trimmed = text.replace(WS_ENDS, "");
   if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return namingError(CHARGE_MSG);
+  if (SUPERSCRIPT_DIGIT.test(trimmed)) return namingError(SUPERSCRIPT_MSG);
   let s = norm(text);
   if (s === "") return null;
 
@@ -76,6 +98,8 @@ function nameCore(s) {
   const withCount = /^([A-Z][a-z]?)(\d+)$/.exec(s);
   if (withCount && EL.has(withCount[1])) {
     const element = EL.get(withCount[1]).n.toLowerCase();
+    const sizes = MOLECULES.get(withCount[1]);
+    if (!sizes || !sizes.includes(Number(withCount[2]))) return namingError(`${s} is the element ${element}, not a compound.`);
     return namingError(`${s} is the element ${element} (molecules of ${withCount[2]} atoms), not a compound.`);
   }
 
@@ -126,7 +150,7 @@ function acidName(s) {
     else if (anion.endsWith("ide")) steps.push(`Anion ends in -ide → "hydro-…-ic acid": ${acid.name}.`);
     else if (anion.endsWith("ate")) steps.push(`Anion ends in -ate → "-ic acid": ${acid.name}.`);
     else steps.push(`Anion ends in -ite → "-ous acid": ${acid.name}.`);
-    if (alt) steps.push(`As a pure gas (not in water) it is named "${alt}".`);
+    if (alt) steps.push(`As a pure ${PURE_LIQUID.has(anion) ? "compound" : "gas"} (not in water) it is named "${alt}".`);
     return namingResult(acid.name, "acid", steps, { alt });
   }
   return null;
