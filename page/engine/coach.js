@@ -74,16 +74,20 @@ function caseCandidates(t) {
   return out;
 }
 
+// Readings of a run of letters as element symbols, at most 16, built from
+// the end so that each tail is read once.
 function symbolReadings(letters) {
-  if (letters === "") return [""];
-  const res = [];
-  const one = letters[0].toUpperCase();
-  if (EL.has(one)) for (const r of symbolReadings(letters.slice(1))) res.push(one + r);
-  if (letters.length > 1) {
-    const two = one + letters[1].toLowerCase();
-    if (EL.has(two)) for (const r of symbolReadings(letters.slice(2))) res.push(two + r);
+  const tails = new Array(letters.length + 1);
+  tails[letters.length] = [""];
+  for (let i = letters.length - 1; i >= 0; i--) {
+    const res = [];
+    const one = letters[i].toUpperCase();
+    if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
+    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
+    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
+    tails[i] = res.slice(0, 16);
   }
-  return res.slice(0, 16);
+  return tails[0];
 }
 
 // The digit 0 read as the letter O, in every combination of the zeros typed.
@@ -129,10 +133,16 @@ function notationCandidates(t) {
   return out;
 }
 
+// Ammonia's formula where the ammonium ion belongs: NH3Cl for NH4Cl.
+function ammoniumCandidates(t) {
+  return /^\(?NH3/.test(t) ? [t.replace("NH3", "NH4")] : [];
+}
+
 const FIXERS = [
   ["zero", zeroCandidates, "The digit 0 stands where the letter O belongs: oxygen is the capital letter O."],
   ["case", caseCandidates, "Check the capital letters: every element symbol starts with a capital, and a second letter is small (Na, Cl, Co)."],
   ["brackets", bracketCandidates, "A polyatomic ion taken more than once goes in brackets, with its count after the bracket, e.g. Ca(OH)2."],
+  ["ammonium", ammoniumCandidates, "The ammonium ion is NH4 (NH₄⁺); NH3 is ammonia, a neutral molecule."],
   ["notation", notationCandidates, null],
 ];
 
@@ -142,9 +152,11 @@ function repair(t) {
     const s = only("formula", fix(t), t);
     if (s) return s;
   }
-  for (const [, first] of FIXERS) {
+  for (const [one, first] of FIXERS) {
     const cands = [];
-    for (const c of first(t)) for (const [, second] of FIXERS) cands.push(...second(c));
+    for (const c of first(t)) {
+      for (const [two, second] of FIXERS) if (two !== one && cands.length < 128) cands.push(...second(c));
+    }
     const s = only("formula", cands, t);
     if (s) return s;
   }
@@ -357,13 +369,14 @@ const ARABIC = "(\\+?[1-8]\\+?)";
 const ION_NAMES = new Map([...ANS, ...CATS].map((i) => [bare(i.n).toLowerCase(), i]));
 const ANION_NAMES = new Map(ANS.map((a) => [bare(a.n).toLowerCase(), a]));
 
-// Greek prefix and rest of a word: [count, rest]; mono- and the short forms before "oxide" too.
-function splitPrefix(word) {
+// Greek prefix and rest of a word where the rest is a name that `known`
+// accepts: [count, rest]; mono- and the short forms before "oxide" too.
+function splitPrefix(word, known) {
   for (let k = 10; k >= 1; k--) {
     for (const p of new Set([PRE[k], shortPrefix(PRE[k])])) {
       if (!word.startsWith(p)) continue;
       const rest = word.slice(p.length);
-      if (p === PRE[k] || rest.startsWith("o")) return [k, rest];
+      if ((p === PRE[k] || rest === "oxide") && known(rest)) return [k, rest];
     }
   }
   return null;
@@ -420,17 +433,17 @@ function greekIonicReading(f) {
   if (cut < 0) return null;
   let cat = f.slice(0, cut);
   const anWord = f.slice(cut + 1);
-  const split = splitPrefix(anWord);
+  const split = splitPrefix(anWord, (w) => ANION_NAMES.has(w));
   if (!split) return null;
   const [na, anName] = split;
   const an = ANION_NAMES.get(anName);
-  if (!an) return null;
   let nc = 1;
-  const catSplit = splitPrefix(cat);
-  if (catSplit && (ELN.has(catSplit[1]) || catSplit[1] === "ammonium")) [nc, cat] = catSplit;
+  const catSplit = splitPrefix(cat, (w) => ELN.has(w) || w === "ammonium");
+  if (catSplit) [nc, cat] = catSplit;
   const hint = "Ionic compounds take no Greek prefixes: the charges fix the numbers of ions";
   const ion = ION_NAMES.get(cat);
-  if (ion && ion.t === "cation") return { hint: `${hint}.`, cands: [`${cat} ${anName}`] };
+  if (cat === "hydrogen") return null;
+  if (ion && ion.t === "cation") return { hint: `${hint}.`, cands: [`${bare(ion.n)} ${anName}`] };
   const el = ELN.get(cat);
   if (!el || el.m !== ELEMENT_CLASS) return null;
   if (FIXED.has(el.s)) return { hint: `${hint}.`, cands: [`${cat} ${anName}`] };
@@ -455,7 +468,9 @@ function endingReading(f) {
 function hydroReading(f) {
   if (!/ acid$/.test(f)) return null;
   if (f.startsWith("hydro")) {
-    return { hint: "Only the acids of -ide anions take hydro-; oxoacids (from -ate and -ite anions) do not.", cands: [f.slice(5)] };
+    // "hydrochlorous acid" may mean chlorous or hydrochloric acid: both are candidates.
+    const ic = f.replace(/ous acid$/, "ic acid");
+    return { hint: "Only the acids of -ide anions take hydro-; oxoacids (from -ate and -ite anions) do not.", cands: [f.slice(5), ic] };
   }
   return { hint: "The acids of -ide anions take hydro- in front (hydrochloric acid).", cands: [`hydro${f}`] };
 }
@@ -529,6 +544,11 @@ const NAME_READINGS = [
   ],
 ];
 
+// Roman numerals in a name's brackets in capitals, as the tables write them.
+function upperNumerals(name) {
+  return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
+}
+
 function coachName(text) {
   if (converts("name", text)) return null;
   const f = foldName(text);
@@ -537,7 +557,7 @@ function coachName(text) {
     const got = read(f, text);
     if (!got) continue;
     if (got.suggest !== undefined || !got.cands) return got;
-    const s = only("name", got.cands, f);
+    const s = only("name", got.cands.map(upperNumerals), f);
     if (s) return { hint: got.hint, suggest: s };
     if (got.cands.length && !got.cands.some((c) => converts("name", c))) continue;
     return { hint: got.hint };
