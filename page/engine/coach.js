@@ -20,7 +20,7 @@ import { PRE, shortPrefix, IDE, NONMET, QOK, ROM } from "../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, ION_SPELLINGS, OUTSIDE_ANIONS } from "../data/mistakes.js";
 import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula } from "./notation.js";
 import { formulaToName } from "./formula-to-name.js";
-import { nameToFormula } from "./name-to-formula.js";
+import { nameToFormula, foldTypedName as foldName } from "./name-to-formula.js";
 
 const SUPD = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const CHARGE_SIGN = /[⁺⁻+−^]/;
@@ -40,19 +40,6 @@ function only(side, cands, typed) {
 // Typed formula text without blanks, subscript digits made ASCII.
 function compactFormula(text) {
   return text.replace(WS_RUN, "").replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)));
-}
-
-// Typed name text as the name reader folds it.
-function foldName(text) {
-  return text
-    .replace(WS_ENDS, "")
-    .toLowerCase()
-    .replace(WS_RUN, " ")
-    .replace(/aluminium/g, "aluminum")
-    .replace(/caesium/g, "cesium")
-    .replace(/sulph/g, "sulf")
-    .replace(/\( /g, "(")
-    .replace(/ \)/g, ")");
 }
 
 // ---- formula side: fixers that turn a formula into candidate corrections ----
@@ -164,9 +151,12 @@ function repair(t) {
 }
 
 // A reading that tidies the text: its hint, and the tidy text when that
-// converts, or the one correction of it that does.
+// converts, or else what the other readings make of the tidy text (a state
+// symbol and a full stop, a coefficient and small letters).
 function tidy(hint, fixed) {
-  const suggest = converts("formula", fixed) ? fixed : repair(fixed);
+  if (converts("formula", fixed)) return { hint, suggest: fixed };
+  const further = fixed.length > 0 ? coachFormula(fixed) : null;
+  const suggest = further && !further.other ? further.suggest : undefined;
   return suggest ? { hint, suggest } : { hint };
 }
 
@@ -191,6 +181,9 @@ function looksOrganic(t) {
   if (!syms || t.replace(/[A-Za-z0-9()]/g, "") !== "") return false;
   return syms.includes("C") && syms.includes("H") && syms.every((s) => ORGANIC_ELEMENTS.has(s));
 }
+
+const NAME_IN_FORMULA_BOX = "This looks like a name: names go in the name box, formulas in the formula box.";
+const FORMULA_IN_NAME_BOX = "This looks like a formula: formulas go in the formula box, names in the name box.";
 
 const FORMULA_READINGS = [
   [
@@ -246,10 +239,10 @@ const FORMULA_READINGS = [
     (text) => {
       if (!/^[A-Za-z( )'\s-]*[a-z]{3}[A-Za-z( )'\s-]*$/.test(text) || !/[a-z]{3}/.test(text)) return null;
       const name = text.replace(WS_ENDS, "").replace(WS_RUN, " ");
-      if (converts("name", name)) return { hint: "This looks like a name: names go in the name box, formulas in the formula box.", suggest: name, other: true };
+      if (converts("name", name)) return { hint: NAME_IN_FORMULA_BOX, suggest: name, other: true };
       const help = coachName(name);
       if (help && help.suggest && !help.other) {
-        return { hint: "This looks like a name: names go in the name box, formulas in the formula box.", suggest: help.suggest, other: true };
+        return { hint: NAME_IN_FORMULA_BOX, suggest: help.suggest, other: true };
       }
       return null;
     },
@@ -494,8 +487,16 @@ const NAME_READINGS = [
     (f, text) => {
       if (!/[A-Z0-9₀-₉]/.test(text) || /[a-z]{3}/.test(text.replace(/\([a-z]+\)$/, ""))) return null;
       const t = compactFormula(text);
-      if (!converts("formula", t)) return null;
-      return { hint: "This looks like a formula: formulas go in the formula box, names in the name box.", suggest: t, other: true };
+      if (converts("formula", t)) return { hint: FORMULA_IN_NAME_BOX, suggest: t, other: true };
+      const help = coachFormula(text);
+      return help && help.suggest && !help.other ? { hint: FORMULA_IN_NAME_BOX, suggest: help.suggest, other: true } : null;
+    },
+  ],
+  [
+    "punctuation or state symbol",
+    (f) => {
+      const m = /^(.+?) ?(?:\((?:aq|s|l|g)\)|[.,;:!?]+)$/.exec(f);
+      return m ? { hint: "A name ends with its last word: leave out state symbols and punctuation.", cands: [m[1]] } : null;
     },
   ],
   ["mono + oxide", (f) => (f.includes("monooxide") ? { hint: '"mono" + "oxide" is written monoxide.', cands: [f.split("monooxide").join("monoxide")] } : null)],

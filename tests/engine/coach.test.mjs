@@ -50,6 +50,7 @@ test("formula side: each family of mistakes is named, and corrected where one re
     ["NaCl(aq)", "state symbol", "NaCl"],
     ["CaCO3(s)", "state symbol", "CaCO3"],
     ["NaCl.", "punctuation", "NaCl"],
+    ["KNO3(s).", "punctuation", "KNO3"],
     ["2NaCl", "coefficient", "NaCl"],
     ["2nacl", "coefficient", "NaCl"],
     ["MgCl", "do not balance", "MgCl2"],
@@ -127,6 +128,9 @@ test("name side: each family of mistakes is named, and corrected where one readi
     ["phosphorus(V) oxide", "nonmetal", "diphosphorus pentoxide"],
     ["NaCl", "formula box", "NaCl", true],
     ["Fe₂(SO₄)₃", "formula box", "Fe2(SO4)3", true],
+    ["h2o", "formula box", "H2O", true],
+    ["sodium chloride.", "punctuation", "sodium chloride"],
+    ["sulfuric acid (aq)", "state symbol", "sulfuric acid"],
   ]);
 });
 
