@@ -34,6 +34,9 @@ const sides = [
   ["formula", formulas, formulaToName],
   ["name", names, nameToFormula],
 ];
+// Warm-up: every code path compiled before anything is timed.
+for (const [side, base, convert] of sides) for (const x of withTypos({ base, size: 2 * base.length, seed: 5 })) convert(x), coach(side, x);
+
 console.log("side     inputs  count  converter µs  converter+coach µs");
 for (const [side, base, convert] of sides) {
   for (const [label, inputs] of [["clean", base], ["typos", withTypos({ base, size: 4 * base.length, seed: 11 }).slice(base.length)]]) {
