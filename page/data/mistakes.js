@@ -110,6 +110,5 @@ export const OUTSIDE_ANIONS = new Map([
   ["As", [-3, "arsenide"]],
   ["Sb", [-3, "antimonide"]],
   ["Te", [-2, "telluride"]],
-  ["B", [-3, "boride"]],
   ["Si", [-4, "silicide"]],
 ]);

@@ -15,6 +15,7 @@
 // quote typed text only after it has matched a pattern of letters, digits
 // and brackets, and the page inserts them as text.
 
+import { IONS } from "../data/ions.js";
 import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../data/derived.js";
 import { PRE, shortPrefix, IDE, NONMET, QOK, ROM } from "../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, ION_SPELLINGS, OUTSIDE_ANIONS } from "../data/mistakes.js";
@@ -161,7 +162,7 @@ function tidy(hint, fixed) {
 }
 
 function ionNameOf(f) {
-  const names = ANS.concat(CATS).filter((i) => i.f === f).map((i) => bare(i.n));
+  const names = IONS.filter((i) => i.f === f).map((i) => bare(i.n));
   return [...new Set(names)].join(" or ");
 }
 
@@ -248,6 +249,18 @@ const FORMULA_READINGS = [
     },
   ],
   [
+    "ion alone",
+    (text, t) => {
+      if (!POLYF.has(t) || t === "O2") return null;
+      const an = ANS.find((a) => a.f === t);
+      const cat = CATS.find((c) => c.f === t);
+      const hint = `${t} is the formula of the ${ionNameOf(t)} ion: an ion alone is not a neutral compound`;
+      if (!an && !cat) return { hint: `${hint}.` };
+      const example = an ? ionicFormula(CATS.find((c) => c.f === "Na"), an).f : ionicFormula(cat, ANS.find((a) => a.f === "Cl")).f;
+      return { hint: `${hint}; a compound adds its partner ion, e.g. ${example}.` };
+    },
+  ],
+  [
     "fixable slip",
     (text, t) => {
       for (const [, fix, hint] of FIXERS) {
@@ -281,15 +294,6 @@ const FORMULA_READINGS = [
     },
   ],
   [
-    "ion alone",
-    (text, t) => {
-      if (!POLYF.has(t) || t === "O2") return null;
-      const an = ANS.find((a) => a.f === t);
-      const example = an ? ionicFormula(CATS.find((c) => c.f === "Na"), an).f : ionicFormula(CATS.find((c) => c.f === t), ANS.find((a) => a.f === "Cl")).f;
-      return { hint: `${t} is the formula of the ${ionNameOf(t)} ion: an ion alone is not a neutral compound; a compound adds its partner ion, e.g. ${example}.` };
-    },
-  ],
-  [
     "double salt",
     (text, t) => {
       const m = /^(NH4|\(NH4\)\d*|[A-Z][a-z]?\d*)(NH4|[A-Z][a-z]?\d*)(?:\(([^()]+)\)(\d+)|([A-Z][A-Za-z0-9]*))$/.exec(t);
@@ -320,7 +324,7 @@ const FORMULA_READINGS = [
       const nc = m[2] ? Number(m[2]) : 1;
       const na = m[4] ? Number(m[4]) : 1;
       if (!chargesOf(m[1]).some((q) => q * nc === -qa * na)) return null;
-      return { hint: `The charges balance, but this tool's ion table has no ${anName} ion, so it does not name this compound (such as the semiconductors GaAs and CdTe).` };
+      return { hint: `The charges balance, but this tool's ion table has no ${anName} ion, so the tool does not cover this compound.` };
     },
   ],
   [

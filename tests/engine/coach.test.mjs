@@ -11,6 +11,7 @@ import { coach } from "../../page/engine/coach.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
 import { CATS, ANS } from "../../page/data/derived.js";
+import { IONS } from "../../page/data/ions.js";
 import { ionicFormula, acidOf } from "../../page/engine/notation.js";
 import { tableInputs, withTypos } from "../../bench/corpus.mjs";
 
@@ -60,6 +61,8 @@ test("formula side: each family of mistakes is named, and corrected where one re
     ["SO4", "sulfate ion", null],
     ["NH4", "ammonium ion", null],
     ["OH", "hydroxide ion", null],
+    ["H3O", "hydronium ion", null],
+    ["Al(OH)4", "tetrahydroxidoaluminate ion", null],
     ["NaC2H3O2", "acetate", "NaCH3COO"],
     ["NaOCl", "hypochlorite", "NaClO"],
     ["Ca(OCl)2", "hypochlorite", "Ca(ClO)2"],
@@ -173,6 +176,8 @@ test("every suggestion converts, none repeats the input, no hint carries markup:
   const piece = fc.constantFrom(
     ..."NaClCaOHFeSOCuKMgAlNH()[]0123456789 .,·⋅²³₂₄+-<>&".split(""),
     "<b>", "</sub>", "(aq)", "iron", " (III) ", "di", "ide", "ate", " acid", "hydro", "mono", "oxide", "sulfate", " ion",
+    ...IONS.map((i) => i.f),
+    ...IONS.map((i) => i.n.replace(/ ion$/, "")),
   );
   const text = fc.array(piece, { maxLength: 10 }).map((a) => a.join(""));
   fc.assert(
