@@ -25,7 +25,7 @@ import { nameToFormula, foldTypedName as foldName } from "./name-to-formula.js";
 
 const SUPD = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const CHARGE_SIGN = /[⁺⁻+−^]/;
-const ELEMENT_CLASS = "Metal";
+const METAL = "Metal";
 
 function converts(side, text) {
   const r = side === "formula" ? formulaToName(text) : nameToFormula(text);
@@ -170,7 +170,7 @@ function ionNameOf(f) {
 function chargesOf(sym) {
   if (sym === "NH4") return [1];
   const el = EL.get(sym);
-  if (!el || el.m !== ELEMENT_CLASS) return [];
+  if (!el || el.m !== METAL) return [];
   const qs = new Set(CATS.filter((c) => c.f === sym).map((c) => c.q));
   if (!FIXED.has(sym)) for (const q of QOK.get(sym) || [2, 3]) qs.add(q);
   return [...qs];
@@ -404,10 +404,11 @@ function numeralReading(f) {
   if (NONMET.has(el.s) || el.m === "Metalloid") {
     const an = [...IDE].find(([, root]) => root === rest);
     const qa = an && ideCharge(an[0]);
-    if (!qa) return { hint: `${el.n} is a ${el.m === "Metalloid" ? "metalloid" : "nonmetal"}: its compounds with nonmetals take Greek prefixes, not a Roman numeral.` };
+    if (!qa) return null;
     const g = gcdOf(q, -qa);
+    const kind = el.m === "Metalloid" ? "metalloid" : "nonmetal";
     return {
-      hint: `${el.n} is a ${el.m === "Metalloid" ? "metalloid" : "nonmetal"}: its compounds with nonmetals take Greek prefixes, not a Roman numeral.`,
+      hint: `${el.n} is a ${kind}: this tool names its compounds with nonmetals with Greek prefixes, not a Roman numeral.`,
       cands: [prefixedName(el, -qa / g, rest, q / g)],
     };
   }
@@ -442,7 +443,7 @@ function greekIonicReading(f) {
   if (cat === "hydrogen") return null;
   if (ion && ion.t === "cation") return { hint: `${hint}.`, cands: [`${bare(ion.n)} ${anName}`] };
   const el = ELN.get(cat);
-  if (!el || el.m !== ELEMENT_CLASS) return null;
+  if (!el || el.m !== METAL) return null;
   if (FIXED.has(el.s)) return { hint: `${hint}.`, cands: [`${cat} ${anName}`] };
   const tot = na * -an.q;
   if (tot % nc !== 0) return { hint: `${hint}; give the metal's charge as a Roman numeral instead.` };
