@@ -19,7 +19,7 @@ import { IONS } from "../data/ions.js";
 import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../data/derived.js";
 import { PRE, shortPrefix, IDE, NONMET, QOK, ROM } from "../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, ION_SPELLINGS, OUTSIDE_ANIONS } from "../data/mistakes.js";
-import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula } from "./notation.js";
+import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula, acidOf } from "./notation.js";
 import { formulaToName } from "./formula-to-name.js";
 import { nameToFormula, foldTypedName as foldName } from "./name-to-formula.js";
 
@@ -486,6 +486,54 @@ function examReading(f) {
   return { hint: `${first[0]} is a British or exam form; this tool writes ${first[1]}.`, cands: [out] };
 }
 
+// Every word a name may hold: element names, with and without a Greek prefix,
+// the words of the ion names, the -ide roots with prefixes, the hydrate words
+// and the words of acid names.
+const NAME_WORDS = new Set(["acid", "hydrogen", "hydrate"]);
+for (const el of ELN.keys()) for (const p of PRE) NAME_WORDS.add(p + el);
+for (const ion of [...ANS, ...CATS]) for (const w of bare(ion.n).toLowerCase().split(/[ (]/)) NAME_WORDS.add(w.replace(/\).*$/, ""));
+for (const root of IDE.values()) for (const p of PRE) NAME_WORDS.add(p + root), NAME_WORDS.add(shortPrefix(p) + root);
+for (const p of PRE) NAME_WORDS.add(p + "hydrate");
+for (const a of ANS) {
+  const acid = acidOf(a);
+  if (acid) for (const w of acid.name.split(" ")) NAME_WORDS.add(w);
+}
+
+// The words one typing slip away from `word` (a letter dropped, added, changed
+// or two swapped) that a name may hold.
+function nearWords(word) {
+  const out = new Set();
+  const letters = "abcdefghijklmnopqrstuvwxyz";
+  const add = (w) => NAME_WORDS.has(w) && out.add(w);
+  for (let i = 0; i <= word.length; i++) {
+    if (i < word.length) add(word.slice(0, i) + word.slice(i + 1));
+    if (i + 1 < word.length) add(word.slice(0, i) + word[i + 1] + word[i] + word.slice(i + 2));
+    for (const c of letters) {
+      add(word.slice(0, i) + c + word.slice(i));
+      if (i < word.length) add(word.slice(0, i) + c + word.slice(i + 1));
+    }
+  }
+  return [...out];
+}
+
+// One misspelt word: the names made by putting a near word in its place.
+function spellingReading(f) {
+  const words = f.split(" ");
+  if (words.length > 6) return null;
+  const cands = [];
+  words.forEach((w, i) => {
+    const core = /^[a-z]+/.exec(w);
+    if (!core || core[0].length < 3 || NAME_WORDS.has(core[0])) return;
+    for (const near of nearWords(core[0])) {
+      const fixed = words.slice();
+      fixed[i] = near + w.slice(core[0].length);
+      cands.push(fixed.join(" "));
+    }
+  });
+  if (cands.length === 0) return null;
+  return { hint: "Check the spelling: one word is not one this tool knows.", cands };
+}
+
 const NAME_READINGS = [
   [
     "formula in the name box",
@@ -537,6 +585,7 @@ const NAME_READINGS = [
   ],
   ["hydro-", hydroReading],
   ["ending", endingReading],
+  ["spelling", spellingReading],
   [
     "covalent without prefixes",
     (f) => {
