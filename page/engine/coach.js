@@ -126,12 +126,23 @@ function ammoniumCandidates(t) {
   return /^\(?NH3/.test(t) ? [t.replace("NH3", "NH4")] : [];
 }
 
+// A character typed twice or two neighbours swapped.
+function slipCandidates(t) {
+  const out = [];
+  for (let i = 0; i + 1 < t.length; i++) {
+    if (t[i] === t[i + 1]) out.push(t.slice(0, i) + t.slice(i + 1));
+    else out.push(t.slice(0, i) + t[i + 1] + t[i] + t.slice(i + 2));
+  }
+  return out;
+}
+
 const FIXERS = [
   ["zero", zeroCandidates, "The digit 0 stands where the letter O belongs: oxygen is the capital letter O."],
   ["case", caseCandidates, "Check the capital letters: every element symbol starts with a capital, and a second letter is small (Na, Cl, Co)."],
   ["brackets", bracketCandidates, "A polyatomic ion taken more than once goes in brackets, with its count after the bracket, e.g. Ca(OH)2."],
   ["ammonium", ammoniumCandidates, "The ammonium ion is NH4 (NH₄⁺); NH3 is ammonia, a neutral molecule."],
   ["notation", notationCandidates, null],
+  ["slip", slipCandidates, "Check for a character typed twice or two characters swapped."],
 ];
 
 // The one correction that one fixer, or one fixer after another, makes of t.

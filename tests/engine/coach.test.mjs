@@ -57,6 +57,8 @@ test("formula side: each family of mistakes is named, and corrected where one re
     ["MgCl", "do not balance", "MgCl2"],
     ["NaCl2", "do not balance", "NaCl"],
     ["NH3Cl", "ammonium", "NH4Cl"],
+    ["Pbb(OH)2", "twice", "Pb(OH)2"],
+    ["BeS4O", "swapped", "BeSO4"],
     ["(NH3)2SO4", "ammonium", "(NH4)2SO4"],
     ["SO4", "sulfate ion", null],
     ["NH4", "ammonium ion", null],
