@@ -27,9 +27,18 @@ const SUPD = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const CHARGE_SIGN = /[⁺⁻+−^]/;
 const METAL = "Metal";
 
+// Whether a text converts on a side. The answers are remembered during one
+// call of coach only, since its readings try many of the same candidates.
+let seen = new Map();
 function converts(side, text) {
-  const r = side === "formula" ? formulaToName(text) : nameToFormula(text);
-  return r != null && r.err === undefined;
+  const key = side + "\u0000" + text;
+  let ok = seen.get(key);
+  if (ok === undefined) {
+    const r = side === "formula" ? formulaToName(text) : nameToFormula(text);
+    ok = r != null && r.err === undefined;
+    seen.set(key, ok);
+  }
+  return ok;
 }
 
 // The one candidate that converts, or nothing when none or several do.
@@ -154,7 +163,7 @@ function repair(t) {
   for (const [one, first] of FIXERS) {
     const cands = [];
     for (const c of first(t)) {
-      for (const [two, second] of FIXERS) if (two !== one && cands.length < 128) cands.push(...second(c));
+      for (const [two, second] of FIXERS) if (two !== one && cands.length < 64) cands.push(...second(c));
     }
     const s = only("formula", cands, t);
     if (s) return s;
@@ -633,7 +642,12 @@ function coachName(text) {
 
 export function coach(side, text) {
   if (typeof text !== "string" || text.length > 200 || text.replace(WS_RUN, "") === "") return null;
-  if (side === "formula") return coachFormula(text);
-  if (side === "name") return coachName(text);
-  return null;
+  seen = new Map();
+  try {
+    if (side === "formula") return coachFormula(text);
+    if (side === "name") return coachName(text);
+    return null;
+  } finally {
+    seen = new Map();
+  }
 }
