@@ -12,11 +12,10 @@ import { formulaToName } from "../page/engine/formula-to-name.js";
 import { nameToFormula } from "../page/engine/name-to-formula.js";
 import { CATS, ANS } from "../page/data/derived.js";
 import { ionicFormula, acidOf } from "../page/engine/notation.js";
+import { COV, ACIDS } from "../page/panes/quiz-pairs.js";
 import { tableInputs, withTypos } from "./corpus.mjs";
 
-globalThis.window = { TQ: { _t: { CATS, ANS, ionicFormula, acidOf, COV: [], ACIDS: [] } } };
-const { formulas, names } = tableInputs();
-delete globalThis.window;
+const { formulas, names } = tableInputs({ CATS, ANS, ionicFormula, acidOf, COV, ACIDS });
 
 function perInput(inputs, fn) {
   const runs = [];

@@ -14,6 +14,21 @@ import { CATS, ANS } from "../../page/data/derived.js";
 import { IONS } from "../../page/data/ions.js";
 import { ionicFormula, acidOf } from "../../page/engine/notation.js";
 import { tableInputs, withTypos } from "../../bench/corpus.mjs";
+import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
+import { arbitraryText, mutated } from "./generated-inputs.mjs";
+
+// Pieces of names and formulas glued together: the words the coach's readings look for.
+const namePieces = fc
+  .array(
+    fc.constantFrom(
+      ..."NaClCaOHFeSOCuKMgAlNH()[]0123456789 .,·⋅²³₂₄".split(""),
+      "(aq)", "iron", " (III) ", "di", "ide", "ate", " acid", "hydro", "mono", "oxide", "sulfate", " ion",
+      ...IONS.map((i) => i.f),
+      ...IONS.map((i) => i.n.replace(/ ion$/, "")),
+    ),
+    { maxLength: 10 },
+  )
+  .map((a) => a.join(""));
 
 const ok = (r) => r != null && r.err === undefined;
 
@@ -151,15 +166,8 @@ test("name side: correct names, even uncommon ones, get no hint", () => {
   for (const [side, x] of [["other", "NaCl"], ["formula", 42], ["name", null]]) assert.equal(coach(side, x), null);
 });
 
-// The page's table-built formulas and names, built here from the same modules.
-function corpus() {
-  globalThis.window = { TQ: { _t: { CATS, ANS, ionicFormula, acidOf, COV: [], ACIDS: [], formulaToName, nameToFormula } } };
-  try {
-    return tableInputs();
-  } finally {
-    delete globalThis.window;
-  }
-}
+// The page's table-built formulas and names, from the modules it is built from.
+const TABLES = { CATS, ANS, ionicFormula, acidOf, COV, ACIDS };
 
 function checkAnswer(side, x) {
   const r = coach(side, x);
@@ -174,23 +182,19 @@ function checkAnswer(side, x) {
 }
 
 test("every suggestion converts, none repeats the input, no hint carries markup: typed table inputs", () => {
-  const { formulas, names } = corpus();
+  const { formulas, names } = tableInputs(TABLES);
   for (const x of withTypos({ base: formulas, size: 8000, seed: 7 })) checkAnswer("formula", x);
   for (const x of withTypos({ base: names, size: 8000, seed: 7 })) checkAnswer("name", x);
 });
 
-test("every suggestion converts, none repeats the input, no hint carries markup: arbitrary text", () => {
-  const piece = fc.constantFrom(
-    ..."NaClCaOHFeSOCuKMgAlNH()[]0123456789 .,·⋅²³₂₄+-<>&".split(""),
-    "<b>", "</sub>", "(aq)", "iron", " (III) ", "di", "ide", "ate", " acid", "hydro", "mono", "oxide", "sulfate", " ion",
-    ...IONS.map((i) => i.f),
-    ...IONS.map((i) => i.n.replace(/ ion$/, "")),
-  );
-  const text = fc.array(piece, { maxLength: 10 }).map((a) => a.join(""));
+test("every suggestion converts, none repeats the input, no hint carries markup: the robustness run's generated inputs", () => {
+  const { formulas, names } = tableInputs(TABLES);
+  const sides = fc.constantFrom("formula", "name");
+  const inputs = fc.oneof(arbitraryText, mutated(formulas), mutated(names), namePieces);
   fc.assert(
-    fc.property(text, fc.constantFrom("formula", "name"), (x, side) => {
+    fc.property(inputs, sides, (x, side) => {
       checkAnswer(side, x);
     }),
-    { seed: 20261216, numRuns: 4000 },
+    { seed: 20261216, numRuns: 6000 },
   );
 });
