@@ -117,9 +117,6 @@ function bracketCandidates(t) {
       if (/^\d+$/.test(count) && count !== "1") out.push(`${m[1]}(${an.f})${count}`);
     }
   }
-  if (nh4) {
-    for (const c of out.slice()) if (c.startsWith("NH4")) out.push(c.replace(/^NH4(\d+)/, "(NH4)$1"));
-  }
   return out;
 }
 
@@ -595,11 +592,12 @@ const NAME_READINGS = [
   ["Greek prefixes in an ionic name", greekIonicReading],
   [
     "ion",
-    (f) => {
+    (f, text) => {
       const m = /^(.+?)(?: ions?)?$/.exec(f);
       const core = m[1];
       if (core !== f && converts("name", core)) return { hint: 'A compound is named without the word "ion".', cands: [core] };
-      if (ION_NAMES.has(core)) return { hint: "An ion alone is not a compound: name a cation and an anion together, e.g. sodium sulfate." };
+      // "sodium " with the blank typed is a name still being written.
+      if (ION_NAMES.has(core) && !/[\s\u0085]$/.test(text)) return { hint: "An ion alone is not a compound: name a cation and an anion together, e.g. sodium sulfate." };
       return null;
     },
   ],
