@@ -89,8 +89,9 @@ test("body: header, tab bar, download menu, eight panes, footer, two scripts", a
   );
   assert.equal(
     body.dl,
-    '<button id="dlBtn" class="btn pri">Download ▾</button>' +
-      '<div id="dlMenu" class="dlmenu" hidden=""><button id="dlOffline">Offline version (opens in any browser, no internet)</button></div>',
+    '<button id="dlBtn" class="btn pri" aria-haspopup="menu" aria-expanded="false" aria-controls="dlMenu">Download ▾</button>' +
+      '<div id="dlMenu" class="dlmenu" hidden="" role="menu" aria-labelledby="dlBtn">' +
+      '<button id="dlOffline" role="menuitem" tabindex="-1">Offline version (opens in any browser, no internet)</button></div>',
   );
   assert.deepEqual(
     body.panes,
@@ -183,14 +184,14 @@ async function headerAt(width) {
   return r;
 }
 
-test("at 600 px the tab bar gets its own full-width row and the title's muted part goes", async () => {
+test("at 600 px the tab bar gets its own full-width row, wrapping so that every tab stays in sight, and the title's muted part goes", async () => {
   const r = await headerAt(600);
   assert.equal(r.spanDisplay, "none");
   assert.equal(r.h1Size, "16px");
   assert.ok(r.navBelowTitle, "tab bar below the title");
   assert.ok(r.navFullWidth, "tab bar spans the header row");
-  assert.equal(r.navWrap, "nowrap");
-  assert.equal(r.navOverflow, "auto");
+  assert.equal(r.navWrap, "wrap");
+  assert.equal(r.navOverflow, "visible");
   assert.equal(r.tabPad, "10px");
   assert.equal(r.mainPad, "10px");
 });
