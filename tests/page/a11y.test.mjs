@@ -29,7 +29,7 @@ before(async () => {
 after(() => h.close());
 
 async function axeViolations(page) {
-  await page.evaluate(AXE);
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(AXE);
   return page.evaluate(async (tags) => {
     const r = await window.axe.run(document, { runOnly: { type: "tag", values: tags } });
     return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
@@ -256,7 +256,7 @@ for (const size of [SIZES[0], SIZES[1]]) {
 }
 
 test("Tab and Shift+Tab through every tab's content: focus always visible, never under the header", async () => {
-  for (const size of [SIZES[0], SIZES[1], { width: 800, height: 700 }]) {
+  for (const size of [...SIZES, { width: 800, height: 700 }]) {
     const page = await h.open("", size);
     for (const k of TABS) {
       await page.click(`#tab-${k}`);

@@ -177,7 +177,8 @@ async function headerAt(width) {
       h1NoWrap: cs(".hwrap h1", "white-space"),
       navFlexGrow: cs("nav.tabs", "flex-grow"),
       dlNoWrap: cs("#dlBtn", "white-space"),
-      oneRow: Math.abs(nav.top - h1.top) < 20 && box("#dlBtn").top < h1.bottom,
+      // Side by side, whether or not the tabs take a second line in their bar.
+      oneRow: nav.left >= h1.right && box("#dlBtn").left >= nav.right && nav.top < h1.bottom && box("#dlBtn").top < h1.bottom,
     };
   });
   await page.context().close();
@@ -203,10 +204,10 @@ test("at 601 px the muted part is back and the narrow-screen rules are off", asy
   assert.equal(r.tabPad, "12px");
   assert.equal(r.mainPad, "14px");
   assert.equal(r.hwrapWrap, "wrap");
-  assert.equal(r.navWrap, "nowrap");
+  assert.equal(r.navWrap, "wrap", "tabs that do not fit take another line rather than scroll out of sight");
 });
 
-test("from 1000 px the header is one row: title, scrolling tab bar, download button", async () => {
+test("from 1000 px the header is one row: title, tab bar, download button", async () => {
   const wide = await headerAt(1000);
   assert.equal(wide.hwrapWrap, "nowrap");
   assert.equal(wide.h1NoWrap, "nowrap");
