@@ -4,12 +4,14 @@
 // also the one with aria-selected "true" and the bar's only tab stop.
 
 function openTab(key) {
-  for (const b of $$(".tab")) {
+  const tabs = $$(".tab");
+  for (const b of tabs) {
     const on = b.dataset.tab === key;
     b.classList.toggle("on", on);
     b.setAttribute("aria-selected", String(on));
     b.tabIndex = on ? 0 : -1;
   }
+  if (!tabs.some((b) => b.tabIndex === 0)) tabs[0].tabIndex = 0; // a key of no tab: the bar keeps a tab stop
   for (const p of $$(".pane")) p.hidden = p.id !== "pane-" + key;
   if (key === "quiz" && QZ.length === 0) newQuiz();
 }

@@ -12,25 +12,30 @@ function showMenu(open) {
   dlBtn.setAttribute("aria-expanded", String(open));
 }
 
+// Opens the menu with the focus on its item.
+function openMenu() {
+  showMenu(true);
+  $("#dlOffline").focus();
+}
+
 dlBtn.addEventListener("click", (e) => {
   e.stopPropagation(); // the button alone toggles; the document would hide the menu again
-  showMenu(dlMenu.hidden);
-  if (!dlMenu.hidden) $("#dlOffline").focus();
+  if (dlMenu.hidden) openMenu();
+  else showMenu(false);
 });
 
 dlBtn.addEventListener("keydown", (e) => {
   if (e.key !== "ArrowDown" && e.key !== "ArrowUp") return;
   e.preventDefault();
-  showMenu(true);
-  $("#dlOffline").focus();
+  openMenu();
 });
 
-dlMenu.addEventListener("keydown", (e) => {
-  if (e.key === "Escape") {
+$(".dl").addEventListener("keydown", (e) => {
+  if (e.key === "Escape" && !dlMenu.hidden) {
     e.preventDefault();
     showMenu(false);
     dlBtn.focus();
-  } else if (["ArrowDown", "ArrowUp", "Home", "End"].includes(e.key)) {
+  } else if (dlMenu.contains(e.target) && ["ArrowDown", "ArrowUp", "Home", "End"].includes(e.key)) {
     e.preventDefault(); // one item: it keeps the focus
   }
 });

@@ -302,6 +302,18 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
     [["Converter", false], ["Ionic", false], ["Covalent", false], ["Acids", true], ["Hydrates", false], ["Flowchart", false], ["Mistakes", false], ["Quiz", false]],
   );
   assert.ok(tree.some((n) => n.role === "tablist" && n.name === "Sections"));
+  // The script object and the fragment switch tabs through the same code.
+  const selected = async () => (await axTree(page)).filter((n) => n.role === "tab" && n.selected).map((n) => n.name);
+  await page.evaluate(() => window.TQ.open("flow"));
+  assert.deepEqual(await selected(), ["Flowchart"]);
+  await page.evaluate(() => (location.hash = "#mistakes"));
+  await page.waitForFunction(() => !document.querySelector("#pane-mistakes").hidden);
+  assert.deepEqual(await selected(), ["Mistakes"]);
+  await page.evaluate(() => window.TQ.open("nothing"));
+  assert.deepEqual(await selected(), []);
+  assert.deepEqual(await page.$$eval(".tab", (bs) => bs.map((b) => b.tabIndex).filter((t) => t === 0)), [0], "the bar keeps one tab stop");
+  await page.evaluate(() => window.TQ.open("acids"));
+  tree = await axTree(page);
   assert.deepEqual(tree.filter((n) => n.role === "tabpanel").map((n) => n.name), ["Acids"]);
   assert.deepEqual(
     tree.filter((n) => n.role === "table").map((n) => n.name),
@@ -316,6 +328,9 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   assert.ok(tree.some((n) => n.role === "menu") && tree.some((n) => n.role === "menuitem" && n.name.startsWith("Offline version")));
   await page.keyboard.press("Escape");
   assert.equal((await menuButton()).expanded, false);
+  await page.click("#dlBtn");
+  await page.click("main", { position: { x: 5, y: 5 } });
+  assert.equal((await menuButton()).expanded, false, "a click elsewhere closes the menu and says so");
 
   // A wrong answer: the right option and the chosen one say so in their names;
   // the focused button describes the feedback and names the right option.
