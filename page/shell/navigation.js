@@ -3,7 +3,10 @@
 // The bar is a tab list for assistive technology: the tab with class "on" is
 // also the one with aria-selected "true" and the bar's only tab stop.
 
-function openTab(key) {
+import { $, $$ } from "./dom.js";
+import { QZ, newQuiz } from "../panes/quiz.js";
+
+export function openTab(key) {
   const tabs = $$(".tab");
   for (const b of tabs) {
     const on = b.dataset.tab === key;

@@ -4,6 +4,8 @@
 // is open, the keyboard opens it onto its item, Escape and leaving it close it,
 // and closing it from inside hands the focus back to the button.
 
+import { $ } from "./dom.js";
+
 const dlBtn = $("#dlBtn");
 const dlMenu = $("#dlMenu");
 
