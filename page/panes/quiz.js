@@ -218,8 +218,8 @@ function showQ() {
   const cur = QZ[qi];
   body.innerHTML =
     '<p class="muted" id="quizProgress">Question ' + (qi + 1) + " of " + QZ.length + " · Score " + sc + "</p>" +
-    '<h3 class="qq" tabindex="-1" aria-describedby="quizProgress">' + cur.q + "</h3>" +
-    '<div class="qopts">' + cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") + "</div>" +
+    '<h3 class="qq" id="quizQuestion" tabindex="-1" aria-describedby="quizProgress">' + cur.q + "</h3>" +
+    '<div class="qopts" role="group" aria-labelledby="quizQuestion">' + cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") + "</div>" +
     '<div class="qfb"></div>';
   const opts = $$(".qo", body);
   for (const b of opts) b.addEventListener("click", () => answer(cur, opts, b));

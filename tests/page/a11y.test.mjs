@@ -345,6 +345,9 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   const names = tree.filter((n) => n.role === "button").map((n) => n.name);
   assert.ok(names.includes(text.ok + " ✓ Right answer") || names.includes(text.ok + "✓ Right answer"), JSON.stringify(names));
   assert.ok(names.some((n) => n.startsWith(text.bad) && n.endsWith("✗ Your answer")), JSON.stringify(names));
+  const question = await page.locator("#quizBody .qq").textContent();
+  const options = tree.find((n) => n.role === "group" && n.name === question);
+  assert.ok(options, "the options form a group named by the question");
   const go = focusedNode(tree);
   assert.match(go.name, /^(Next question →|See score)$/);
   assert.ok(go.description.startsWith(text.fb) && go.description.includes(text.ok), go.description);
