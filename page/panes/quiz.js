@@ -13,6 +13,7 @@ import { PRE, shortPrefix, IDE } from "../data/vocabulary.js";
 import { TWO_ELEMENTS, fHTML, bare, ionicFormula, acidOf } from "../engine/notation.js";
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
+import { COV, ACIDANS, ACIDS } from "./quiz-pairs.js";
 
 // Quiz state, kept for the life of the page.
 export let QZ = []; // the current quiz's questions, empty until the first quiz is built
@@ -40,33 +41,6 @@ function shuf(list) {
 function uniq(list) {
   return list.filter((x, i) => list.indexOf(x) === i);
 }
-
-export const COV = [
-  ["CO", "carbon monoxide"],
-  ["CO2", "carbon dioxide"],
-  ["N2O5", "dinitrogen pentoxide"],
-  ["N2O4", "dinitrogen tetroxide"],
-  ["NO2", "nitrogen dioxide"],
-  ["N2O", "dinitrogen monoxide"],
-  ["SO3", "sulfur trioxide"],
-  ["SO2", "sulfur dioxide"],
-  ["PCl5", "phosphorus pentachloride"],
-  ["PCl3", "phosphorus trichloride"],
-  ["CCl4", "carbon tetrachloride"],
-  ["SF6", "sulfur hexafluoride"],
-  ["P4O10", "tetraphosphorus decoxide"],
-  ["N2O3", "dinitrogen trioxide"],
-  ["BF3", "boron trifluoride"],
-  ["SiCl4", "silicon tetrachloride"],
-  ["IF7", "iodine heptafluoride"],
-  ["Cl2O7", "dichlorine heptoxide"],
-  ["CS2", "carbon disulfide"],
-  ["OF2", "oxygen difluoride"],
-].map(([f, name]) => ({ f, name }));
-
-// The must-know anions that form an acid, in ion-table order, and their acids.
-const ACIDANS = ANS.filter((an) => an.core && acidOf(an));
-export const ACIDS = ACIDANS.map(acidOf);
 
 const HYDRATES = [
   ["CuSO4·5H2O", "copper(II) sulfate pentahydrate"],
