@@ -1,6 +1,7 @@
 // The dark scheme: with the system asking for dark colours, every state of
-// every tab passes axe-core's contrast rules, control borders and focus rings
-// stand out from their background, and paper still prints black on white.
+// every tab passes axe-core's contrast rules, the quiz marking is told in
+// words as well as colours, control borders and focus rings stand out from
+// their background, and paper still prints black on white.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
@@ -107,6 +108,14 @@ test("every state of every tab passes the contrast rules in the dark scheme", as
       await p.locator("#quizBody .qo").nth(i % 3).click();
       const mark = await p.evaluate(() => (document.querySelector("#quizBody .qo.bad") ? "wrong" : "right"));
       if (!marked.has(mark)) await check(`quiz answered ${mark}`);
+      // The marking is also told in words, not by colour alone.
+      const words = await p.evaluate(() =>
+        ["ok", "bad"].map((m) => {
+          const b = document.querySelector(`#quizBody .qo.${m}`);
+          return b && getComputedStyle(b, "::after").content;
+        }),
+      );
+      assert.deepEqual(words, ['"✓ Right answer"', mark === "wrong" ? '"✗ Your answer"' : null]);
       marked.add(mark);
       await p.click("#quizBody .qfb button");
     }
