@@ -231,9 +231,7 @@ for (const size of [SIZES[0], SIZES[1]]) {
     await key("Enter");
     await key("Tab"); // the Download button
     await key("Tab"); // the panel
-    await key("Tab"); // Print worksheet in the title row
-    await expectFocus(page, "title row", "#quizPrint");
-    await key("Tab"); // New quiz beside it
+    await key("Tab"); // New quiz in the title row
     await expectFocus(page, "title row", "#quizNew");
     await key("Enter");
     await expectFocus(page, "new quiz", "#quizBody .qq");
