@@ -7,8 +7,16 @@
 // the form the document serialises unchanged: plain text and bare lower-case
 // <sub> tags, nothing that would come back escaped.
 
+import { $, $$ } from "../shell/dom.js";
+import { EL, CATS, ANS } from "../data/derived.js";
+import { PRE, shortPrefix, IDE } from "../data/vocabulary.js";
+import { TWO_ELEMENTS, fHTML, bare, ionicFormula, acidOf } from "../engine/notation.js";
+import { formulaToName } from "../engine/formula-to-name.js";
+import { nameToFormula } from "../engine/name-to-formula.js";
+import { COV, ACIDANS, ACIDS } from "./quiz-pairs.js";
+
 // Quiz state, kept for the life of the page.
-let QZ = []; // the current quiz's questions, empty until the first quiz is built
+export let QZ = []; // the current quiz's questions, empty until the first quiz is built
 let qi = 0; // position of the current question; QZ.length once the last is passed
 let sc = 0; // questions answered right so far in this quiz
 
@@ -34,33 +42,6 @@ function uniq(list) {
   return list.filter((x, i) => list.indexOf(x) === i);
 }
 
-const COV = [
-  ["CO", "carbon monoxide"],
-  ["CO2", "carbon dioxide"],
-  ["N2O5", "dinitrogen pentoxide"],
-  ["N2O4", "dinitrogen tetroxide"],
-  ["NO2", "nitrogen dioxide"],
-  ["N2O", "dinitrogen monoxide"],
-  ["SO3", "sulfur trioxide"],
-  ["SO2", "sulfur dioxide"],
-  ["PCl5", "phosphorus pentachloride"],
-  ["PCl3", "phosphorus trichloride"],
-  ["CCl4", "carbon tetrachloride"],
-  ["SF6", "sulfur hexafluoride"],
-  ["P4O10", "tetraphosphorus decoxide"],
-  ["N2O3", "dinitrogen trioxide"],
-  ["BF3", "boron trifluoride"],
-  ["SiCl4", "silicon tetrachloride"],
-  ["IF7", "iodine heptafluoride"],
-  ["Cl2O7", "dichlorine heptoxide"],
-  ["CS2", "carbon disulfide"],
-  ["OF2", "oxygen difluoride"],
-].map(([f, name]) => ({ f, name }));
-
-// The must-know anions that form an acid, in ion-table order, and their acids.
-const ACIDANS = ANS.filter((an) => an.core && acidOf(an));
-const ACIDS = ACIDANS.map(acidOf);
-
 const HYDRATES = [
   ["CuSO4·5H2O", "copper(II) sulfate pentahydrate"],
   ["MgSO4·7H2O", "magnesium sulfate heptahydrate"],
@@ -79,7 +60,7 @@ function randomIonic() {
 }
 
 // A random quiz item: ionic with chance 2/5, covalent, acid or hydrate 1/5 each.
-function item() {
+export function item() {
   const kind = rnd(["ionic", "ionic", "covalent", "acid", "hydrate"]);
   if (kind === "ionic") return randomIonic();
   if (kind === "covalent") return rnd(COV);
@@ -138,7 +119,7 @@ function acidRule(anion) {
 }
 
 // The four question generators.
-const QG = [
+export const QG = [
   // name the compound
   () => {
     const it = item();
@@ -186,7 +167,7 @@ const QG = [
 
 // Builds a new quiz (generators 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, shuffled) and
 // shows its first question.
-function newQuiz() {
+export function newQuiz() {
   const qs = [];
   for (let k = 0; k < 10; k++) qs.push(QG[k % 4]());
   QZ = shuf(qs);

@@ -1,30 +1,16 @@
-// Formula to name, on the built page: the public formulaToName of TQ._t, and
-// through the private-scope seam the ionic reading and the normalisation
+// Formula to name: the engine's formulaToName (the one the page publishes as
+// TQ._t.formulaToName), and the ionic reading and the normalisation behind it
 // where the public route cannot show a case.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import { openBrowser, privateEval } from "./harness.mjs";
+import { scope } from "./engine.mjs";
 
-let h;
-let page;
-before(async () => {
-  h = await openBrowser();
-  page = await h.open();
-});
-after(async () => {
-  await h?.close();
-});
-
-// Results of formulaToName for many inputs at once, as JSON-safe values.
-function name(inputs) {
-  return page.evaluate((xs) => xs.map((x) => window.TQ._t.formulaToName(x)), inputs);
-}
+const { formulaToName, parseIonic, norm, CATS, ANS, ionicFormula } = scope;
 
 // Checks a table of [input, expected] rows against formulaToName.
-async function check(rows) {
-  const got = await name(rows.map((r) => r[0]));
-  rows.forEach(([input, want], i) => assert.deepEqual(got[i], want, `formulaToName(${JSON.stringify(input)})`));
+function check(rows) {
+  for (const [input, want] of rows) assert.deepEqual(formulaToName(input), want, `formulaToName(${JSON.stringify(input)})`);
 }
 
 // Only acid results carry `alt` and only prefixed two-element covalent results
@@ -82,8 +68,8 @@ const dropped = (full, root = "oxide") =>
 const ionNote = (f) => `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`;
 const acidStep1 = (nm, ion) => `Formula starts with H and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
 
-test("blank input gives nothing; charge signs give the charge message; a hyphen inside is removed", async () => {
-  await check([
+test("blank input gives nothing; charge signs give the charge message; a hyphen inside is removed", () => {
+  check([
     ["", null],
     ["   ", null],
     ["²", null],
@@ -104,9 +90,9 @@ test("blank input gives nothing; charge signs give the charge message; a hyphen 
   ]);
 });
 
-test("hydrates: dots, water word, water count 0, and the three hydrate messages", async () => {
+test("hydrates: dots, water word, water count 0, and the three hydrate messages", () => {
   const penta = ok("copper(II) sulfate pentahydrate", "hydrate", [...CUSO4_STEPS, water(5, "pentahydrate")]);
-  await check([
+  check([
     ["CuSO4.5H2O", penta],
     ["CuSO4·5H₂O", penta],
     ["CuSO4*5H2O", penta],
@@ -144,8 +130,8 @@ test("hydrates: dots, water word, water count 0, and the three hydrate messages"
   ]);
 });
 
-test("fixed names, elements and common names come before the acid and ionic rules", async () => {
-  await check([
+test("fixed names, elements and common names come before the acid and ionic rules", () => {
+  check([
     ["Fe3O4", ok("iron(II,III) oxide", "ionic", [MIXED_STEP("Fe<sub>3</sub>O<sub>4</sub>", "iron(II,III) oxide")])],
     ["Pb3O4", ok("lead(II,IV) oxide", "ionic", [MIXED_STEP("Pb<sub>3</sub>O<sub>4</sub>", "lead(II,IV) oxide")])],
     ["SiC", ok("silicon carbide", "covalent", ["SiC is a 1 : 1 network solid; the prefix mono- is normally left out: silicon carbide."])],
@@ -166,7 +152,7 @@ test("fixed names, elements and common names come before the acid and ionic rule
   ]);
 });
 
-test("acids: the anion in table order, alt on -ide acids, the -COOH forms and their other spellings", async () => {
+test("acids: the anion in table order, alt on -ide acids, the -COOH forms and their other spellings", () => {
   const acetic = acidOk("acetic acid", [acidStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": acetic acid.']);
   const formic = acidOk("formic acid", [acidStep1("formate", "HCOO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": formic acid.']);
   const ideAcid = (acid, nm, ion) =>
@@ -175,7 +161,7 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
       [acidStep1(nm, ion), `Anion ends in -ide → "hydro-…-ic acid": ${acid}.`, `As a pure gas (not in water) it is named "hydrogen ${nm}".`],
       `hydrogen ${nm}`,
     );
-  await check([
+  check([
     ["HCl", ideAcid("hydrochloric acid", "chloride", CL)],
     ["H2S", ideAcid("hydrosulfuric acid", "sulfide", "S<sup>2−</sup>")],
     ["HCN", ideAcid("hydrocyanic acid", "cyanide", "CN<sup>−</sup>")],
@@ -222,9 +208,9 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
   ]);
 });
 
-test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, ion note, metalloids, messages", async () => {
+test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, ion note, metalloids, messages", () => {
   const hx = (root) => ok(`hydrogen ${root}`, "covalent", [`Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`]);
-  await check([
+  check([
     ["H2Se", hx("selenide")],
     ["HS", hx("sulfide")],
     ["H2Cl", hx("chloride")],
@@ -276,8 +262,8 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
   ]);
 });
 
-test("fixed-charge metals and the not-recognised message", async () => {
-  await check([
+test("fixed-charge metals and the not-recognised message", () => {
+  check([
     ["NaCl2", fixedMsg("Sodium", NA)],
     ["CaOH2", fixedMsg("Calcium", CA)],
     ["MgCl", fixedMsg("Magnesium", "Mg<sup>2+</sup>")],
@@ -288,11 +274,11 @@ test("fixed-charge metals and the not-recognised message", async () => {
   ]);
 });
 
-test("ionic readings: candidates in order, balancing, generated cations, mercury(I), the note", async () => {
+test("ionic readings: candidates in order, balancing, generated cations, mercury(I), the note", () => {
   const hyd = "OH<sup>−</sup>";
   const ferroII = "Fe(CN)<sub>6</sub><sup>4−</sup>";
   const aluminate = "Al(OH)<sub>4</sub><sup>−</sup>";
-  await check([
+  check([
     ["NaCl", NACL],
     ["FeCl3", ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", 3, 3), roman(3, 1, FE3, "iron(III)")])],
     ["Fe2O3", ok("iron(III) oxide", "ionic", [metal("iron"), anion(O, "oxide", 3, 6), roman(6, 2, FE3, "iron(III)")])],
@@ -373,13 +359,13 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
   ]);
 });
 
-test("parseIonic gives nothing where no cation form, no rest or no balancing candidate exists", async () => {
+test("parseIonic gives nothing where no cation form, no rest or no balancing candidate exists", () => {
   const inputs = ["Hg2Cl", "(Hg2)Cl2", "(NH4)2Cl", "NH4SO4", "CaOH2", "EuO2", "NaCl2", "FeCl4", "Sb2S3", "NH4", "(NH4)Cl", "Na", "CO", "Fe0Cl0", "Na0Cl", "", "fe"];
-  const got = await privateEval(page, ["parseIonic"], ({ parseIonic }, xs) => xs.map((x) => parseIonic(x)), inputs);
+  const got = inputs.map((x) => parseIonic(x));
   assert.deepEqual(got, inputs.map(() => null));
 });
 
-test("norm: the four replacements and nothing else", async () => {
+test("norm: the four replacements and nothing else", () => {
   const rows = [
     [" Fe₂ (SO₄)₃ ·5H₂O\u00a0", "Fe2(SO4)3.5H2O"],
     ["a\tb\nc\u2003d\u3000e\u2028f\u0085g", "abcdefg"],
@@ -389,13 +375,13 @@ test("norm: the four replacements and nothing else", async () => {
     ["x⋅y–z^", "x⋅y–z^"],
     ["nAcL[]()<>&", "nAcL[]()<>&"],
   ];
-  const got = await privateEval(page, ["norm"], ({ norm }, xs) => xs.map((x) => norm(x)), rows.map((r) => r[0]));
+  const got = rows.map((r) => norm(r[0]));
   assert.deepEqual(got, rows.map((r) => r[1]));
 });
 
-test("counts of any length are read exactly", async () => {
+test("counts of any length are read exactly", () => {
   const big = "1" + "0".repeat(22);
-  await check([
+  check([
     [
       `Fe${big}Cl3${big.slice(1)}`,
       ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", "3" + big.slice(1), "3" + big.slice(1)), roman("3" + big.slice(1), big, FE3, "iron(III)"), note("FeCl<sub>3</sub>")]),
@@ -406,9 +392,9 @@ test("counts of any length are read exactly", async () => {
   ]);
 });
 
-test("long and hostile inputs return promptly with one message", async () => {
+test("long and hostile inputs return promptly with one message", () => {
   const n = 200000;
-  await check([
+  check([
     ["Na(" + ")1".repeat(n) + "x", fixedMsg("Sodium", NA)],
     ["Fe[" + "(".repeat(n) + "]" + "9".repeat(n), NR],
     ["C" + "1".repeat(n) + "O", err("Subscripts above 10 are outside the prefix range.")],
@@ -444,19 +430,15 @@ const READ_AS = {
   "Ti(MnO4)2": ["titanium(IV) manganate", "titanium(II) permanganate"],
 };
 
-test("every cation of CATS with every anion of ANS: its usual formula is named back to the pair", async () => {
-  const rows = await page.evaluate(() => {
-    const { CATS, ANS, ionicFormula, formulaToName } = window.TQ._t;
-    const out = [];
-    for (const c of CATS) {
-      for (const a of ANS) {
-        const f = ionicFormula(c, a).f;
-        const r = formulaToName(f);
-        out.push({ f, pair: c.n.slice(0, -4) + " " + a.n.slice(0, -4), r });
-      }
+test("every cation of CATS with every anion of ANS: its usual formula is named back to the pair", () => {
+  const rows = [];
+  for (const c of CATS) {
+    for (const a of ANS) {
+      const f = ionicFormula(c, a).f;
+      const r = formulaToName(f);
+      rows.push({ f, pair: c.n.slice(0, -4) + " " + a.n.slice(0, -4), r });
     }
-    return out;
-  });
+  }
   assert.equal(rows.length, 38 * 64);
   const differ = {};
   for (const { f, pair, r } of rows) {
@@ -489,7 +471,7 @@ function shapeProblem(r, again) {
   return null;
 }
 
-test("random text never throws and always gives nothing, one message or a well-formed record", async () => {
+test("random text never throws and always gives nothing, one message or a well-formed record", () => {
   const tokens = fc.constantFrom(
     ..."H He Hg Hf Na N O S Cl C Co Fe Cu Mn K Ca Al Xe Sb Eu Os ( ) [ ] 0 1 2 3 4 10 . · * • + - − ^ ⁺ ² ₂ ₃ ⋅ < > & \u00a0".split(" "),
     " ",
@@ -503,26 +485,18 @@ test("random text never throws and always gives nothing, one message or a well-f
     "Al(OH)4",
   );
   const text = fc.oneof(fc.array(tokens, { maxLength: 12 }).map((a) => a.join("")), fc.string({ unit: "binary", maxLength: 24 }));
-  const shapeSrc = shapeProblem.toString();
-  await fc.assert(
-    fc.asyncProperty(fc.array(text, { minLength: 50, maxLength: 50 }), async (batch) => {
-      const bad = await page.evaluate(
-        ({ batch, shapeSrc }) => {
-          const shape = new Function(`return (${shapeSrc});`)();
-          const out = [];
-          for (const x of batch) {
-            let why;
-            try {
-              why = shape(window.TQ._t.formulaToName(x), window.TQ._t.formulaToName(x));
-            } catch (e) {
-              why = "threw " + e;
-            }
-            if (why) out.push([x, why]);
-          }
-          return out;
-        },
-        { batch, shapeSrc },
-      );
+  fc.assert(
+    fc.property(fc.array(text, { minLength: 50, maxLength: 50 }), (batch) => {
+      const bad = [];
+      for (const x of batch) {
+        let why;
+        try {
+          why = shapeProblem(formulaToName(x), formulaToName(x));
+        } catch (e) {
+          why = "threw " + e;
+        }
+        if (why) bad.push([x, why]);
+      }
       assert.deepEqual(bad, []);
     }),
     { numRuns: 60, seed: 20261216 },
