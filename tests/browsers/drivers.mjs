@@ -163,6 +163,7 @@ async function launchFirefox() {
       browser: "firefox",
       executablePath: path,
       headless: true,
+      timeout: 60000,
       extraPrefsFirefox: {
         "browser.download.dir": dlDir,
         "browser.download.folderList": 2,
@@ -221,6 +222,38 @@ async function launchFirefox() {
 
 // ---------------------------------------------------------------- WebKit
 
+// Helper processes started here (Xvfb, WebKitWebDriver). They get SIGKILL
+// when this process dies, however it dies: through the kernel's parent-death
+// signal (setpriv) even after SIGKILL, and from the exit and signal handlers
+// below otherwise. MiniBrowser, WebKitWebDriver's child, ends with its display.
+const live = new Set();
+const SETPRIV = ["/usr/bin/setpriv", "/bin/setpriv"].find((p) => existsSync(p));
+function spawnTracked(cmd, args, options) {
+  const proc = SETPRIV ? spawn(SETPRIV, ["--pdeathsig", "KILL", "--", cmd, ...args], options) : spawn(cmd, args, options);
+  live.add(proc);
+  proc.once("exit", () => live.delete(proc));
+  hookExit();
+  return proc;
+}
+let hooked = false;
+function hookExit() {
+  if (hooked) return;
+  hooked = true;
+  const killAll = () => {
+    for (const p of live) p.kill("SIGKILL");
+  };
+  process.on("exit", killAll);
+  for (const sig of ["SIGINT", "SIGTERM", "SIGHUP"]) {
+    const onSignal = () => {
+      killAll();
+      process.removeListener(sig, onSignal);
+      // Alone with this signal: let it do what it would have done.
+      if (process.listenerCount(sig) === 0) process.kill(process.pid, sig);
+    };
+    process.on(sig, onSignal);
+  }
+}
+
 // A free TCP port on the loopback interface.
 function freePort() {
   return new Promise((resolve, reject) => {
@@ -239,7 +272,7 @@ function freePort() {
 function startXvfb() {
   return new Promise((resolve, reject) => {
     const xvfb = executable("XVFB", ["Xvfb"], "Debian package xvfb");
-    const proc = spawn(xvfb, ["-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"], {
+    const proc = spawnTracked(xvfb, ["-displayfd", "3", "-screen", "0", "1920x1200x24", "-nolisten", "tcp"], {
       stdio: ["ignore", "ignore", "pipe", "pipe"],
     });
     let out = "";
@@ -306,7 +339,7 @@ async function launchWebKit() {
     let lastError;
     for (let attempt = 1; attempt <= 3 && !session; attempt++) {
       const port = await freePort();
-      const driver = spawn(driverPath, [`--port=${port}`], { env, stdio: ["ignore", "ignore", "pipe"] });
+      const driver = spawnTracked(driverPath, [`--port=${port}`], { env, stdio: ["ignore", "ignore", "pipe"] });
       let log = "";
       driver.stderr.on("data", (d) => (log = (log + d).slice(-2000)));
       procs.push(driver);
@@ -409,13 +442,23 @@ function wrap(d) {
   return page;
 }
 
-// Starts one engine. The result's `close` ends everything it started.
+const LAUNCHERS = { chromium: launchChromium, firefox: launchFirefox, webkit: launchWebKit };
+
+// Starts one engine, trying once more if the first start fails (a busy
+// machine can make a browser miss its start-up time). The result's `close`
+// ends everything it started.
 export async function launch(engine) {
   if (!existsSync(PAGE_PATH)) throw new Error(`${PAGE_PATH} is missing: run scripts/build first`);
-  switch (engine) {
-    case "chromium": return launchChromium();
-    case "firefox": return launchFirefox();
-    case "webkit": return launchWebKit();
-    default: throw new Error(`unknown engine ${engine}`);
+  const start = LAUNCHERS[engine];
+  if (!start) throw new Error(`unknown engine ${engine}`);
+  try {
+    return await start();
+  } catch (first) {
+    if (/not found|does not exist/.test(first.message)) throw first;
+    try {
+      return await start();
+    } catch (second) {
+      throw new Error(`${engine} did not start twice: ${first.message} / ${second.message}`);
+    }
   }
 }
