@@ -21,7 +21,7 @@
 // inserted into the page as a script element: everything runs through the
 // driver's own evaluation.
 //
-// Browser paths can be overridden: CHROMIUM, FIREFOX, WEBKIT_DRIVER, MINIBROWSER.
+// Browser paths can be overridden: CHROMIUM, FIREFOX, WEBKIT_DRIVER, MINIBROWSER, XVFB.
 
 import { spawn } from "node:child_process";
 import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
