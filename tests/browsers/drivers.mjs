@@ -12,7 +12,7 @@
 //   await p.type("#f2nIn", "NaCl");
 //   const x = await p.evaluate((sel) => document.querySelector(sel).textContent, "#f2nOut");
 //   const { name, text, via } = await p.download(["#dlBtn", "#dlOffline"]);
-//   p.errors();      // page errors and console errors seen so far
+//   await p.errors(); // page errors, console errors and requests that left the file (not in WebKit)
 //   await p.close();
 //   await b.close(); // ends every process the engine started, also after a failure
 //
@@ -77,6 +77,9 @@ function emptyDir(dir) {
   for (const n of readdirSync(dir)) if (!n.startsWith(".")) rmSync(join(dir, n), { recursive: true, force: true });
 }
 
+// A request for anything but the page file itself: the page loads nothing.
+const outside = (url) => !url.startsWith(PAGE_URL) && !url.startsWith("blob:") && !url.startsWith("data:");
+
 // Source of a call of `fn` with `arg`, run in the page; the value goes back as
 // JSON text so that every engine hands back exactly the same thing.
 const callSource = (fn, arg) => `return Promise.resolve((${fn})(${JSON.stringify(arg)})).then((v) => JSON.stringify(v === undefined ? null : v));`;
@@ -126,6 +129,7 @@ async function launchChromium() {
       const errors = [];
       page.on("pageerror", (e) => errors.push("error: " + e));
       page.on("console", (m) => m.type() === "error" && errors.push("console.error: " + m.text()));
+      page.on("request", (r) => outside(r.url()) && errors.push("request: " + r.url()));
       await page.goto(PAGE_URL + fragment);
       return wrap({
         evalSource: async (src) => page.evaluate(new Function(src)),
@@ -185,6 +189,7 @@ async function launchFirefox() {
       const errors = [];
       page.on("pageerror", (e) => errors.push("error: " + e));
       page.on("console", (m) => m.type() === "error" && errors.push("console.error: " + m.text()));
+      page.on("request", (r) => outside(r.url()) && errors.push("request: " + r.url()));
       await page.goto(PAGE_URL + fragment);
       return wrap({
         evalSource: (src) => page.evaluate(new Function(src)),
@@ -435,7 +440,8 @@ function wrap(d) {
     // Clicks the selectors in turn; the last starts a download. Gives back
     // the saved file's name and text and how the download was observed.
     download: (clicks) => d.download.call(d, clicks),
-    // Page errors and console errors recorded since the page opened.
+    // Page errors and console errors recorded since the page opened, and
+    // requests for anything but the page file (where the protocol reports them).
     errors: async () => (d.pageErrors ? [...d.errors(), ...(await d.pageErrors())] : d.errors()),
     close: () => d.close(),
   };
