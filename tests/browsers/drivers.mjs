@@ -24,7 +24,7 @@
 // Browser paths can be overridden: CHROMIUM, FIREFOX, WEBKIT_DRIVER, MINIBROWSER, XVFB.
 
 import { spawn } from "node:child_process";
-import { existsSync, mkdtempSync, readFileSync, readdirSync, rmSync } from "node:fs";
+import { existsSync, mkdirSync, mkdtempSync, readFileSync, readdirSync, rmSync, writeFileSync } from "node:fs";
 import { createServer } from "node:net";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
@@ -324,8 +324,13 @@ async function launchWebKit() {
   const { Builder, Key, Origin } = await import("selenium-webdriver");
   const driverPath = executable("WEBKIT_DRIVER", ["WebKitWebDriver"], "Debian package webkit2gtk-driver");
   const miniBrowser = executable("MINIBROWSER", MINIBROWSER_DIRS, "Debian package libwebkit2gtk-4.1-0");
-  // A private home: MiniBrowser keeps its caches there and saves downloads there.
+  // A private home: MiniBrowser keeps its caches and settings there and
+  // saves downloads into its download folder.
   const home = mkdtempSync(join(tmpdir(), "tallowmere-webkit-"));
+  const dlDir = join(home, "Downloads");
+  mkdirSync(dlDir);
+  mkdirSync(join(home, ".config"));
+  writeFileSync(join(home, ".config/user-dirs.dirs"), `XDG_DOWNLOAD_DIR="${dlDir}"\n`);
   const procs = [];
   let session;
   const cleanup = async () => {
@@ -339,7 +344,14 @@ async function launchWebKit() {
   try {
     const [xvfb, display] = await startXvfb();
     procs.push(xvfb);
-    const env = { ...process.env, DISPLAY: display, HOME: home, XDG_CACHE_HOME: join(home, ".cache") };
+    const env = {
+      ...process.env,
+      DISPLAY: display,
+      HOME: home,
+      XDG_CACHE_HOME: join(home, ".cache"),
+      XDG_CONFIG_HOME: join(home, ".config"),
+      XDG_DATA_HOME: join(home, ".local/share"),
+    };
     delete env.WAYLAND_DISPLAY;
     let lastError;
     for (let attempt = 1; attempt <= 3 && !session; attempt++) {
@@ -400,9 +412,9 @@ async function launchWebKit() {
           await keys(text);
         },
         async download(clicks) {
-          emptyDir(home);
+          emptyDir(dlDir);
           for (const sel of clicks) await this.click(sel, [0.5, 0.5]);
-          const got = await until(() => finishedDownload(home), 15000, "the MiniBrowser download");
+          const got = await until(() => finishedDownload(dlDir), 15000, "the MiniBrowser download");
           return { ...got, via: "file saved by MiniBrowser" };
         },
         errors: () => [],

@@ -191,7 +191,7 @@ async function visit(t, b, engine, { label, width, height }) {
     assert.deepEqual(await p.errors(), [], "no page errors");
 
     if (engine === "chromium") reference[label] = record;
-    else if (!reference[label]) t.diagnostic("no Chromium record to compare with (the Chromium visit did not finish)");
+    else if (!reference[label]) t.diagnostic("no Chromium record to compare with (the Chromium visit did not run or did not finish)");
     else {
       const ref = reference[label];
       assert.deepEqual(record.keys, ref.keys, "converter output after every key, as in Chromium");
