@@ -154,7 +154,8 @@ async function everyTab(p, at) {
     await p.click(`nav.tabs > button.tab[data-tab="${key}"]`, { at });
     const state = await navState(p);
     const want = { on: [key], shown: [`pane-${key}`], hash: `#${key}` };
-    if (JSON.stringify(state) !== JSON.stringify(want)) missed.push({ key, state, hit: await p.evaluate(hitAt, [key, at]) });
+    if (JSON.stringify(state) !== JSON.stringify(want))
+      missed.push(`${key}: the pointer met ${await p.evaluate(hitAt, [key, at])}; ${JSON.stringify(state)}`);
   }
   assert.deepEqual(missed, [], "every tab click opens its pane");
 }
