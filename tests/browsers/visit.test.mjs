@@ -15,8 +15,6 @@ const WIDTHS = [
 ];
 const FORMULA = "Fe2(SO4)3";
 const NAME = "iron(III) oxide";
-const UPPER = [0.5, 0.25];
-const PHONE_TAB_TODO = "tab bar overlay scrollbar (fixed by the wrapping tab bar)";
 
 // Chromium's record of each visit, by width label, for the other engines.
 const reference = {};
@@ -111,8 +109,8 @@ const quizState = (p) =>
     };
   });
 
-async function playQuiz(p, tabAt) {
-  await p.click('nav.tabs > button.tab[data-tab="quiz"]', { at: tabAt });
+async function playQuiz(p) {
+  await p.click('nav.tabs > button.tab[data-tab="quiz"]');
   let score = 0;
   for (let q = 0; q < 10; q++) {
     const before = await quizState(p);
@@ -167,20 +165,13 @@ async function visit(t, b, engine, { label, width, height }) {
     assert.equal(await p.evaluate(() => typeof TQ === "object" && typeof TQ.open), "function", "start-up completed");
     assert.deepEqual(await navState(p), { on: ["convert"], shown: ["pane-convert"], hash: "" });
 
-    // At phone width the pointer goes down in the lower third of each tab.
-    const tabAt = phone ? [0.5, 0.85] : [0.5, 0.5];
-    const todo = phone && engine === "webkit" ? PHONE_TAB_TODO : undefined;
-    await t.test(`every tab through the tab bar (pointer at ${tabAt[1] * 100}% of the tab's height)`, { todo }, () =>
-      everyTab(p, tabAt),
-    );
-    // The rest of the visit goes through the upper part of the tabs, which
-    // a horizontal overlay scrollbar of the tab bar never covers.
-    await p.click('nav.tabs > button.tab[data-tab="convert"]', { at: UPPER });
-    assert.deepEqual((await navState(p)).on, ["convert"]);
+    // At phone width the pointer goes down in the lower third of each tab:
+    // where the overlay scrollbar of a sideways-scrolling tab bar would sit.
+    await everyTab(p, phone ? [0.5, 0.85] : [0.5, 0.5]);
 
     const record = { label, keys: await convertKeyByKey(p) };
     record.chips = await chips(p);
-    await playQuiz(p, UPPER);
+    await playQuiz(p);
 
     const dl = await p.download(["#dlBtn", "#dlOffline"]);
     t.diagnostic(`${engine} ${label}: offline copy observed as ${dl.via}`);
