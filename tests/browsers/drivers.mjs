@@ -66,12 +66,22 @@ async function until(probe, ms, what) {
   }
 }
 
-// A finished download in `dir`: the one file there once no partial file remains.
-function finishedDownload(dir) {
-  const names = readdirSync(dir).filter((n) => !n.startsWith("."));
-  if (names.length !== 1 || /\.(part|download)$/.test(names[0])) return undefined;
-  const text = readFileSync(join(dir, names[0]), "utf8");
-  return text.endsWith("</html>") ? { name: names[0], text } : undefined;
+// Waits for a finished download in `dir`: one file, no partial file beside
+// it, and the same non-empty text at two looks in a row.
+function finishedDownload(dir, what) {
+  let last;
+  return until(
+    () => {
+      const names = readdirSync(dir).filter((n) => !n.startsWith("."));
+      if (names.length !== 1 || /\.(part|download)$/.test(names[0])) return undefined;
+      const text = readFileSync(join(dir, names[0]), "utf8");
+      const seen = last;
+      last = text;
+      return text !== "" && text === seen ? { name: names[0], text } : undefined;
+    },
+    15000,
+    what,
+  );
 }
 function emptyDir(dir) {
   for (const n of readdirSync(dir)) if (!n.startsWith(".")) rmSync(join(dir, n), { recursive: true, force: true });
@@ -208,7 +218,7 @@ async function launchFirefox() {
         async download(clicks) {
           emptyDir(dlDir);
           for (const sel of clicks) await page.click(sel);
-          const got = await until(() => finishedDownload(dlDir), 15000, "the Firefox download");
+          const got = await finishedDownload(dlDir, "the Firefox download");
           return { ...got, via: "file in the profile's download folder" };
         },
         errors: () => errors.slice(),
@@ -414,7 +424,7 @@ async function launchWebKit() {
         async download(clicks) {
           emptyDir(dlDir);
           for (const sel of clicks) await this.click(sel, [0.5, 0.5]);
-          const got = await until(() => finishedDownload(dlDir), 15000, "the MiniBrowser download");
+          const got = await finishedDownload(dlDir, "the MiniBrowser download");
           return { ...got, via: "file saved by MiniBrowser" };
         },
         errors: () => [],
