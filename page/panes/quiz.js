@@ -181,39 +181,61 @@ function showQ() {
   const body = $("#quizBody");
   if (qi >= QZ.length) {
     body.innerHTML =
-      "<h3>Score: " + sc + " / " + QZ.length + '</h3><button id="qAgain" class="btn pri">New quiz</button>';
-    $("#qAgain", body).addEventListener("click", () => newQuiz());
+      '<h3 id="quizScore">Score: ' + sc + " / " + QZ.length + "</h3>" +
+      '<button id="qAgain" class="btn pri" aria-describedby="quizScore">New quiz</button>';
+    $("#qAgain", body).addEventListener("click", () => {
+      newQuiz();
+      focusQuiz();
+    });
     return;
   }
   const cur = QZ[qi];
   body.innerHTML =
-    '<p class="muted">Question ' + (qi + 1) + " of " + QZ.length + " · Score " + sc + "</p>" +
-    '<h3 class="qq">' + cur.q + "</h3>" +
-    '<div class="qopts">' + cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") + "</div>" +
+    '<p class="muted" id="quizProgress">Question ' + (qi + 1) + " of " + QZ.length + " · Score " + sc + "</p>" +
+    '<h3 class="qq" id="quizQuestion" tabindex="-1" aria-describedby="quizProgress">' + cur.q + "</h3>" +
+    '<div class="qopts" role="group" aria-labelledby="quizQuestion">' + cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") + "</div>" +
     '<div class="qfb"></div>';
   const opts = $$(".qo", body);
   for (const b of opts) b.addEventListener("click", () => answer(cur, opts, b));
 }
 
+// Moves the focus to the student's next step in the quiz body: the question
+// just shown, or the score screen's "New quiz" (which reads out the score).
+function focusQuiz() {
+  $("#quizBody .qq, #qAgain").focus();
+}
+
 // Marks one answer: once per question, all options disabled afterwards.
+// Besides the colours, the style marks the right option and a wrong choice
+// with words of their own; the focus goes to the button that moves on, whose
+// description reads out the feedback and the right option.
 function answer(cur, opts, chosen) {
   if (chosen.disabled) return;
   const right = chosen.innerHTML === cur.a;
   if (right) sc++;
   for (const b of opts) {
     b.disabled = true;
-    if (b.innerHTML === cur.a) b.classList.add("ok");
+    if (b.innerHTML === cur.a) {
+      b.classList.add("ok");
+      b.id = "quizRight";
+    }
   }
   if (!right) chosen.classList.add("bad");
   const last = qi === QZ.length - 1;
   const fb = $("#quizBody .qfb");
   fb.innerHTML =
-    '<p class="' + (right ? "okt" : "badt") + '"><b>' + (right ? "Correct." : "Not quite.") + "</b> " + cur.why + "</p>" +
-    '<button class="btn pri">' + (last ? "See score" : "Next question →") + "</button>";
-  $("button", fb).addEventListener("click", () => {
+    '<p id="quizFeedback" class="' + (right ? "okt" : "badt") + '"><b>' + (right ? "Correct." : "Not quite.") + "</b> " + cur.why + "</p>" +
+    '<button class="btn pri" aria-describedby="quizFeedback' + (right ? "" : " quizRight") + '">' + (last ? "See score" : "Next question →") + "</button>";
+  const go = $("button", fb);
+  go.addEventListener("click", () => {
     qi++;
     showQ();
+    focusQuiz();
   });
+  go.focus();
 }
 
-$("#quizNew").addEventListener("click", () => newQuiz());
+$("#quizNew").addEventListener("click", () => {
+  newQuiz();
+  focusQuiz();
+});

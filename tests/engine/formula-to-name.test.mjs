@@ -25,6 +25,7 @@ const CHARGE = err("This looks like an ion (it has a charge). Enter a neutral co
 const NR = err("Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.");
 const HYDPART = err("Hydrate part must look like 5H2O.");
 const ONEDOT = err("Use only one dot (for a hydrate).");
+const SUPDIGIT = err("Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.");
 const NOTIONIC = err("Hydrates are named for ionic compounds.");
 const HG1 = err("Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.");
 const fixedMsg = (el, ion) =>
@@ -35,9 +36,11 @@ const NH4STEP = "It starts with the ammonium ion (NH₄⁺), so it is an ionic c
 const anion = (ion, nm, na, tot) => `Anion: ${ion} = ${nm}${na ? ` (${na} of them, total charge −${tot})` : ""}.`;
 const roman = (tot, div, ion, nm) =>
   `Cation charge must balance: ${tot} ÷ ${div} → ${ion}; the metal has more than one possible charge, so add a Roman numeral: ${nm}.`;
+const stock = (tot, div, ion, nm) =>
+  `Cation charge must balance: ${tot} ÷ ${div} → ${ion}; its compounds are named with the charge as a Roman numeral (Stock name): ${nm}.`;
 const hg1 = (tot, div) => `Cation charge must balance: ${tot} ÷ ${div} → Hg<sub>2</sub><sup>2+</sup>; mercury(I): mercury(I).`;
 const single = (ion, nm) => `Cation: ${ion} = ${nm} (only one common charge, so no Roman numeral).`;
-const rare = (El, rom) => `${El}(${rom}) is a less common charge for ${El.toLowerCase()}; the compound exists but is met less often.`;
+const rare = (El, rom) => `${El}(${rom}) is outside this tool's list of common charges for ${El.toLowerCase()}; check that such a compound is known.`;
 const note = (f) => `Note: the formula is usually written ${f}.`;
 const water = (n, word) => `·${n}H₂O → "${word}" (Greek prefix for ${n} water molecule${n === 1 ? "" : "s"}).`;
 
@@ -68,11 +71,13 @@ const dropped = (full, root = "oxide") =>
 const ionNote = (f) => `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`;
 const acidStep1 = (nm, ion) => `Formula starts with H and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
 
-test("blank input gives nothing; charge signs give the charge message; a hyphen inside is removed", () => {
+test("blank input gives nothing; charge signs give the charge message; superscript digits are refused; a hyphen inside is removed", () => {
   check([
     ["", null],
     ["   ", null],
-    ["²", null],
+    ["²", SUPDIGIT],
+    ["H²O", SUPDIGIT],
+    ["Fe²O³", SUPDIGIT],
     ["\t\u00a0\u2003\n", null],
     ["Na+", CHARGE],
     ["SO4^2-", CHARGE],
@@ -137,7 +142,11 @@ test("fixed names, elements and common names come before the acid and ionic rule
     ["SiC", ok("silicon carbide", "covalent", ["SiC is a 1 : 1 network solid; the prefix mono- is normally left out: silicon carbide."])],
     ["BN", ok("boron nitride", "covalent", ["BN is a 1 : 1 network solid; the prefix mono- is normally left out: boron nitride."])],
     ["O3", err("O3 is the element oxygen (molecules of 3 atoms), not a compound.")],
-    ["Hg2", err("Hg2 is the element mercury (molecules of 2 atoms), not a compound.")],
+    ["Hg2", err("Hg2 is the element mercury, not a compound.")],
+    ["Fe2", err("Fe2 is the element iron, not a compound.")],
+    ["Fe203", err("Fe203 is the element iron, not a compound.")],
+    ["O5", err("O5 is the element oxygen, not a compound.")],
+    ["P4", err("P4 is the element phosphorus (molecules of 4 atoms), not a compound.")],
     ["H2", err("H2 is the element hydrogen (molecules of 2 atoms), not a compound.")],
     ["Cl2", err("Cl2 is the element chlorine (molecules of 2 atoms), not a compound.")],
     ["S8", err("S8 is the element sulfur (molecules of 8 atoms), not a compound.")],
@@ -164,7 +173,14 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
   check([
     ["HCl", ideAcid("hydrochloric acid", "chloride", CL)],
     ["H2S", ideAcid("hydrosulfuric acid", "sulfide", "S<sup>2−</sup>")],
-    ["HCN", ideAcid("hydrocyanic acid", "cyanide", "CN<sup>−</sup>")],
+    [
+      "HCN",
+      acidOk(
+        "hydrocyanic acid",
+        [acidStep1("cyanide", "CN<sup>−</sup>"), 'Anion ends in -ide → "hydro-…-ic acid": hydrocyanic acid.', 'As a pure compound (not in water) it is named "hydrogen cyanide".'],
+        "hydrogen cyanide",
+      ),
+    ],
     ["HI", ideAcid("hydroiodic acid", "iodide", "I<sup>−</sup>")],
     ["H2SO4", acidOk("sulfuric acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
     ["HNO2", acidOk("nitrous acid", [acidStep1("nitrite", "NO<sub>2</sub><sup>−</sup>"), 'Anion ends in -ite → "-ous acid": nitrous acid.'])],
@@ -182,7 +198,7 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
         [
           acidStep1("azide", "N<sub>3</sub><sup>−</sup>"),
           "Special name: the acid of the azide ion is hydrazoic acid.",
-          'As a pure gas (not in water) it is named "hydrogen azide".',
+          'As a pure compound (not in water) it is named "hydrogen azide".',
         ],
         "hydrogen azide",
       ),
@@ -200,7 +216,7 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
     ["HgCl2", ok("mercury(II) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 2, 2), roman(2, 1, "Hg<sup>2+</sup>", "mercury(II)")])],
     [
       "HfO2",
-      ok("hafnium(IV) oxide", "ionic", [metal("hafnium"), anion(O, "oxide", 2, 4), roman(4, 1, "Hf<sup>4+</sup>", "hafnium(IV)"), rare("Hafnium", "IV")]),
+      ok("hafnium(IV) oxide", "ionic", [metal("hafnium"), anion(O, "oxide", 2, 4), stock(4, 1, "Hf<sup>4+</sup>", "hafnium(IV)"), rare("Hafnium", "IV")]),
     ],
     ["HgCl", HG1],
     ["HSO4", NR],
@@ -355,6 +371,9 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
       "Ni2Cl6",
       ok("nickel(III) chloride", "ionic", [metal("nickel"), anion(CL, "chloride", 6, 6), roman(6, 2, "Ni<sup>3+</sup>", "nickel(III)"), rare("Nickel", "III"), note("NiCl<sub>3</sub>")]),
     ],
+    // Metals that the tool lets take one charge only still carry the numeral, for another reason.
+    ["ZrCl4", ok("zirconium(IV) chloride", "ionic", [metal("zirconium"), anion(CL, "chloride", 4, 4), stock(4, 1, "Zr<sup>4+</sup>", "zirconium(IV)"), rare("Zirconium", "IV")])],
+    ["In2O3", ok("indium(III) oxide", "ionic", [metal("indium"), anion(O, "oxide", 3, 6), stock(6, 2, "In<sup>3+</sup>", "indium(III)"), rare("Indium", "III")])],
     ["YCl3", ok("yttrium(III) chloride", "ionic", [metal("yttrium"), anion(CL, "chloride", 3, 3), roman(3, 1, "Y<sup>3+</sup>", "yttrium(III)"), rare("Yttrium", "III")])],
   ]);
 });
@@ -371,7 +390,7 @@ test("norm: the four replacements and nothing else", () => {
     ["a\tb\nc\u2003d\u3000e\u2028f\u0085g", "abcdefg"],
     ["₀₁₂₃₄₅₆₇₈₉", "0123456789"],
     ["·•∙*", "...."],
-    ["⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+−-", ""],
+    ["⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+−-", "⁰¹²³⁴⁵⁶⁷⁸⁹"],
     ["x⋅y–z^", "x⋅y–z^"],
     ["nAcL[]()<>&", "nAcL[]()<>&"],
   ];

@@ -8,8 +8,9 @@
 // Properties, for every input:
 //  - no call throws;
 //  - formulaToName gives nothing exactly when the text is blank once white
-//    space, superscript digits and signs are removed, and the charge message
-//    for every text with a charge sign; nameToFormula gives nothing exactly
+//    space and signs are removed, the charge message for every text with a
+//    charge sign and the superscript-count message for every other text with
+//    a superscript digit; nameToFormula gives nothing exactly
 //    for blank text;
 //  - every answer is nothing, an error record (one own key `err`, a non-empty
 //    text) or a success record of the documented shape;
@@ -41,6 +42,7 @@ function makeChecker(t, symbols) {
   const TYPES = new Set(["ionic", "covalent", "acid", "hydrate", "common"]);
   const CHARGE_MSG =
     "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
+  const SUPERSCRIPT_MSG = "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
   const show = (v) => JSON.stringify(v);
 
   // Markup other than bare <sub>, <sup>, <b> and their closing tags.
@@ -117,8 +119,9 @@ function makeChecker(t, symbols) {
     }
     const trimmed = x.trim();
     const charged = /[⁺⁻+\u2212^]/.test(trimmed) || trimmed.endsWith("-");
-    const rest = x.replace(/\s/g, "").replace(/[⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+\u2212-]/g, "");
+    const rest = x.replace(/\s/g, "").replace(/[⁺⁻+\u2212-]/g, "");
     if (charged) return r && r.err === CHARGE_MSG ? null : `charged text answered ${show(r)}`;
+    if (/[⁰¹²³⁴⁵⁶⁷⁸⁹]/.test(x)) return r && r.err === SUPERSCRIPT_MSG ? null : `superscript digits answered ${show(r)}`;
     const blank = blankness(rest);
     if (r == null) return blank ? null : "nothing for non-blank text";
     if (blank === true) return `blank text answered ${show(r)}`;
