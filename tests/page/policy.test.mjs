@@ -10,6 +10,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { openBrowser, PAGE_URL } from "./harness.mjs";
 import { withPolicy } from "../../page/policy.mjs";
+import { inject } from "./injections.mjs";
 
 let h;
 let dir;
@@ -96,92 +97,20 @@ test("the build puts the policy first in the head and refuses what it could not 
   }
 });
 
-// Each injection, run inside the page: what the browser must block, the
-// directive its violation event names, and whether it got through.
-const INJECTIONS = {
-  "script element": {
-    directive: "script-src-elem",
-    run: async () => {
-      const s = document.createElement("script");
-      s.textContent = "window.__injected = true";
-      document.body.append(s);
-      return window.__injected === true;
-    },
-  },
-  "script from a URL": {
-    directive: "script-src-elem",
-    run: () =>
-      new Promise((resolve) => {
-        const s = document.createElement("script");
-        s.src = "https://tallowmere.invalid/x.js";
-        s.onload = () => resolve(true);
-        s.onerror = () => resolve(false);
-        document.body.append(s);
-      }),
-  },
-  "inline event handler": {
-    directive: "script-src-attr",
-    run: async () => {
-      const d = document.createElement("div");
-      d.setAttribute("onclick", "window.__clicked = true");
-      document.body.append(d);
-      d.click();
-      d.remove();
-      return window.__clicked === true;
-    },
-  },
-  "string evaluation": {
-    directive: "script-src",
-    run: () =>
-      new Promise((resolve) => {
-        setTimeout("window.__timer = true");
-        setTimeout(() => resolve(window.__timer === true), 50);
-      }),
-  },
-  fetch: {
-    directive: "connect-src",
-    run: () => fetch("https://tallowmere.invalid/data").then(() => true, () => false),
-  },
-  "fetch of the page's own file": {
-    directive: "connect-src",
-    run: () => fetch(location.href).then(() => true, () => false),
-  },
-  image: {
-    directive: "img-src",
-    run: () =>
-      new Promise((resolve) => {
-        const img = new Image();
-        img.onload = () => resolve(true);
-        img.onerror = () => resolve(false);
-        img.src = "https://tallowmere.invalid/pixel.png";
-      }),
-  },
-  "style sheet element": {
-    directive: "style-src-elem",
-    run: async () => {
-      const s = document.createElement("style");
-      s.textContent = "body{margin:7px}";
-      document.head.append(s);
-      const applied = getComputedStyle(document.body).margin === "7px";
-      s.remove();
-      return applied;
-    },
-  },
+// The directive that Chromium names for each injection.
+const DIRECTIVE = {
+  "script element": "script-src-elem",
+  "script from a URL": "script-src-elem",
+  "inline event handler": "script-src-attr",
+  "string evaluation": "script-src",
+  fetch: "connect-src",
+  "fetch of the page's own file": "connect-src",
+  image: "img-src",
+  "style sheet element": "style-src-elem",
 };
 
-async function injectAll(p) {
-  const results = {};
-  for (const [name, { run }] of Object.entries(INJECTIONS)) {
-    await p.evaluate(() => (window.__violations.length = 0));
-    const through = await p.evaluate(`(${run.toString()})()`);
-    // Violation events are queued as tasks: give them a moment to arrive.
-    await p.waitForFunction(() => window.__violations.length > 0, null, { timeout: 2000 }).catch(() => {});
-    results[name] = { through, directives: [...new Set((await p.evaluate(() => window.__violations)).map((v) => v.directive))] };
-  }
-  return results;
-}
-
-const expected = Object.fromEntries(Object.entries(INJECTIONS).map(([n, { directive }]) => [n, { through: false, directives: [directive] }]));
+const injectAll = (p) => p.evaluate(inject, Object.keys(DIRECTIVE));
+const expected = Object.fromEntries(Object.entries(DIRECTIVE).map(([n, d]) => [n, { through: false, directives: [d] }]));
 
 test("scripts, requests, images and styles injected at run time are blocked, each with a violation event", async () => {
   const { p } = await openWatched(PAGE_URL + "#quiz");
