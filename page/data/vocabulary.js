@@ -173,3 +173,17 @@ export const COMMONQ = new Map([
   ["Hg", [2]],
   ["Bi", [3]],
 ]);
+
+// Other ways of writing two carboxylic acids, read as the formula the acid rule knows.
+export const ACIDALT = new Map([
+  ["HC2H3O2", "CH3COOH"],
+  ["CH3CO2H", "CH3COOH"],
+  ["HCO2H", "HCOOH"],
+]);
+
+// Metals whose carbide is the acetylide C2(2-) rather than C(4-).
+export const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
+
+// Metals whose name needs a Roman numeral: a name of one of these without a
+// numeral is told to add one.
+export const NUMERAL_METALS = ["iron", "copper", "cobalt", "chromium", "manganese", "tin", "lead", "mercury", "gold", "nickel", "platinum", "titanium", "vanadium"];

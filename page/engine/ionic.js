@@ -10,16 +10,7 @@ import { IONS } from "../data/ions.js";
 import { EL, CATS, ANS } from "../data/derived.js";
 import { ROM } from "../data/vocabulary.js";
 import { fHTML, ionHTML, bare, ionicFormula, genCat } from "./notation.js";
-
-// The success record of a naming result: name, type and steps, plus the
-// extra fields of its kind (`alt` on acids, `alt2` on prefixed covalent names).
-export function namingResult(name, type, steps, extra) {
-  return Object.assign({ name, type, steps }, extra);
-}
-
-export function namingError(message) {
-  return { err: message };
-}
+import { namingResult, errorRecord } from "./records.js";
 
 const HG1_MSG = "Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.";
 
@@ -89,7 +80,7 @@ export function parseIonic(s) {
     }
     if (cat) return ionicResult(s, c, cat, an, na, tot);
   }
-  return hgErr ? namingError(HG1_MSG) : null;
+  return hgErr ? errorRecord(HG1_MSG) : null;
 }
 
 function ionicResult(s, c, cat, an, na, tot) {
