@@ -102,7 +102,7 @@ const dataBlockImports = {
   },
 };
 
-async function bundle() {
+async function bundle(plugins) {
   const result = await build({
     entryPoints: [join(PAGE, ENTRY)],
     bundle: true,
@@ -113,7 +113,7 @@ async function bundle() {
     legalComments: "none",
     write: false,
     absWorkingDir: PAGE,
-    plugins: [dataBlockImports],
+    plugins: [dataBlockImports, ...plugins],
     logLevel: "silent",
   });
   let code = result.outputFiles[0].text;
@@ -130,11 +130,12 @@ async function bundle() {
   return scriptText(ENTRY, code);
 }
 
-export async function assemble() {
+// `plugins`: further esbuild plugins, for test pages that swap a module.
+export async function assemble({ plugins = [] } = {}) {
   let out = MARKUP.map(read).join("");
   out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";
   out += "<script>\n" + scriptText(CAPTURE, read(CAPTURE));
-  out += '(function () {\n"use strict";\n' + (await bundle()) + "})();\n";
+  out += '(function () {\n"use strict";\n' + (await bundle(plugins)) + "})();\n";
   out += "</script>\n</body>\n</html>";
   if (!out.startsWith("<!DOCTYPE html>\n")) throw new Error("page must start with the doctype and a line feed");
   return withPolicy(out);
