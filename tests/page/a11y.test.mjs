@@ -91,6 +91,13 @@ const STATES = [
       await p.fill("#n2fIn", "sodium foo");
     },
   ],
+  [
+    "converter with the coach's hints and suggestions",
+    async (p) => {
+      await p.fill("#f2nIn", "CaOH2");
+      await p.fill("#n2fIn", "iron III oxide");
+    },
+  ],
   ["menu open", (p) => p.click("#dlBtn")],
   [
     "quiz answered wrong mid-way",

@@ -93,6 +93,10 @@ test("every state of every tab passes the contrast rules in the dark scheme", as
     await p.fill("#f2nIn", "Xx2");
     await p.fill("#n2fIn", "blue stuff");
     await check("converter errors");
+    await p.fill("#f2nIn", "CaOH2");
+    await p.fill("#n2fIn", "iron III oxide");
+    await p.hover("#f2nCoach button");
+    await check("converter coach hints and suggestions");
     await p.fill("#f2nIn", "CuSO4.5H2O");
     await p.fill("#n2fIn", "");
     await p.hover('[data-f="NaCl"]');
