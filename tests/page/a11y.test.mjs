@@ -396,3 +396,21 @@ test("forced colours keep the selected tab and the quiz marking apart", async ()
   assert.equal(s.marks.filter((m) => m === "none").length, n - 2);
   await page.context().close();
 });
+
+test("every table is named for a screen reader by the heading above it", async () => {
+  const page = await h.open();
+  const named = {};
+  for (const key of TABS) {
+    await page.click(`#tab-${key}`);
+    const tables = (await axTree(page)).filter((n) => n.role === "table");
+    if (tables.length) named[key] = tables.map((t) => t.name);
+  }
+  assert.deepEqual(named, {
+    convert: ["The four kinds of names at a glance"],
+    covalent: ["Greek prefixes", "Common names that replace the systematic name"],
+    acids: ["Common acids"],
+    hydrates: ["Naming hydrates"],
+    mistakes: ["Common mistakes"],
+  });
+  await page.context().close();
+});
