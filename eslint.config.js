@@ -1,6 +1,6 @@
-// ESLint flat config. The page's scripts are linted as they are delivered: the
-// tests extract the data block and the application block from the built page
-// and lint each as a classic browser script (see tests/quality/).
+// ESLint flat config. The page's sources are ES modules: the engine and its
+// tables are linted without the browser's globals, so that they cannot reach
+// the document and run in Node as well as in the page.
 import js from "@eslint/js";
 import globals from "globals";
 
@@ -9,7 +9,6 @@ const strict = {
   eqeqeq: ["error", "always", { null: "ignore" }],
   "no-var": "error",
   "prefer-const": "error",
-  "no-implicit-globals": "error",
   "no-shadow": "error",
   "no-unused-vars": ["error", { vars: "all", args: "after-used" }],
   // Formula patterns keep their documented form, escaped brackets included.
@@ -18,24 +17,27 @@ const strict = {
 
 export default [
   {
-    // The data block: constants shared with the application block.
-    files: ["**/data-block.js"],
-    languageOptions: { ecmaVersion: 2020, sourceType: "script", globals: globals.browser },
-    rules: { ...strict, "no-unused-vars": "off", "no-implicit-globals": "off" },
+    // Tables and engine: pure modules, no document and no window.
+    files: ["page/data/**/*.js", "page/engine/**/*.js"],
+    languageOptions: { ecmaVersion: 2022, sourceType: "module", globals: {} },
+    rules: strict,
   },
   {
-    // The application block: one private scope; ELS and IONS come from the data block.
-    files: ["**/app-block.js"],
-    languageOptions: {
-      ecmaVersion: 2020,
-      sourceType: "script",
-      globals: { ...globals.browser, ELS: "readonly", IONS: "readonly" },
-    },
+    // The shell and the panes run in the browser.
+    files: ["page/shell/**/*.js", "page/panes/**/*.js", "page/app.js"],
+    ignores: ["page/shell/capture.js"],
+    languageOptions: { ecmaVersion: 2022, sourceType: "module", globals: globals.browser },
+    rules: strict,
+  },
+  {
+    // The source capture: a classic statement placed before the bundle.
+    files: ["page/shell/capture.js"],
+    languageOptions: { ecmaVersion: 2022, sourceType: "script", globals: globals.browser },
     rules: strict,
   },
   {
     // Build and test tooling runs on Node.
-    files: ["page/assemble.mjs", "tests/**/*.mjs", "bench/**/*.mjs", "eslint.config.js"],
+    files: ["page/**/*.mjs", "tests/**/*.mjs", "bench/**/*.mjs", "eslint.config.js"],
     languageOptions: { ecmaVersion: 2022, sourceType: "module", globals: { ...globals.node, ...globals.browser } },
     // Tests hand functions to the browser that read the page's own globals (TQ, ELS, ...).
     rules: { ...js.configs.recommended.rules, "no-undef": "off" },

@@ -2,22 +2,25 @@
 // Assembles the page's sources into the one delivered file.
 //
 // The page is one HTML document with two script blocks. Its sources are kept
-// one concern per file; this script concatenates them in document order:
+// one concern per file, as standard ES modules that import what they use:
 //
-//   markup   head, stylesheet, header, the eight panes, footer
-//   data     the element and ion tables (top-level constants shared by both blocks)
-//   app      the source capture, then one private scope holding the tables,
-//            the engine, the panes and the navigation, closing with the
-//            publication of the script object
+//   markup   head, stylesheet, header, the eight panes, footer (concatenated)
+//   data     the element and ion tables, written as top-level constants that
+//            both blocks share (the modules' `export` words left out)
+//   app      the source capture, then one private scope holding the bundle of
+//            page/app.js (esbuild): the tables, the engine, the panes and the
+//            navigation, closing with the publication of the script object.
+//            In the bundle, imports of the two data modules read the data
+//            block's constants.
 //
-// Every application source is preceded by a marker line `// == <path> ==` so
-// that a reader of the built page (and the test seam) can tell the parts apart.
+// The output is the same bytes on every build.
 //
 // Usage: node page/assemble.mjs [--out FILE]   (default dist/QVR_Tallowmere.html)
 
 import { readFileSync, writeFileSync, renameSync, mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
+import { build } from "esbuild";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 
@@ -36,27 +39,16 @@ export const MARKUP = [
   "shell/footer.html",
 ];
 
-export const DATA = ["data/elements.js", "data/ions.js"];
+// The data block's modules and the one constant each of them declares.
+export const DATA = new Map([
+  ["data/elements.js", "ELS"],
+  ["data/ions.js", "IONS"],
+]);
 
 // Runs before the private scope opens: the capture must be the block's first statement.
 export const CAPTURE = "shell/capture.js";
 
-// Inside the private scope, in start-up order.
-export const APP = [
-  "shell/dom.js",
-  "data/derived.js",
-  "data/vocabulary.js",
-  "engine/notation.js",
-  "engine/ionic.js",
-  "engine/formula-to-name.js",
-  "engine/name-to-formula.js",
-  "panes/convert.js",
-  "panes/lessons.js",
-  "panes/quiz.js",
-  "shell/navigation.js",
-  "shell/offline.js",
-  "shell/publish.js",
-];
+export const ENTRY = "app.js";
 
 function read(rel) {
   const text = readFileSync(join(PAGE, rel), "utf8");
@@ -65,23 +57,82 @@ function read(rel) {
   return text;
 }
 
-function section(rel) {
-  const text = read(rel);
+function scriptText(rel, text) {
   if (/<\/script/i.test(text)) throw new Error(`${rel}: contains a closing script tag`);
-  return `// == ${rel} ==\n${text.endsWith("\n") || text === "" ? text : text + "\n"}`;
+  return text.endsWith("\n") || text === "" ? text : text + "\n";
 }
 
-export function assemble() {
+// A data module as a classic script: its one `export const` becomes a plain `const`.
+function dataScript(rel, name) {
+  const text = read(rel);
+  const exported = [...text.matchAll(/^export\s+(\S+)\s+([\w$]+)/gm)].map((m) => `${m[1]} ${m[2]}`);
+  if (exported.join() !== `const ${name}` || /^\s*import\b/m.test(text)) {
+    throw new Error(`${rel}: a data module declares exactly "export const ${name}" and imports nothing`);
+  }
+  return scriptText(rel, text.replace(/^export\s+const\b/m, "const"));
+}
+
+// esbuild plugin: the data modules are not bundled. Every import of one
+// resolves to one stand-in module that re-exports the name from outside the
+// bundle, so the bundle imports each name once, by that name; the assembler
+// then drops those imports and the bundle's references read the data block's
+// constants.
+const DATA_IMPORT = "data-block";
+const dataBlockImports = {
+  name: "data-block",
+  setup(build) {
+    const byPath = new Map([...DATA].map(([rel]) => [join(PAGE, rel), rel]));
+    build.onResolve({ filter: /\/(elements|ions)\.js$/ }, (args) => {
+      const rel = byPath.get(resolve(args.resolveDir, args.path));
+      return rel ? { path: rel, namespace: DATA_IMPORT } : undefined;
+    });
+    build.onLoad({ filter: /.*/, namespace: DATA_IMPORT }, (args) => ({
+      contents: `export { ${DATA.get(args.path)} } from "${DATA_IMPORT}/${args.path}";\n`,
+      loader: "js",
+    }));
+    build.onResolve({ filter: new RegExp(`^${DATA_IMPORT}/`) }, (args) => ({ path: args.path, external: true }));
+  },
+};
+
+async function bundle() {
+  const result = await build({
+    entryPoints: [join(PAGE, ENTRY)],
+    bundle: true,
+    format: "esm",
+    platform: "browser",
+    target: "es2020",
+    charset: "utf8",
+    legalComments: "none",
+    write: false,
+    absWorkingDir: PAGE,
+    plugins: [dataBlockImports],
+    logLevel: "silent",
+  });
+  let code = result.outputFiles[0].text;
+  for (const [rel, name] of DATA) {
+    const line = `import { ${name} } from "${DATA_IMPORT}/${rel}";\n`;
+    const parts = code.split(line);
+    if (parts.length !== 2) throw new Error(`the bundle should import ${name} from ${rel} once, by that name`);
+    code = parts.join("");
+  }
+  // The stand-ins' headings and the bundler's tree-shaking marks carry no
+  // meaning in the delivered page.
+  code = code.replace(new RegExp(`^// ${DATA_IMPORT}:.*\\n\\n`, "gm"), "").replaceAll("/* @__PURE__ */ ", "");
+  if (/^\s*(import|export)\b/m.test(code)) throw new Error("the bundle still imports or exports");
+  return scriptText(ENTRY, code);
+}
+
+export async function assemble() {
   let out = MARKUP.map(read).join("");
-  out += "<script>\n" + DATA.map(section).join("") + "</script>\n";
-  out += "<script>\n" + section(CAPTURE);
-  out += '(function () {\n"use strict";\n' + APP.map(section).join("") + "})();\n";
+  out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";
+  out += "<script>\n" + scriptText(CAPTURE, read(CAPTURE));
+  out += '(function () {\n"use strict";\n' + (await bundle()) + "})();\n";
   out += "</script>\n</body>\n</html>";
   if (!out.startsWith("<!DOCTYPE html>\n")) throw new Error("page must start with the doctype and a line feed");
   return out;
 }
 
-function main(argv) {
+async function main(argv) {
   let outPath = "dist/QVR_Tallowmere.html";
   for (let i = 0; i < argv.length; i++) {
     if (argv[i] === "--out") outPath = argv[++i];
@@ -91,10 +142,10 @@ function main(argv) {
   mkdirSync(dirname(outPath), { recursive: true });
   // Write beside the target and rename, so a reader never sees a half-written page.
   const tmp = `${outPath}.${process.pid}.tmp`;
-  writeFileSync(tmp, assemble(), "utf8");
+  writeFileSync(tmp, await assemble(), "utf8");
   renameSync(tmp, outPath);
 }
 
 if (process.argv[1] && resolve(process.argv[1]) === fileURLToPath(import.meta.url)) {
-  main(process.argv.slice(2));
+  await main(process.argv.slice(2));
 }

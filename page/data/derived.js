@@ -1,23 +1,26 @@
 // Indexes and collections made from the element and ion tables. They hold the
 // very records of ELS and IONS, never copies.
 
+import { ELS } from "./elements.js";
+import { IONS } from "./ions.js";
+
 // Element by symbol, exact case ("Co" is cobalt; "CO" finds nothing).
-const EL = new Map(ELS.map((e) => [e.s, e]));
+export const EL = new Map(ELS.map((e) => [e.s, e]));
 // Element by lower-cased name ("aluminum"); callers fold British spellings first.
-const ELN = new Map(ELS.map((e) => [e.n.toLowerCase(), e]));
+export const ELN = new Map(ELS.map((e) => [e.n.toLowerCase(), e]));
 
 // Anions accepted in compounds that are no part of the ion table proper.
-const XAN = [
+export const XAN = [
   { f: "S2", q: -2, n: "disulfide ion", t: "anion", k: "poly" },
   { f: "C", q: -4, n: "carbide ion", t: "anion", k: "mono" },
   { f: "C2", q: -2, n: "carbide (acetylide) ion", t: "anion", k: "poly" },
 ];
 
 // Cations usable in compounds: the hydrogen ion and hydronium are not.
-const CATS = IONS.filter((i) => i.t === "cation" && i.f !== "H" && i.f !== "H3O");
+export const CATS = IONS.filter((i) => i.t === "cation" && i.f !== "H" && i.f !== "H3O");
 // Anions usable in compounds: the table's anions, then the extra ones.
-const ANS = IONS.filter((i) => i.t === "anion").concat(XAN);
+export const ANS = IONS.filter((i) => i.t === "anion").concat(XAN);
 // Symbols of the metals with one charge only.
-const FIXED = new Set(CATS.filter((i) => i.k === "mono").map((i) => i.f));
+export const FIXED = new Set(CATS.filter((i) => i.k === "mono").map((i) => i.f));
 // Formulas of the polyatomic ions of the table.
-const POLYF = new Set(IONS.filter((i) => i.k === "poly").map((i) => i.f));
+export const POLYF = new Set(IONS.filter((i) => i.k === "poly").map((i) => i.f));

@@ -1,6 +1,6 @@
 // The chemical elements from hydrogen (1) to radon (86), in atomic-number order:
 // symbol, English name (American spelling), metal class.
-const ELS = [
+export const ELS = [
   { s: "H", n: "Hydrogen", m: "Nonmetal" },
   { s: "He", n: "Helium", m: "Nonmetal" },
   { s: "Li", n: "Lithium", m: "Metal" },

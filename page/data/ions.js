@@ -2,7 +2,7 @@
 // f formula without charge, q signed charge, n name, old traditional name,
 // t cation/anion, k mono/poly/tm, core must-know flag. Order matters: where
 // a reader takes the first record that fits, the earlier record wins.
-const IONS = [
+export const IONS = [
   // fixed-charge monatomic cations
   { f: "H", q: 1, n: "hydrogen ion", t: "cation", k: "mono", core: true },
   { f: "Li", q: 1, n: "lithium ion", t: "cation", k: "mono", core: true },

@@ -3,18 +3,19 @@
 // variable-charge metal may take. Maps are read by key; IDE, NETW, COMMON and
 // MIXED are also searched by value, and their values are distinct.
 
+
 // Greek number prefixes, position = number (0 is empty; nothing above 10).
-const PRE = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
+export const PRE = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
 // A prefix as written before "oxide" in US usage: without its final a or o
 // ("mon", "tetr", "pent"); "di" and "tri" stay as they are.
-function shortPrefix(p) {
+export function shortPrefix(p) {
   return /[ao]$/.test(p) ? p.slice(0, -1) : p;
 }
 // Hydrate prefixes, position = water count; the same words, kept as a list of its own.
-const HYD = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
+export const HYD = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
 
 // Element symbol → name of its monatomic anion.
-const IDE = new Map([
+export const IDE = new Map([
   ["H", "hydride"],
   ["B", "boride"],
   ["C", "carbide"],
@@ -34,16 +35,16 @@ const IDE = new Map([
 
 // Elements that may form a two-element covalent name: nonmetals and
 // metalloids without the noble gases He, Ne, Ar and Rn.
-const NONMET = new Set(["Xe", "Kr", "Sb", "Ge", "At", "H", "B", "C", "N", "O", "F", "Si", "P", "S", "Cl", "As", "Se", "Br", "Te", "I"]);
+export const NONMET = new Set(["Xe", "Kr", "Sb", "Ge", "At", "H", "B", "C", "N", "O", "F", "Si", "P", "S", "Cl", "As", "Se", "Br", "Te", "I"]);
 
 // Network solids with fixed names.
-const NETW = new Map([
+export const NETW = new Map([
   ["SiC", "silicon carbide"],
   ["BN", "boron nitride"],
 ]);
 
 // Molecules called by their common name.
-const COMMON = new Map([
+export const COMMON = new Map([
   ["H2O", "water"],
   ["NH3", "ammonia"],
   ["CH4", "methane"],
@@ -54,7 +55,7 @@ const COMMON = new Map([
 ]);
 
 // Mixed-valence oxides with fixed names.
-const MIXED = new Map([
+export const MIXED = new Map([
   ["Fe3O4", "iron(II,III) oxide"],
   ["Pb3O4", "lead(II,IV) oxide"],
   ["Co3O4", "cobalt(II,III) oxide"],
@@ -62,7 +63,7 @@ const MIXED = new Map([
 ]);
 
 // Anion name (without " ion") → stem of its acid's name; the acid is the stem + " acid".
-const ACIDROOT = new Map([
+export const ACIDROOT = new Map([
   ["sulfate", "sulfuric"],
   ["sulfite", "sulfurous"],
   ["phosphate", "phosphoric"],
@@ -104,7 +105,7 @@ const ACIDROOT = new Map([
 ]);
 
 // Acid formulas that do not follow "H, the size of the charge, the anion's formula".
-const ACIDF = new Map([
+export const ACIDF = new Map([
   ["hydrogen phosphite", "H3PO3"],
   ["acetate", "CH3COOH"],
   ["formate", "HCOOH"],
@@ -112,11 +113,11 @@ const ACIDF = new Map([
 ]);
 
 // Roman numerals, position = charge (0 is empty).
-const ROM = ["", "I", "II", "III", "IV", "V", "VI", "VII", "VIII"];
+export const ROM = ["", "I", "II", "III", "IV", "V", "VI", "VII", "VIII"];
 
 // Charges a generated cation of each variable-charge metal may have. A metal
 // in neither FIXED nor this map may take 2 or 3. Mercury(I) exists only as Hg2.
-const QOK = new Map([
+export const QOK = new Map([
   ["Fe", [2, 3]],
   ["Cu", [1, 2]],
   ["Mn", [2, 3, 4, 6, 7]],
@@ -155,7 +156,7 @@ const QOK = new Map([
 ]);
 
 // The commonly met charges; any other generated charge counts as less common.
-const COMMONQ = new Map([
+export const COMMONQ = new Map([
   ["Fe", [2, 3]],
   ["Cu", [1, 2]],
   ["Mn", [2, 3, 4, 7]],
@@ -172,3 +173,17 @@ const COMMONQ = new Map([
   ["Hg", [2]],
   ["Bi", [3]],
 ]);
+
+// Other ways of writing two carboxylic acids, read as the formula the acid rule knows.
+export const ACIDALT = new Map([
+  ["HC2H3O2", "CH3COOH"],
+  ["CH3CO2H", "CH3COOH"],
+  ["HCO2H", "HCOOH"],
+]);
+
+// Metals whose carbide is the acetylide C2(2-) rather than C(4-).
+export const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
+
+// Metals whose name needs a Roman numeral: a name of one of these without a
+// numeral is told to add one.
+export const NUMERAL_METALS = ["iron", "copper", "cobalt", "chromium", "manganese", "tin", "lead", "mercury", "gold", "nickel", "platinum", "titanium", "vanadium"];

@@ -2,18 +2,17 @@
 // naming result (name, compound type, explanation steps), one error message,
 // or nothing for blank input. Pure: no state is kept between calls.
 
-// Other ways of writing two carboxylic acids, read as the formula the acid rule knows.
-const ACIDALT = new Map([
-  ["HC2H3O2", "CH3COOH"],
-  ["CH3CO2H", "CH3COOH"],
-  ["HCO2H", "HCOOH"],
-]);
+import { EL, CATS, ANS, FIXED, POLYF } from "../data/derived.js";
+import { PRE, shortPrefix, HYD, IDE, NONMET, NETW, COMMON, MIXED, ACIDALT } from "../data/vocabulary.js";
+import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, fHTML, ionHTML, bare, acidOf } from "./notation.js";
+import { parseIonic } from "./ionic.js";
+import { namingResult, errorRecord, firstReading } from "./records.js";
 
 const CHARGE_MSG = "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
-function norm(s) {
+export function norm(s) {
   return s
     .replace(WS_RUN, "")
     .replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)))
@@ -21,10 +20,10 @@ function norm(s) {
     .replace(/[⁰¹²³⁴-⁹⁺⁻+−-]/g, "");
 }
 
-function formulaToName(raw) {
+export function formulaToName(raw) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
   const trimmed = text.replace(WS_ENDS, "");
-  if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return namingError(CHARGE_MSG);
+  if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return errorRecord(CHARGE_MSG);
   let s = norm(text);
   if (s === "") return null;
 
@@ -32,17 +31,17 @@ function formulaToName(raw) {
   // count of any length is written back exactly; only its size is compared.
   let water = "0";
   const pieces = s.split(".");
-  if (pieces.length > 2) return namingError("Use only one dot (for a hydrate).");
+  if (pieces.length > 2) return errorRecord("Use only one dot (for a hydrate).");
   if (pieces.length === 2) {
     const m = /^(\d*)H2O$/.exec(pieces[1]);
-    if (!m) return namingError("Hydrate part must look like 5H2O.");
+    if (!m) return errorRecord("Hydrate part must look like 5H2O.");
     water = m[1] === "" ? "1" : m[1].replace(/^0+(?=\d)/, "");
     s = pieces[0];
   }
 
   const r = nameCore(s);
   if (r.err !== undefined || water === "0") return r;
-  if (r.type !== "ionic") return namingError("Hydrates are named for ionic compounds.");
+  if (r.type !== "ionic") return errorRecord("Hydrates are named for ionic compounds.");
   const n = Number(water);
   const word = n <= 10 ? HYD[n] + "hydrate" : water + "-hydrate";
   r.name += " " + word;
@@ -51,62 +50,79 @@ function formulaToName(raw) {
   return r;
 }
 
-function nameCore(s) {
-  const formula = () => fHTML(s);
+// The readings of a formula text (hydrate water split off), in the order
+// they are tried; the first that answers, with a result or a message, decides.
+const FORMULA_READINGS = [
+  networkSolid,
+  mixedOxide,
+  elementWithCount,
+  elementAlone,
+  commonName,
+  acidFormula,
+  parseIonic,
+  covalentName,
+  fixedChargeMismatch,
+  () => errorRecord(NOT_RECOGNISED),
+];
 
-  if (NETW.has(s)) {
-    const name = NETW.get(s);
-    return namingResult(name, "covalent", [`${formula()} is a 1 : 1 network solid; the prefix mono- is normally left out: ${name}.`]);
+function nameCore(typed) {
+  // The other ways of writing two carboxylic acids are read as the form the acid rule knows.
+  return firstReading(FORMULA_READINGS, ACIDALT.get(typed) ?? typed);
+}
+
+function networkSolid(s) {
+  const name = NETW.get(s);
+  if (name === undefined) return null;
+  return namingResult(name, "covalent", [`${fHTML(s)} is a 1 : 1 network solid; the prefix mono- is normally left out: ${name}.`]);
+}
+
+function mixedOxide(s) {
+  const name = MIXED.get(s);
+  if (name === undefined) return null;
+  return namingResult(name, "ionic", [
+    `${fHTML(s)} is a mixed oxide: it contains the metal in two charge states (for example Fe₃O₄ = FeO·Fe₂O₃, one Fe²⁺ and two Fe³⁺). Both charges are shown: ${name}. Common name for Fe₃O₄: magnetite.`,
+  ]);
+}
+
+// One element symbol and a count: molecules of one element.
+function elementWithCount(s) {
+  const m = /^([A-Z][a-z]?)(\d+)$/.exec(s);
+  if (!m || !EL.has(m[1])) return null;
+  const element = EL.get(m[1]).n.toLowerCase();
+  return errorRecord(`${s} is the element ${element} (molecules of ${m[2]} atoms), not a compound.`);
+}
+
+function elementAlone(s) {
+  if (!EL.has(s)) return null;
+  let msg = `${s} is the element ${EL.get(s).n.toLowerCase()}, not a compound.`;
+  // Two symbols typed with a small second letter, such as "Co" for CO.
+  if (s.length === 2 && EL.has(s[0]) && EL.has(s[1].toUpperCase())) {
+    msg += ` For a compound of two elements, use two capital letters (e.g. ${s[0]}${s[1].toUpperCase()}).`;
   }
+  return errorRecord(msg);
+}
 
-  if (ACIDALT.has(s)) s = ACIDALT.get(s);
+function commonName(s) {
+  const name = COMMON.get(s);
+  if (name === undefined) return null;
+  return namingResult(name, "common", [`${fHTML(s)} is always called by its common name, "${name}".`]);
+}
 
-  if (MIXED.has(s)) {
-    const name = MIXED.get(s);
-    return namingResult(name, "ionic", [
-      `${formula()} is a mixed oxide: it contains the metal in two charge states (for example Fe₃O₄ = FeO·Fe₂O₃, one Fe²⁺ and two Fe³⁺). Both charges are shown: ${name}. Common name for Fe₃O₄: magnetite.`,
-    ]);
-  }
+// An acid formula starts with H (but not with the metals Hg, He, Hf, Ho or
+// the element Hs) or ends with the carboxyl group COOH.
+function acidFormula(s) {
+  if ((s[0] === "H" && !/^H[gefos]/.test(s)) || s.endsWith("COOH")) return acidName(s);
+  return null;
+}
 
-  const withCount = /^([A-Z][a-z]?)(\d+)$/.exec(s);
-  if (withCount && EL.has(withCount[1])) {
-    const element = EL.get(withCount[1]).n.toLowerCase();
-    return namingError(`${s} is the element ${element} (molecules of ${withCount[2]} atoms), not a compound.`);
-  }
-
-  if (EL.has(s)) {
-    let msg = `${s} is the element ${EL.get(s).n.toLowerCase()}, not a compound.`;
-    if (s.length === 2 && EL.has(s[0]) && EL.has(s[1].toUpperCase())) {
-      msg += ` For a compound of two elements, use two capital letters (e.g. ${s[0]}${s[1].toUpperCase()}).`;
-    }
-    return namingError(msg);
-  }
-
-  if (COMMON.has(s)) {
-    const name = COMMON.get(s);
-    return namingResult(name, "common", [`${formula()} is always called by its common name, "${name}".`]);
-  }
-
-  if ((s[0] === "H" && !/^H[gefos]/.test(s)) || s.endsWith("COOH")) {
-    const acid = acidName(s);
-    if (acid) return acid;
-  }
-
-  const ionic = parseIonic(s);
-  if (ionic) return ionic;
-
-  const covalent = covalentName(s);
-  if (covalent) return covalent;
-
+// A metal of one fixed charge whose counts do not balance with any anion.
+function fixedChargeMismatch(s) {
   const lead = /^([A-Z][a-z]?)/.exec(s);
-  if (lead && FIXED.has(lead[1])) {
-    const ion = CATS.find((c) => c.f === lead[1]);
-    return namingError(
-      `The charges do not balance with the common ions in this tool. ${EL.get(lead[1]).n} always forms ${ionHTML(ion)}; check the subscripts (e.g. NaCl, not NaCl₂).`,
-    );
-  }
-
-  return namingError(NOT_RECOGNISED);
+  if (!lead || !FIXED.has(lead[1])) return null;
+  const ion = CATS.find((c) => c.f === lead[1]);
+  return errorRecord(
+    `The charges do not balance with the common ions in this tool. ${EL.get(lead[1]).n} always forms ${ionHTML(ion)}; check the subscripts (e.g. NaCl, not NaCl₂).`,
+  );
 }
 
 // The acid whose formula text is s, taken from the anions of ANS in table order, or nothing.
@@ -133,10 +149,10 @@ function covalentName(s) {
   if (!m || !NONMET.has(m[1]) || !NONMET.has(m[3]) || m[1] === m[3]) return null;
   const [, sym1, d1, sym2, d2] = m;
   const root = IDE.get(sym2);
-  if (root === undefined) return namingError("Second element cannot be named with -ide here.");
+  if (root === undefined) return errorRecord("Second element cannot be named with -ide here.");
   const c1 = d1 ? Number(d1) : 1;
   const c2 = d2 ? Number(d2) : 1;
-  if (c1 > 10 || c2 > 10) return namingError("Subscripts above 10 are outside the prefix range.");
+  if (c1 > 10 || c2 > 10) return errorRecord("Subscripts above 10 are outside the prefix range.");
 
   if (sym1 === "H" && ["S", "Se", "Te", "F", "Cl", "Br", "I"].includes(sym2)) {
     return namingResult("hydrogen " + root, "covalent", [

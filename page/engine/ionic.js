@@ -6,15 +6,11 @@
 // Counts are read as BigInt so that the charge arithmetic stays exact for
 // any run of digits a user may type.
 
-// The success record of a naming result: name, type and steps, plus the
-// extra fields of its kind (`alt` on acids, `alt2` on prefixed covalent names).
-function namingResult(name, type, steps, extra) {
-  return Object.assign({ name, type, steps }, extra);
-}
-
-function namingError(message) {
-  return { err: message };
-}
+import { IONS } from "../data/ions.js";
+import { EL, CATS, ANS } from "../data/derived.js";
+import { ROM } from "../data/vocabulary.js";
+import { fHTML, ionHTML, bare, ionicFormula, genCat } from "./notation.js";
+import { namingResult, errorRecord } from "./records.js";
 
 const HG1_MSG = "Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.";
 
@@ -52,7 +48,7 @@ function ionicCandidates(rest) {
   return cands;
 }
 
-function parseIonic(s) {
+export function parseIonic(s) {
   const c = ionicCation(s);
   if (!c || c.rest === "") return null;
   const ammonium = IONS.find((i) => i.f === "NH4");
@@ -84,7 +80,7 @@ function parseIonic(s) {
     }
     if (cat) return ionicResult(s, c, cat, an, na, tot);
   }
-  return hgErr ? namingError(HG1_MSG) : null;
+  return hgErr ? errorRecord(HG1_MSG) : null;
 }
 
 function ionicResult(s, c, cat, an, na, tot) {

@@ -7,9 +7,14 @@
 // equal, never the typed text itself, so no typed markup reaches a step.
 // Messages are plain text; message 5 repeats typed text and is shown as text.
 
+import { EL, ELN, XAN, CATS, ANS, FIXED } from "../data/derived.js";
+import { PRE, shortPrefix, HYD, IDE, NONMET, NETW, COMMON, MIXED, ROM, C2M, NUMERAL_METALS } from "../data/vocabulary.js";
+import { WS_RUN, WS_ENDS, fHTML, ionHTML, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
+import { formulaResult, errorRecord, firstReading } from "./records.js";
+
 // Cation names, lower case, as pairs [name, cation]: each cation's name, then
 // its -ous/-ic name if it has one; longest name first, ties in that order.
-const CATN = [];
+export const CATN = [];
 for (const c of CATS) {
   CATN.push([bare(c.n).toLowerCase(), c]);
   if (c.k === "tm" && c.old && /ous|ic/.test(c.old)) CATN.push([bare(c.old).toLowerCase(), c]);
@@ -18,18 +23,15 @@ CATN.sort((a, b) => b[0].length - a[0].length);
 
 // Anion names as pairs [name, anion]: each anion's name, then its bi- name if
 // it has one; last "acetylide" for the C2 anion. A look-up takes the first equal name.
-const ANN = [];
+export const ANN = [];
 for (const a of ANS) {
   ANN.push([bare(a.n).toLowerCase(), a]);
   if (a.old && a.old.startsWith("bi")) ANN.push([bare(a.old), a]);
 }
 ANN.push(["acetylide", XAN[2]]);
 
-// Metals whose carbide is the acetylide C2(2-) rather than C(4-).
-const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
-
-// The metals that must carry a Roman numeral when named without one.
-const N2F_VARIABLE = /^(iron|copper|cobalt|chromium|manganese|tin|lead|mercury|gold|nickel|platinum|titanium|vanadium) /;
+// A name that starts with a metal which needs a Roman numeral, and a blank.
+const N2F_VARIABLE = new RegExp(`^(${NUMERAL_METALS.join("|")}) `);
 
 const N2F_MSG = {
   monooxide: '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.',
@@ -70,14 +72,10 @@ function byFixedName(table, text) {
 
 function ionicNameResult(cationText, cat, anionText, an) {
   const r = ionicFormula(cat, an);
-  return {
-    f: r.f,
-    type: "ionic",
-    steps: [
-      `Cation: ${cationText} = ${ionHTML(cat)}; anion: ${anionText} = ${ionHTML(an)}.`,
-      `Balance the charges: ${r.nc} × (+${cat.q}) + ${r.na} × (${an.q}) = 0 → ${fHTML(r.f)}.`,
-    ],
-  };
+  return formulaResult(r.f, "ionic", [
+    `Cation: ${cationText} = ${ionHTML(cat)}; anion: ${anionText} = ${ionHTML(an)}.`,
+    `Balance the charges: ${r.nc} × (+${cat.q}) + ${r.na} × (${an.q}) = 0 → ${fHTML(r.f)}.`,
+  ]);
 }
 
 // Acid names: the acid of every anion whose acid name is the text; the last wins.
@@ -86,14 +84,10 @@ function readAcidName(text) {
   for (const a of ANS) {
     const acid = acidOf(a);
     if (!acid || acid.name !== text) continue;
-    rec = {
-      f: acid.f,
-      type: "acid",
-      steps: [
-        `"${text}" comes from the ${bare(a.n)} ion, ${ionHTML(a)}.`,
-        `Add enough H⁺ to cancel the charge (${Math.abs(a.q)} H): ${fHTML(acid.f)}.`,
-      ],
-    };
+    rec = formulaResult(acid.f, "acid", [
+      `"${text}" comes from the ${bare(a.n)} ion, ${ionHTML(a)}.`,
+      `Add enough H⁺ to cancel the charge (${Math.abs(a.q)} H): ${fHTML(acid.f)}.`,
+    ]);
   }
   return rec;
 }
@@ -105,11 +99,7 @@ function readHydrogenName(text) {
   const an = ANS.find((a) => a.k === "mono" && bare(a.n) === rest);
   if (!an) return null;
   const f = withHydrogen(an);
-  return {
-    f,
-    type: "covalent",
-    steps: [`Hydrogen + ${bare(an.n)} (${ionHTML(an)}) → one H for each negative charge: ${fHTML(f)}.`],
-  };
+  return formulaResult(f, "covalent", [`Hydrogen + ${bare(an.n)} (${ionHTML(an)}) → one H for each negative charge: ${fHTML(f)}.`]);
 }
 
 // A name from the cation index, one blank, an anion name. Calcium, sodium and
@@ -178,91 +168,96 @@ function readCovalentName(text) {
   const [c1, el1] = a;
   const [c2, el2] = b;
   const f = el1.s + (c1 > 1 ? c1 : "") + el2.s + (c2 > 1 ? c2 : "");
-  return {
-    f,
-    type: "covalent",
-    steps: [
-      `Two nonmetals with Greek prefixes → covalent: ${c1} ${el1.n.toLowerCase()} and ${c2} ${el2.n.toLowerCase()}.`,
-      `Write the prefixes as subscripts (do not reduce): ${fHTML(f)}.`,
-    ],
-  };
+  return formulaResult(f, "covalent", [
+    `Two nonmetals with Greek prefixes → covalent: ${c1} ${el1.n.toLowerCase()} and ${c2} ${el2.n.toLowerCase()}.`,
+    `Write the prefixes as subscripts (do not reduce): ${fHTML(f)}.`,
+  ]);
 }
 
-function nameToFormula(raw) {
+// Readings of the whole folded name, tried before a hydrate word is split off.
+const WHOLE_NAME_READINGS = [monooxideSpelling, mixedOxideName, networkSolidName, monoOnFirstElement, commonNameOf];
+
+// Readings of the name without its hydrate word, in the order they are tried;
+// the first that answers, with a result or a message, decides.
+const NAME_READINGS = [
+  acidNamed,
+  readHydrogenName,
+  readIndexedIonic,
+  readGeneratedIonic,
+  variableMetalWithoutNumeral,
+  readCovalentName,
+  numeralOnFixedMetal,
+  () => errorRecord(N2F_MSG.unknown),
+];
+
+export function nameToFormula(raw) {
   // Only text is a typed name; anything else counts as blank.
   if (typeof raw !== "string") return null;
-  let text = foldTypedName(raw);
+  const text = foldTypedName(raw);
   if (text === "") return null;
 
-  if (text.includes("monooxide")) return { err: N2F_MSG.monooxide };
-
-  const mixed = byFixedName(MIXED, text);
-  if (mixed) {
-    const [f, name] = mixed;
-    return {
-      f,
-      type: "ionic",
-      steps: [`${name} is a mixed oxide with the metal in two charge states: ${fHTML(f)}.`],
-    };
-  }
-  const netw = byFixedName(NETW, text);
-  if (netw) {
-    const [f, name] = netw;
-    return { f, type: "covalent", steps: [`${name}: 1 : 1 network solid → ${fHTML(f)}.`] };
-  }
-
-  const mono = /^mono([a-z]+) [a-z]+$/.exec(text);
-  if (mono && ELN.has(mono[1])) return { err: `Leave out mono- on the first element: write "${text.slice(4)}".` };
-
-  const common = byFixedName(COMMON, text);
-  if (common) {
-    const [f, name] = common;
-    return { f, type: "common", steps: [`"${name}" is a common name: ${fHTML(f)}.`] };
-  }
+  const whole = firstReading(WHOLE_NAME_READINGS, text);
+  if (whole) return whole;
 
   // A hydrate word closes the name; the rest is read on its own.
-  let water = 0;
   const hyd = N2F_HYDRATE.exec(text);
-  if (hyd) {
-    water = HYD.indexOf(hyd[2]);
-    text = hyd[1];
-  }
-
-  let rec = null;
-  if (/^.+ acid$/.test(text)) {
-    rec = readAcidName(text);
-    if (!rec) return { err: N2F_MSG.acid };
-  }
-  rec = rec || readHydrogenName(text) || readIndexedIonic(text) || readGeneratedIonic(text);
-  if (!rec) {
-    const variable = N2F_VARIABLE.exec(text);
-    if (variable) {
-      const metal = variable[1];
-      return {
-        err: `${metal} can form more than one ion — include the charge as a Roman numeral, e.g. "${metal}(II) …".`,
-      };
-    }
-    rec = readCovalentName(text);
-  }
-  if (!rec) {
-    const numeral = /^([a-z]+)\((i|ii|iii|iv)\) /.exec(text);
-    const el = numeral && ELN.get(numeral[1]);
-    if (el && FIXED.has(el.s)) {
-      const open = text.indexOf("(");
-      const suggestion = text.slice(0, open) + text.slice(text.indexOf(")", open) + 1);
-      return {
-        err: `${numeral[1]} has only one common charge, so no Roman numeral is used: write "${suggestion}".`,
-      };
-    }
-    return { err: N2F_MSG.unknown };
-  }
-
-  if (water > 0) {
-    if (rec.type !== "ionic") return { err: N2F_MSG.hydrate };
-    const count = water > 1 ? String(water) : "";
-    rec.f += "·" + count + "H2O";
-    rec.steps.push(`"${HYD[water]}hydrate" = ${water} water molecule${water > 1 ? "s" : ""}: ·${count}H₂O.`);
-    rec.type = "hydrate";
-  }
+  const water = hyd ? HYD.indexOf(hyd[2]) : 0;
+  const rec = firstReading(NAME_READINGS, hyd ? hyd[1] : text);
+  if (rec.err !== undefined || water === 0) return rec;
+  if (rec.type !== "ionic") return errorRecord(N2F_MSG.hydrate);
+  const count = water > 1 ? String(water) : "";
+  rec.f += "·" + count + "H2O";
+  rec.steps.push(`"${HYD[water]}hydrate" = ${water} water molecule${water > 1 ? "s" : ""}: ·${count}H₂O.`);
+  rec.type = "hydrate";
   return rec;
+}
+
+// "mono" + "oxide" keeps only one o.
+function monooxideSpelling(text) {
+  return text.includes("monooxide") ? errorRecord(N2F_MSG.monooxide) : null;
+}
+
+function mixedOxideName(text) {
+  const hit = byFixedName(MIXED, text);
+  return hit && formulaResult(hit[0], "ionic", [`${hit[1]} is a mixed oxide with the metal in two charge states: ${fHTML(hit[0])}.`]);
+}
+
+function networkSolidName(text) {
+  const hit = byFixedName(NETW, text);
+  return hit && formulaResult(hit[0], "covalent", [`${hit[1]}: 1 : 1 network solid → ${fHTML(hit[0])}.`]);
+}
+
+// The first element of a covalent name takes no "mono-".
+function monoOnFirstElement(text) {
+  const mono = /^mono([a-z]+) [a-z]+$/.exec(text);
+  if (!mono || !ELN.has(mono[1])) return null;
+  return errorRecord(`Leave out mono- on the first element: write "${text.slice(4)}".`);
+}
+
+function commonNameOf(text) {
+  const hit = byFixedName(COMMON, text);
+  return hit && formulaResult(hit[0], "common", [`"${hit[1]}" is a common name: ${fHTML(hit[0])}.`]);
+}
+
+// A name ending in " acid" is read as an acid name or not at all.
+function acidNamed(text) {
+  if (!/^.+ acid$/.test(text)) return null;
+  return readAcidName(text) || errorRecord(N2F_MSG.acid);
+}
+
+function variableMetalWithoutNumeral(text) {
+  const variable = N2F_VARIABLE.exec(text);
+  if (!variable) return null;
+  const metal = variable[1];
+  return errorRecord(`${metal} can form more than one ion — include the charge as a Roman numeral, e.g. "${metal}(II) …".`);
+}
+
+// A Roman numeral after a metal of one fixed charge: suggest the name without it.
+function numeralOnFixedMetal(text) {
+  const numeral = /^([a-z]+)\((i|ii|iii|iv)\) /.exec(text);
+  const el = numeral && ELN.get(numeral[1]);
+  if (!el || !FIXED.has(el.s)) return null;
+  const open = text.indexOf("(");
+  const suggestion = text.slice(0, open) + text.slice(text.indexOf(")", open) + 1);
+  return errorRecord(`${numeral[1]} has only one common charge, so no Roman numeral is used: write "${suggestion}".`);
 }

@@ -3,46 +3,49 @@
 // of an anion and cations of variable-charge metals that the ion table lacks.
 // All pure; every result is a fresh value.
 
+import { EL, FIXED } from "../data/derived.js";
+import { ACIDROOT, ACIDF, ROM, QOK, COMMONQ } from "../data/vocabulary.js";
+
 // The Unicode subscript digits; a character's position is its digit value.
-const SUBD = "₀₁₂₃₄₅₆₇₈₉";
+export const SUBD = "₀₁₂₃₄₅₆₇₈₉";
 
 // White space in typed text, runs of it and at the ends: the script's own
 // class plus the next-line character U+0085, a Unicode line break that the
 // class leaves out. Used with replace only (the patterns are global).
-const WS_RUN = /[\s\u0085]+/g;
-const WS_ENDS = /^[\s\u0085]+|[\s\u0085]+$/g;
+export const WS_RUN = /[\s\u0085]+/g;
+export const WS_ENDS = /^[\s\u0085]+|[\s\u0085]+$/g;
 
 // Two element symbols, each with an optional count, and nothing else.
-const TWO_ELEMENTS = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/;
+export const TWO_ELEMENTS = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/;
 
 // Display formula: each run of ASCII digits as a subscript, except the water
 // count straight after the hydrate dot.
-function fHTML(f) {
+export function fHTML(f) {
   return f.replace(/[0-9]+/g, (d, at, s) => (s[at - 1] === "·" ? d : "<sub>" + d + "</sub>"));
 }
 
 // Charge as a superscript: magnitude unless 1, then + or the minus sign.
-function chgHTML(q) {
+export function chgHTML(q) {
   const m = Math.abs(q);
   return "<sup>" + (m === 1 ? "" : m) + (q > 0 ? "+" : "−") + "</sup>";
 }
 
-function ionHTML(ion) {
+export function ionHTML(ion) {
   return fHTML(ion.f) + chgHTML(ion.q);
 }
 
 // A name without its trailing " ion".
-function bare(name) {
+export function bare(name) {
   return name.endsWith(" ion") ? name.slice(0, -4) : name;
 }
 
-function gcd(a, b) {
+export function gcd(a, b) {
   return b === 0 ? a : gcd(b, a % b);
 }
 
 // Formula text of n units of an ion. The mercury(I) unit and ions with their
 // own parentheses are never split or re-bracketed with parentheses.
-function unit(ion, n) {
+export function unit(ion, n) {
   const count = n > 1 ? String(n) : "";
   if (ion.f === "Hg2") return n > 1 ? "(Hg2)" + count : "Hg2";
   if (ion.f.includes("(")) return "[" + ion.f + "]" + count;
@@ -52,7 +55,7 @@ function unit(ion, n) {
 }
 
 // The neutral compound of a cation and an anion: criss-cross, then reduce.
-function ionicFormula(cat, an) {
+export function ionicFormula(cat, an) {
   const qc = Math.abs(cat.q);
   const qa = Math.abs(an.q);
   const g = gcd(qc, qa);
@@ -63,13 +66,13 @@ function ionicFormula(cat, an) {
 
 // The anion with one H for each negative charge: H, the charge's size when
 // above 1, the anion's formula (HCl, H2SO4, H3N).
-function withHydrogen(an) {
+export function withHydrogen(an) {
   const k = Math.abs(an.q);
   return "H" + (k > 1 ? k : "") + an.f;
 }
 
 // The acid an anion forms with hydrogen ions, or null when it has none.
-function acidOf(an) {
+export function acidOf(an) {
   const key = bare(an.n);
   const stem = ACIDROOT.get(key);
   if (stem === undefined) return null;
@@ -79,7 +82,7 @@ function acidOf(an) {
 
 // A cation of a variable-charge metal with charge q, or null when the symbol
 // is no such metal or the charge is not one it may take.
-function genCat(sym, q) {
+export function genCat(sym, q) {
   const el = EL.get(sym);
   if (!el || el.m !== "Metal" || FIXED.has(sym)) return null;
   if (!(q >= 1 && q <= 8)) return null;

@@ -4,6 +4,11 @@
 // markup; the name side's messages are put in as text, because one of them
 // repeats what the user typed.
 
+import { $, $$ } from "../shell/dom.js";
+import { fHTML } from "../engine/notation.js";
+import { formulaToName } from "../engine/formula-to-name.js";
+import { nameToFormula } from "../engine/name-to-formula.js";
+
 const TYPE_LABEL = {
   ionic: "Ionic compound",
   covalent: "Covalent (molecular) compound",

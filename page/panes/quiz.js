@@ -7,8 +7,15 @@
 // the form the document serialises unchanged: plain text and bare lower-case
 // <sub> tags, nothing that would come back escaped.
 
+import { $, $$ } from "../shell/dom.js";
+import { EL, CATS, ANS } from "../data/derived.js";
+import { PRE, shortPrefix, IDE } from "../data/vocabulary.js";
+import { TWO_ELEMENTS, fHTML, bare, ionicFormula, acidOf } from "../engine/notation.js";
+import { formulaToName } from "../engine/formula-to-name.js";
+import { nameToFormula } from "../engine/name-to-formula.js";
+
 // Quiz state, kept for the life of the page.
-let QZ = []; // the current quiz's questions, empty until the first quiz is built
+export let QZ = []; // the current quiz's questions, empty until the first quiz is built
 let qi = 0; // position of the current question; QZ.length once the last is passed
 let sc = 0; // questions answered right so far in this quiz
 
@@ -34,7 +41,7 @@ function uniq(list) {
   return list.filter((x, i) => list.indexOf(x) === i);
 }
 
-const COV = [
+export const COV = [
   ["CO", "carbon monoxide"],
   ["CO2", "carbon dioxide"],
   ["N2O5", "dinitrogen pentoxide"],
@@ -59,7 +66,7 @@ const COV = [
 
 // The must-know anions that form an acid, in ion-table order, and their acids.
 const ACIDANS = ANS.filter((an) => an.core && acidOf(an));
-const ACIDS = ACIDANS.map(acidOf);
+export const ACIDS = ACIDANS.map(acidOf);
 
 const HYDRATES = [
   ["CuSO4·5H2O", "copper(II) sulfate pentahydrate"],
@@ -79,7 +86,7 @@ function randomIonic() {
 }
 
 // A random quiz item: ionic with chance 2/5, covalent, acid or hydrate 1/5 each.
-function item() {
+export function item() {
   const kind = rnd(["ionic", "ionic", "covalent", "acid", "hydrate"]);
   if (kind === "ionic") return randomIonic();
   if (kind === "covalent") return rnd(COV);
@@ -138,7 +145,7 @@ function acidRule(anion) {
 }
 
 // The four question generators.
-const QG = [
+export const QG = [
   // name the compound
   () => {
     const it = item();
@@ -186,7 +193,7 @@ const QG = [
 
 // Builds a new quiz (generators 1, 2, 3, 4, 1, 2, 3, 4, 1, 2, shuffled) and
 // shows its first question.
-function newQuiz() {
+export function newQuiz() {
   const qs = [];
   for (let k = 0; k < 10; k++) qs.push(QG[k % 4]());
   QZ = shuf(qs);

@@ -1,7 +1,10 @@
 // Tabs and URL-fragment routing. The document is the only navigation state:
 // the tab button with class "on" and the panes without the hidden attribute.
 
-function openTab(key) {
+import { $$ } from "./dom.js";
+import { QZ, newQuiz } from "../panes/quiz.js";
+
+export function openTab(key) {
   for (const b of $$(".tab")) b.classList.toggle("on", b.dataset.tab === key);
   for (const p of $$(".pane")) p.hidden = p.id !== "pane-" + key;
   if (key === "quiz" && QZ.length === 0) newQuiz();

@@ -1,6 +1,8 @@
 // The Download menu and its one item, the offline copy: the page as delivered
 // (captured before start-up changed anything), saved as a single file.
 
+import { $ } from "./dom.js";
+
 const dlMenu = $("#dlMenu");
 
 $("#dlBtn").addEventListener("click", (e) => {

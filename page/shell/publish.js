@@ -1,6 +1,13 @@
 // The script object for outside scripts: the engine's live operations and
 // tables and the tab switch, the very objects the page itself uses.
 // This stays the last statement of the application block.
+
+import { CATS, ANS } from "../data/derived.js";
+import { ionicFormula, acidOf } from "../engine/notation.js";
+import { formulaToName } from "../engine/formula-to-name.js";
+import { nameToFormula } from "../engine/name-to-formula.js";
+import { COV, ACIDS, item, QG } from "../panes/quiz.js";
+import { openTab } from "./navigation.js";
 window.TQ = {
   _t: {
     formulaToName,

@@ -4,7 +4,8 @@
 // compared whole against the tables they must hold.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, privateEval } from "./harness.mjs";
+import { openBrowser } from "./harness.mjs";
+import { engineEval } from "../engine/engine.mjs";
 
 let h, page;
 before(async () => {
@@ -158,9 +159,9 @@ function plain(list) {
 }
 const PLAIN = plain.toString();
 
-// Runs in the page: the tables through the same test seam as the engine.
+// The tables as the engine modules hold them.
 function tables(names, fn, arg) {
-  return privateEval(page, names, fn, arg);
+  return engineEval(names, fn, arg);
 }
 
 test("the element table holds elements 1 to 86 with their names and metal classes, in order", async () => {
@@ -178,7 +179,7 @@ test("the element table holds elements 1 to 86 with their names and metal classe
 });
 
 test("EL finds an element by its exact symbol and ELN by its lower-cased name, the same records", async () => {
-  const r = await tables(["EL", "ELN"], ({ EL, ELN }) => {
+  const r = await tables(["EL", "ELN", "ELS"], ({ EL, ELN, ELS }) => {
     const look = (m, k) => (m.get(k) ? m.get(k).s : null);
     return {
       sameEL: ELS.every((e) => EL.get(e.s) === e) && EL.size === 86,
@@ -210,7 +211,7 @@ test("the ion table holds its 101 records in order, with old and core only where
 });
 
 test("CATS, ANS, FIXED and POLYF are made from the same records, in table order", async () => {
-  const r = await tables(["XAN", "CATS", "ANS", "FIXED", "POLYF"], ({ XAN, CATS, ANS, FIXED, POLYF }, PLAIN) => {
+  const r = await tables(["IONS", "XAN", "CATS", "ANS", "FIXED", "POLYF"], ({ IONS, XAN, CATS, ANS, FIXED, POLYF }, PLAIN) => {
     const at = (list) => list.map((x) => IONS.indexOf(x) + 1);
     const first = (list, f) => list.find((x) => x.f === f).n;
     return {

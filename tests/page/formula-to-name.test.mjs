@@ -4,7 +4,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import { openBrowser, privateEval } from "./harness.mjs";
+import { openBrowser } from "./harness.mjs";
+import { engineEval } from "../engine/engine.mjs";
 
 let h;
 let page;
@@ -375,7 +376,7 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
 
 test("parseIonic gives nothing where no cation form, no rest or no balancing candidate exists", async () => {
   const inputs = ["Hg2Cl", "(Hg2)Cl2", "(NH4)2Cl", "NH4SO4", "CaOH2", "EuO2", "NaCl2", "FeCl4", "Sb2S3", "NH4", "(NH4)Cl", "Na", "CO", "Fe0Cl0", "Na0Cl", "", "fe"];
-  const got = await privateEval(page, ["parseIonic"], ({ parseIonic }, xs) => xs.map((x) => parseIonic(x)), inputs);
+  const got = engineEval(["parseIonic"], ({ parseIonic }, xs) => xs.map((x) => parseIonic(x)), inputs);
   assert.deepEqual(got, inputs.map(() => null));
 });
 
@@ -389,7 +390,7 @@ test("norm: the four replacements and nothing else", async () => {
     ["x⋅y–z^", "x⋅y–z^"],
     ["nAcL[]()<>&", "nAcL[]()<>&"],
   ];
-  const got = await privateEval(page, ["norm"], ({ norm }, xs) => xs.map((x) => norm(x)), rows.map((r) => r[0]));
+  const got = engineEval(["norm"], ({ norm }, xs) => xs.map((x) => norm(x)), rows.map((r) => r[0]));
   assert.deepEqual(got, rows.map((r) => r[1]));
 });
 

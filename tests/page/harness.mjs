@@ -80,26 +80,3 @@ export async function openBrowser() {
     },
   };
 }
-
-// Test seam for the private scope of the application block. The built page
-// marks each source with a `// == <path> ==` line; this evaluates the table
-// and engine sources, exactly as built, in a fresh function scope inside the
-// page and hands back the named bindings (as JSON-safe values, computed by `fn`).
-//
-//   await privateEval(page, ["EL", "genCat"], ({ EL, genCat }) => genCat("Ti", 3))
-export async function privateEval(page, names, fn, arg) {
-  return page.evaluate(
-    ({ names, fnSrc, arg }) => {
-      const app = document.scripts[1].textContent;
-      const parts = app.split(/^\/\/ == (.+) ==$/m);
-      let body = "";
-      for (let i = 1; i < parts.length; i += 2) {
-        const path = parts[i];
-        if (path === "shell/dom.js" || path.startsWith("data/") || path.startsWith("engine/")) body += parts[i + 1];
-      }
-      const scope = new Function(`"use strict";\n${body}\nreturn {${names.join(",")}};`)();
-      return new Function(`return (${fnSrc});`)()(scope, arg);
-    },
-    { names, fnSrc: fn.toString(), arg },
-  );
-}

@@ -1,9 +1,10 @@
 // Name to formula, against the built page: TQ._t.nameToFormula for what the
-// page offers, privateEval for the cation and anion name indexes.
+// page offers, the engine modules for the cation and anion name indexes.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import { openBrowser, privateEval } from "./harness.mjs";
+import { openBrowser } from "./harness.mjs";
+import { engineEval } from "../engine/engine.mjs";
 
 let h;
 let page;
@@ -209,7 +210,7 @@ test("each call builds a fresh record: changing one answer changes no later answ
 });
 
 test("the cation index: 57 names, longest first, each name's -ous/-ic name right after it on ties", async () => {
-  const r = await privateEval(page, ["CATN", "CATS", "C2M"], ({ CATN, CATS, C2M }) => ({
+  const r = engineEval(["CATN", "CATS", "C2M"], ({ CATN, CATS, C2M }) => ({
     names: CATN.map((e) => e[0]),
     pairs: CATN.every((e) => Array.isArray(e) && e.length === 2 && CATS.includes(e[1])),
     // Position of each entry's record in CATS, and whether it is the old name.
@@ -241,7 +242,7 @@ test("the cation index: 57 names, longest first, each name's -ous/-ic name right
 });
 
 test("the anion index: 70 names in ANS order, bi- names after their anion, acetylide last", async () => {
-  const r = await privateEval(page, ["ANN", "ANS", "XAN"], ({ ANN, ANS, XAN }) => ({
+  const r = engineEval(["ANN", "ANS", "XAN"], ({ ANN, ANS, XAN }) => ({
     names: ANN.map((e) => e[0]),
     at: ANN.map((e) => ANS.indexOf(e[1])),
     last: ANN[ANN.length - 1][1] === XAN[2],
@@ -268,7 +269,7 @@ test("the anion index: 70 names in ANS order, bi- names after their anion, acety
 
 test("every cation name with every anion name reads back as the criss-cross formula of that pair", async () => {
   // The pairs from the indexes and what ionicFormula makes of them, in the page's own scope.
-  const pairs = await privateEval(page, ["CATN", "ANN", "XAN", "ionicFormula"], ({ CATN, ANN, XAN, ionicFormula }) => {
+  const pairs = engineEval(["CATN", "ANN", "XAN", "ionicFormula"], ({ CATN, ANN, XAN, ionicFormula }) => {
     const out = [];
     for (const [cn, c] of CATN) {
       for (const [an, a] of ANN) {

@@ -2,7 +2,8 @@
 // units and the criss-cross formula, acids of anions and generated cations.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, privateEval } from "./harness.mjs";
+import { openBrowser } from "./harness.mjs";
+import { engineEval } from "../engine/engine.mjs";
 
 let h, page;
 before(async () => {
@@ -18,8 +19,7 @@ const NOTATION = ["SUBD", "fHTML", "chgHTML", "ionHTML", "bare", "gcd", "unit", 
 // Calls fn(scope, arg) in the page with the notation operations and the ion
 // tables in scope; `ion(name)` there finds an ion of IONS or XAN by its name.
 function inPage(fn, arg) {
-  return privateEval(
-    page,
+  return engineEval(
     NOTATION,
     (scope, [src, arg]) => {
       const all = scope.IONS.concat(scope.XAN);
@@ -44,16 +44,16 @@ test("display formulas put digit runs in subscripts, except the water count of a
     ["12", "<sub>12</sub>"],
     ["", ""],
   ];
-  const r = await inPage(
-    ({ fHTML }, cases) =>
-      cases.map(([f]) => {
-        const html = fHTML(f);
-        // The markup must already be in the browser's own serialised form.
+  const made = await inPage(({ fHTML }, cases) => cases.map(([f]) => fHTML(f)), cases);
+  // The markup must already be in the browser's own serialised form.
+  const r = await page.evaluate(
+    (list) =>
+      list.map((html) => {
         const box = document.createElement("div");
         box.innerHTML = html;
         return [html, box.innerHTML === html];
       }),
-    cases,
+    made,
   );
   assert.deepEqual(r, cases.map(([, html]) => [html, true]));
 });

@@ -6,7 +6,8 @@
 // a quiz (a seeded generator, so that the same quiz can be built twice).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, privateEval } from "./harness.mjs";
+import { openBrowser } from "./harness.mjs";
+import { engineEval } from "../engine/engine.mjs";
 
 let h;
 let page; // one page for the checks that do not touch the quiz pane
@@ -275,7 +276,7 @@ test("generator invariants over many draws: texts, options, answers and explanat
   assert.deepEqual(res.counts[2], { 4: 400 });
   assert.deepEqual(res.counts[3], { 3: 400 });
   // Every formula shown is the engine's display formula of its text.
-  const want = await privateEval(page, ["fHTML"], ({ fHTML }, list) =>
+  const want = engineEval(["fHTML"], ({ fHTML }, list) =>
     list.map((d) => fHTML(d.replace(/<\/?sub>/g, ""))),
     res.formulas,
   );

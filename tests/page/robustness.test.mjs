@@ -23,7 +23,8 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import { openBrowser, privateEval } from "./harness.mjs";
+import { openBrowser } from "./harness.mjs";
+import { engineEval } from "../engine/engine.mjs";
 import { tableInputs } from "../../bench/corpus.mjs";
 
 const SEED = 20261216;
@@ -271,7 +272,7 @@ before(async () => {
   h = await openBrowser();
   page = await h.open("");
   bases = await page.evaluate(tableInputs);
-  const symbols = await privateEval(page, ["ELS"], ({ ELS }) => ELS.map((e) => e.s));
+  const symbols = engineEval(["ELS"], ({ ELS }) => ELS.map((e) => e.s));
   assert.equal(symbols.length, 86);
   await page.evaluate(installChecker, symbols);
 });

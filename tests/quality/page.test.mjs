@@ -1,11 +1,12 @@
-// Quality gates on the built page: valid HTML, and both script blocks clean
-// under ESLint as they are delivered.
+// Quality gates: the built page is valid HTML with its two script blocks in
+// their delivered form, and every source passes ESLint.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { dirname, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { ESLint } from "eslint";
 import { readFileSync } from "node:fs";
+import { Script } from "node:vm";
 import { HtmlValidate } from "html-validate";
 import { pageSource, PAGE_PATH } from "../page/harness.mjs";
 
@@ -30,39 +31,28 @@ test("the page is valid HTML", async () => {
   assert.deepEqual(messages, []);
 });
 
-test("the data block and the application block pass ESLint", async () => {
+test("the delivered script blocks: data constants, then the capture and one private scope", () => {
   const { data, app } = scriptBlocks(pageSource());
-  const eslint = new ESLint({ cwd: ROOT, overrideConfigFile: resolve(ROOT, "eslint.config.js") });
-  const problems = [];
-  for (const [name, text] of [["data-block.js", data], ["app-block.js", app]]) {
-    const [result] = await eslint.lintText(text, { filePath: resolve(ROOT, "build/lint", name) });
-    // Report each problem with the page source file it comes from.
-    const lines = text.split("\n");
-    for (const m of result.messages) {
-      let file = name;
-      for (let i = m.line - 1; i >= 0; i--) {
-        const mark = /^\/\/ == (.+) ==$/.exec(lines[i] || "");
-        if (mark) {
-          file = `page/${mark[1]}:${m.line - 1 - i}`;
-          break;
-        }
-      }
-      problems.push(`${file} ${m.ruleId} ${m.message}`);
-    }
-  }
-  assert.deepEqual(problems, []);
+  // Both parse as classic scripts.
+  new Script(data);
+  new Script(app);
+  assert.deepEqual([...data.matchAll(/^(const|let|var|function|class)\s+([\w$]+)/gm)].map((m) => m[2]), ["ELS", "IONS"]);
+  assert.doesNotMatch(data + app, /^\s*(import|export)\b/m);
+  const opening = 'window.__SRC__ = document.documentElement.outerHTML;\n(function () {\n"use strict";\n';
+  assert.ok(app.replace(/^(\/\/.*\n)*/, "").startsWith(opening), "the capture comes first, then the private scope");
+  assert.ok(app.endsWith("})();\n"));
 });
 
-test("the build and test tooling passes ESLint", async () => {
+test("the page sources, build and test tooling pass ESLint", async () => {
   const eslint = new ESLint({ cwd: ROOT, overrideConfigFile: resolve(ROOT, "eslint.config.js") });
-  const results = await eslint.lintFiles(["page/assemble.mjs", "tests/**/*.mjs", "eslint.config.js"]);
+  const results = await eslint.lintFiles(["page", "bench", "tests", "eslint.config.js"]);
   const problems = results.flatMap((r) => r.messages.map((m) => `${r.filePath}:${m.line} ${m.ruleId} ${m.message}`));
   assert.deepEqual(problems, []);
 });
 
 test("assembling the page twice gives the same bytes, with no build time stamp in them", async () => {
   const { assemble } = await import("../../page/assemble.mjs");
-  const a = assemble();
-  assert.equal(assemble(), a);
+  const a = await assemble();
+  assert.equal(await assemble(), a);
   assert.doesNotMatch(a, /\b20\d\d-\d\d-\d\d[T ]\d\d:\d\d/);
 });
