@@ -47,14 +47,18 @@ const KEY_EVENTS = new Set(["keydown", "keypress", "beforeinput", "textInput", "
 // dispatched the key's events and the first frame produced after its input
 // event, up to the next key.
 function perKey(events) {
-  const ds = dispatches(events).filter((d) => KEY_EVENTS.has(d.type));
+  const all = dispatches(events);
+  const ds = all.filter((d) => KEY_EVENTS.has(d.type));
   const keys = ds.filter((d) => d.type === "keydown");
   if (!keys.length) throw new Error("no keydown in the trace");
   const tasks = mainTasks(events, keys[0].pid);
   const taskOf = (ts) => tasks.find((t) => t.a <= ts && ts <= t.b);
   const start = keys.map((k) => (taskOf(k.ts) || { a: k.ts }).a);
+  // Moving to the next field ends a word: what follows belongs to no key.
+  const focus = all.filter((d) => d.type === "focus").map((d) => (taskOf(d.ts) || { a: d.ts }).a);
   return keys.map((k, i) => {
-    const end = i + 1 < keys.length ? start[i + 1] : Infinity;
+    const next = i + 1 < keys.length ? start[i + 1] : Infinity;
+    const end = Math.min(next, ...focus.filter((f) => f > start[i]));
     const mine = ds.filter((d) => d.ts >= start[i] && d.ts < end);
     const counted = new Set(mine.map((d) => taskOf(d.ts)).filter(Boolean));
     const input = mine.find((d) => d.type === "input") || k;
@@ -67,9 +71,9 @@ function perKey(events) {
 }
 
 async function typeWords(browser, page, gap) {
+  for (const word of WORDS) await page.fill(word.field, "");
   const events = await traced(browser, page, async () => {
     for (const word of WORDS) {
-      await page.fill(word.field, "");
       await page.focus(word.field);
       await page.waitForTimeout(gap);
       for (const ch of word.text) {
