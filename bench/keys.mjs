@@ -2,11 +2,11 @@
 //
 // A word is typed key by key into the converter's input and, in the same run,
 // into a page holding nothing but a text field of the same size and font. Each
-// key is followed by a pause long enough for its frame to be produced, and the
-// renderer's main-thread tasks of the trace are given to the key whose task
-// came last before them: the key's own events (keydown, keypress, the text
-// insertion, the input event and its handler), then the frame it causes
-// (style, layout, paint, commit) and anything else it left queued.
+// key is followed by a pause long enough for its frame to be produced. A key's
+// cost is the renderer main thread's tasks that dispatched its events (keydown,
+// keypress, the text insertion, the input event and its handler, keyup,
+// selectionchange) plus the first frame produced after its input event (style,
+// layout, paint, commit): the work a student waits for before seeing the key.
 
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
