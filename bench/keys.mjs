@@ -64,8 +64,11 @@ function perKey(events) {
     const input = mine.find((d) => d.type === "input") || k;
     const frame = tasks.find((t) => t.frame && t.a >= input.ts && t.a < end);
     if (frame) counted.add(frame);
-    let ms = 0;
-    for (const t of counted) ms += (t.b - t.a) / 1000;
+    const ms = { wall: 0, cpu: 0 };
+    for (const t of counted) {
+      ms.wall += (t.b - t.a) / 1000;
+      ms.cpu += t.cpu / 1000;
+    }
     return ms;
   });
 }
@@ -101,25 +104,28 @@ export async function keystrokeSideBySide({ browser, tmp, rates, quick, report }
       const all = await interleaved(["page", "bare"], rounds, 1, (name) => typeWords(browser, side[name].page, gap));
       WORDS.forEach((word, w) => {
         const r = { page: all.page.map((x) => x[w]), bare: all.bare.map((x) => x[w]) };
-        const mean = (name) => r[name].map((keys) => keys.reduce((a, b) => a + b, 0) / keys.length);
-        const worst = (name) => r[name].map((keys) => Math.max(...keys));
-        const [pm, bm, pw, bw] = [mean("page"), mean("bare"), worst("page"), worst("bare")];
-        const ratio = median(pm) / median(bm);
-        const excess = pw.map((x, i) => x - bw[i]);
-        const holds = ratio <= 1.2 && median(excess) <= FRAME_MS;
-        ok.push(holds);
-        report(
-          `keystroke main-thread time, rate ${rate}, "${word.text}" in ${word.field}: ` +
-            `${spread(pm)} ms per key vs bare text field ${spread(bm)} ms, ratio ${fmt(ratio, 2)}; ` +
-            `worst key ${spread(pw)} ms vs ${spread(bw)} ms, ${fmt(median(excess), 1)} ms beyond the bare field's worst ` +
-            `[target ratio <= 1.2 and worst key <= bare + 16.7 ms: ${holds ? "holds" : "MISSED"}]`,
-        );
-        const keyMed = (name) => r[name][0].map((_, k) => median(r[name].map((keys) => keys[k])));
+        const of = (name, k) => r[name].map((keys) => keys.map((key) => key[k]));
+        const mean = (rounds) => rounds.map((keys) => keys.reduce((a, b) => a + b, 0) / keys.length);
+        const worst = (rounds) => rounds.map((keys) => Math.max(...keys));
+        for (const k of ["wall", "cpu"]) {
+          const [pm, bm, pw, bw] = [mean(of("page", k)), mean(of("bare", k)), worst(of("page", k)), worst(of("bare", k))];
+          const ratio = median(pm) / median(bm);
+          const excess = pw.map((x, i) => x - bw[i]);
+          const holds = ratio <= 1.2 && median(excess) <= FRAME_MS;
+          if (k === "wall") ok.push(holds); // thread time: the steadier reading of the same figure
+          report(
+            `keystroke main-thread ${k === "wall" ? "time" : "thread time"}, rate ${rate}, "${word.text}" in ${word.field}: ` +
+              `${spread(pm)} ms per key vs bare text field ${spread(bm)} ms, ratio ${fmt(ratio, 2)}; ` +
+              `worst key ${spread(pw)} ms vs ${spread(bw)} ms, ${fmt(median(excess), 1)} ms beyond the bare field's worst ` +
+              `[target ratio <= 1.2 and worst key <= bare + 16.7 ms: ${holds ? "holds" : "MISSED"}]`,
+          );
+        }
+        const keyMed = (name) => r[name][0].map((_, i) => median(r[name].map((keys) => keys[i].wall)));
         const pk = keyMed("page");
         const bk = keyMed("bare");
         report(
           `  per key, median of ${rounds} rounds (page/bare ms): ` +
-            [...word.text].map((ch, k) => `${ch} ${fmt(pk[k], 1)}/${fmt(bk[k], 1)}`).join(", "),
+            [...word.text].map((ch, i) => `${ch} ${fmt(pk[i], 1)}/${fmt(bk[i], 1)}`).join(", "),
         );
       });
     }

@@ -56,7 +56,11 @@ async function load(browser, p, url, errors) {
   const start = marks.find((m) => m.name === "navigationStart" && url.startsWith(m.url.split("#")[0]));
   const end = marks.find((m) => m.name === "loadEventEnd" && start && m.ts >= start.ts);
   if (!start || !end) errors.push(`no navigation marks in the trace of ${url}`);
-  else t.busy = busyMs(mainTasks(events, end.pid), start.ts, end.ts);
+  else {
+    const busy = busyMs(mainTasks(events, end.pid), start.ts, end.ts);
+    t.busy = busy.wall;
+    t.cpu = busy.cpu;
+  }
   return t;
 }
 
@@ -75,7 +79,7 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report }) 
         const [a, b, c] = ["page", "script-free", "blank"].map((n) => col(n, k));
         const ratio = median(a) / median(b);
         const holds = target === "no later" ? median(a) <= median(b) : ratio <= target;
-        ok.push(holds);
+        if (k !== "cpu") ok.push(holds); // thread time: the steadier reading of the same figure
         report(
           `start-up ${label}, rate ${rate}: page ${spread(a)} ms vs script-free document ${spread(b)} ms, ratio ${fmt(ratio, 2)}` +
             (c.length ? `; blank page ${spread(c)} ms` : "; blank page: none") +
@@ -84,6 +88,7 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report }) 
       };
       line("DOMContentLoaded (end of its handlers)", "dcl", 1.2);
       line("main-thread busy time to the end of the load event", "busy", 1.2);
+      line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2);
       line("first contentful paint", "fcp", "no later");
       report(`  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +
         `median [min–max] of ${rounds} rounds in turn after 2 warm-up rounds)`);

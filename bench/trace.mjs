@@ -36,16 +36,25 @@ function mainThreads(events) {
   return m;
 }
 
-// Top-level tasks of the main thread of process `pid`, as { a, b, frame } with
-// start and end in microseconds of the trace clock, sorted, nested ones merged
-// into their parent; `frame` marks the tasks that produce a frame (the
+// Top-level tasks of the main thread of process `pid`, as { a, b, cpu, frame }:
+// start and end in microseconds of the trace clock, the thread's own time in
+// the task in microseconds, and whether the task produces a frame (the
 // compositor's begin-main-frame: animation frame callbacks, style, layout,
-// paint and the commit).
+// paint and the commit). Sorted; nested tasks are merged into their parent.
+//
+// Wall time (b - a) is what a student waits for; thread time leaves out the
+// spells in which other processes of a loaded machine had the processor (the
+// CPU throttling still counts in it), so it is the steadier of the two here.
 export function mainTasks(events, pid) {
   const tid = mainThreads(events).get(pid);
   const spans = events
     .filter((e) => e.pid === pid && e.tid === tid && e.ph === "X" && e.name === "ThreadControllerImpl::RunTask")
-    .map((e) => ({ a: e.ts, b: e.ts + (e.dur || 0), frame: e.args?.src_func === "ScheduledActionSendBeginMainFrame" }))
+    .map((e) => ({
+      a: e.ts,
+      b: e.ts + (e.dur || 0),
+      cpu: e.tdur ?? e.dur ?? 0,
+      frame: e.args?.src_func === "ScheduledActionSendBeginMainFrame",
+    }))
     .sort((x, y) => x.a - y.a);
   const out = [];
   for (const s of spans) {
@@ -58,11 +67,17 @@ export function mainTasks(events, pid) {
   return out;
 }
 
-// Busy time in milliseconds of `tasks` between t0 and t1 (microseconds), cut at both ends.
+// Busy time of `tasks` between t0 and t1 (microseconds), cut at both ends, as
+// { wall, cpu } in milliseconds; a cut task's thread time is cut in proportion.
 export function busyMs(tasks, t0, t1) {
-  let us = 0;
-  for (const { a, b } of tasks) us += Math.max(0, Math.min(b, t1) - Math.max(a, t0));
-  return us / 1000;
+  let wall = 0;
+  let cpu = 0;
+  for (const t of tasks) {
+    const part = Math.max(0, Math.min(t.b, t1) - Math.max(t.a, t0));
+    wall += part;
+    if (part) cpu += (t.cpu * part) / Math.max(1, t.b - t.a);
+  }
+  return { wall: wall / 1000, cpu: cpu / 1000 };
 }
 
 // The DOM events dispatched on renderer main threads, in time order:
