@@ -1,16 +1,17 @@
 // Realistic inputs for both converters, built from the page's own tables.
 //
-// `tableInputs` runs INSIDE the page (hand it to page.evaluate): it reads the
+// `tableInputs` runs inside the page (hand it to page.evaluate): it reads the
 // public tables through window.TQ._t and returns the correctly written
-// formulas and names the tables give rise to. `withTypos` (also page-side, but
-// plain) adds deterministic typing mistakes until a corpus reaches a size.
-// Both functions are self-contained because page.evaluate ships their source.
+// formulas and names the tables give rise to. In Node, hand it the same
+// tables from the modules instead (see tests/engine/robustness.test.mjs).
+// `withTypos` (also page-side, but plain) adds deterministic typing mistakes
+// until a corpus reaches a size. Both functions are self-contained because
+// page.evaluate ships their source.
 
 // In the page: { formulas: [...], names: [...] } of every cation–anion
 // compound, the covalent and acid pairs, every acid of the anion table, and
 // hydrates of a spread of ionic compounds with water counts 1 to 12.
-export function tableInputs() {
-  const t = window.TQ._t;
+export function tableInputs(t = window.TQ._t) {
   const bare = (n) => n.replace(/ ion$/, "");
   const HYD = ["mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
   const formulas = [];

@@ -187,3 +187,21 @@ export const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
 // Metals whose name needs a Roman numeral: a name of one of these without a
 // numeral is told to add one.
 export const NUMERAL_METALS = ["iron", "copper", "cobalt", "chromium", "manganese", "tin", "lead", "mercury", "gold", "nickel", "platinum", "titanium", "vanadium"];
+
+// Elements that form molecules of one element, with the numbers of atoms in
+// them (H₂, N₂, O₂, O₃, the halogens, P₄, S₈).
+export const MOLECULES = new Map([
+  ["H", [2]],
+  ["N", [2]],
+  ["O", [2, 3]],
+  ["F", [2]],
+  ["Cl", [2]],
+  ["Br", [2]],
+  ["I", [2]],
+  ["P", [4]],
+  ["S", [8]],
+]);
+
+// Anions (by name) whose hydrogen compound is a liquid, not a gas, when pure:
+// hydrogen cyanide boils at 26 °C, hydrogen azide at 37 °C.
+export const PURE_LIQUID = new Set(["cyanide", "azide"]);

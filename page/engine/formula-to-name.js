@@ -3,7 +3,7 @@
 // or nothing for blank input. Pure: no state is kept between calls.
 
 import { EL, CATS, ANS, FIXED, POLYF } from "../data/derived.js";
-import { PRE, shortPrefix, HYD, IDE, NONMET, NETW, COMMON, MIXED, ACIDALT } from "../data/vocabulary.js";
+import { PRE, shortPrefix, HYD, IDE, NONMET, NETW, COMMON, MIXED, ACIDALT, MOLECULES, PURE_LIQUID } from "../data/vocabulary.js";
 import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, fHTML, ionHTML, bare, acidOf } from "./notation.js";
 import { parseIonic } from "./ionic.js";
 import { namingResult, errorRecord, firstReading } from "./records.js";
@@ -11,19 +11,24 @@ import { namingResult, errorRecord, firstReading } from "./records.js";
 const CHARGE_MSG = "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 
+// Superscript digits are no way of writing counts: "Fe²O³" is refused, not read as "FeO".
+const SUPERSCRIPT_DIGIT = /[⁰¹²³⁴-⁹]/;
+const SUPERSCRIPT_MSG = "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
+
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
 export function norm(s) {
   return s
     .replace(WS_RUN, "")
     .replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)))
     .replace(/[·•∙*]/g, ".")
-    .replace(/[⁰¹²³⁴-⁹⁺⁻+−-]/g, "");
+    .replace(/[⁺⁻+−-]/g, "");
 }
 
 export function formulaToName(raw) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
   const trimmed = text.replace(WS_ENDS, "");
   if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return errorRecord(CHARGE_MSG);
+  if (SUPERSCRIPT_DIGIT.test(trimmed)) return errorRecord(SUPERSCRIPT_MSG);
   let s = norm(text);
   if (s === "") return null;
 
@@ -89,6 +94,9 @@ function elementWithCount(s) {
   const m = /^([A-Z][a-z]?)(\d+)$/.exec(s);
   if (!m || !EL.has(m[1])) return null;
   const element = EL.get(m[1]).n.toLowerCase();
+  // Only the elements whose molecules have that many atoms are said to form them.
+  const sizes = MOLECULES.get(m[1]);
+  if (!sizes || !sizes.includes(Number(m[2]))) return errorRecord(`${s} is the element ${element}, not a compound.`);
   return errorRecord(`${s} is the element ${element} (molecules of ${m[2]} atoms), not a compound.`);
 }
 
@@ -137,7 +145,7 @@ function acidName(s) {
     else if (anion.endsWith("ide")) steps.push(`Anion ends in -ide → "hydro-…-ic acid": ${acid.name}.`);
     else if (anion.endsWith("ate")) steps.push(`Anion ends in -ate → "-ic acid": ${acid.name}.`);
     else steps.push(`Anion ends in -ite → "-ous acid": ${acid.name}.`);
-    if (alt) steps.push(`As a pure gas (not in water) it is named "${alt}".`);
+    if (alt) steps.push(`As a pure ${PURE_LIQUID.has(anion) ? "compound" : "gas"} (not in water) it is named "${alt}".`);
     return namingResult(acid.name, "acid", steps, { alt });
   }
   return null;

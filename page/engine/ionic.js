@@ -8,7 +8,7 @@
 
 import { IONS } from "../data/ions.js";
 import { EL, CATS, ANS } from "../data/derived.js";
-import { ROM } from "../data/vocabulary.js";
+import { ROM, QOK } from "../data/vocabulary.js";
 import { fHTML, ionHTML, bare, ionicFormula, genCat } from "./notation.js";
 import { namingResult, errorRecord } from "./records.js";
 
@@ -83,6 +83,15 @@ export function parseIonic(s) {
   return hgErr ? errorRecord(HG1_MSG) : null;
 }
 
+// Why the cation's name carries a Roman numeral. A metal that this tool lets
+// take one charge only (zirconium, indium, …) still gets the Stock numeral,
+// but not for the reason that it has several charges to tell apart.
+function chargeReason(sym) {
+  const allowed = QOK.get(sym);
+  if (allowed && allowed.length === 1 && sym !== "Hg") return "its compounds are named with the charge as a Roman numeral (Stock name)";
+  return "the metal has more than one possible charge, so add a Roman numeral";
+}
+
 function ionicResult(s, c, cat, an, na, tot) {
   const isHg1 = cat.f === "Hg2" && cat.q === 2;
   const steps = [];
@@ -100,14 +109,14 @@ function ionicResult(s, c, cat, an, na, tot) {
       const units = c.form === "hg2" ? c.nc : c.nc / 2n;
       divisor = `${units} Hg₂ unit${units > 1n ? "s" : ""}`;
     }
-    const reason = isHg1 ? "mercury(I)" : "the metal has more than one possible charge, so add a Roman numeral";
+    const reason = isHg1 ? "mercury(I)" : chargeReason(c.sym);
     steps.push(`Cation charge must balance: ${tot} ÷ ${divisor} → ${ionHTML(cat)}; ${reason}: ${bare(cat.n)}.`);
   } else {
     steps.push(`Cation: ${ionHTML(cat)} = ${bare(cat.n)} (only one common charge, so no Roman numeral).`);
   }
   if (cat.gen === true) {
     const el = EL.get(cat.f);
-    steps.push(`${el.n}(${ROM[cat.q]}) is a less common charge for ${el.n.toLowerCase()}; the compound exists but is met less often.`);
+    steps.push(`${el.n}(${ROM[cat.q]}) is outside this tool's list of common charges for ${el.n.toLowerCase()}; check that such a compound is known.`);
   }
   if (!isHg1) {
     const usual = ionicFormula(cat, an).f;

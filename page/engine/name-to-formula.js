@@ -46,7 +46,7 @@ const N2F_HYDRATE = new RegExp(`^(.+) (${HYD.slice(1).join("|")})hydrate$`);
 
 // Trim, lower case, one blank for every run of white space, American
 // spellings, no blank just inside a bracket.
-function foldTypedName(raw) {
+export function foldTypedName(raw) {
   return raw
     .replace(WS_ENDS, "")
     .toLowerCase()

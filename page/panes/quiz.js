@@ -13,6 +13,7 @@ import { PRE, shortPrefix, IDE } from "../data/vocabulary.js";
 import { TWO_ELEMENTS, fHTML, bare, ionicFormula, acidOf } from "../engine/notation.js";
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
+import { COV, ACIDANS, ACIDS } from "./quiz-pairs.js";
 
 // Quiz state, kept for the life of the page.
 export let QZ = []; // the current quiz's questions, empty until the first quiz is built
@@ -40,33 +41,6 @@ function shuf(list) {
 function uniq(list) {
   return list.filter((x, i) => list.indexOf(x) === i);
 }
-
-export const COV = [
-  ["CO", "carbon monoxide"],
-  ["CO2", "carbon dioxide"],
-  ["N2O5", "dinitrogen pentoxide"],
-  ["N2O4", "dinitrogen tetroxide"],
-  ["NO2", "nitrogen dioxide"],
-  ["N2O", "dinitrogen monoxide"],
-  ["SO3", "sulfur trioxide"],
-  ["SO2", "sulfur dioxide"],
-  ["PCl5", "phosphorus pentachloride"],
-  ["PCl3", "phosphorus trichloride"],
-  ["CCl4", "carbon tetrachloride"],
-  ["SF6", "sulfur hexafluoride"],
-  ["P4O10", "tetraphosphorus decoxide"],
-  ["N2O3", "dinitrogen trioxide"],
-  ["BF3", "boron trifluoride"],
-  ["SiCl4", "silicon tetrachloride"],
-  ["IF7", "iodine heptafluoride"],
-  ["Cl2O7", "dichlorine heptoxide"],
-  ["CS2", "carbon disulfide"],
-  ["OF2", "oxygen difluoride"],
-].map(([f, name]) => ({ f, name }));
-
-// The must-know anions that form an acid, in ion-table order, and their acids.
-const ACIDANS = ANS.filter((an) => an.core && acidOf(an));
-export const ACIDS = ACIDANS.map(acidOf);
 
 const HYDRATES = [
   ["CuSO4·5H2O", "copper(II) sulfate pentahydrate"],
@@ -207,39 +181,61 @@ function showQ() {
   const body = $("#quizBody");
   if (qi >= QZ.length) {
     body.innerHTML =
-      "<h3>Score: " + sc + " / " + QZ.length + '</h3><button id="qAgain" class="btn pri">New quiz</button>';
-    $("#qAgain", body).addEventListener("click", () => newQuiz());
+      '<h3 id="quizScore">Score: ' + sc + " / " + QZ.length + "</h3>" +
+      '<button id="qAgain" class="btn pri" aria-describedby="quizScore">New quiz</button>';
+    $("#qAgain", body).addEventListener("click", () => {
+      newQuiz();
+      focusQuiz();
+    });
     return;
   }
   const cur = QZ[qi];
   body.innerHTML =
-    '<p class="muted">Question ' + (qi + 1) + " of " + QZ.length + " · Score " + sc + "</p>" +
-    '<h3 class="qq">' + cur.q + "</h3>" +
-    '<div class="qopts">' + cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") + "</div>" +
+    '<p class="muted" id="quizProgress">Question ' + (qi + 1) + " of " + QZ.length + " · Score " + sc + "</p>" +
+    '<h3 class="qq" id="quizQuestion" tabindex="-1" aria-describedby="quizProgress">' + cur.q + "</h3>" +
+    '<div class="qopts" role="group" aria-labelledby="quizQuestion">' + cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") + "</div>" +
     '<div class="qfb"></div>';
   const opts = $$(".qo", body);
   for (const b of opts) b.addEventListener("click", () => answer(cur, opts, b));
 }
 
+// Moves the focus to the student's next step in the quiz body: the question
+// just shown, or the score screen's "New quiz" (which reads out the score).
+function focusQuiz() {
+  $("#quizBody .qq, #qAgain").focus();
+}
+
 // Marks one answer: once per question, all options disabled afterwards.
+// Besides the colours, the style marks the right option and a wrong choice
+// with words of their own; the focus goes to the button that moves on, whose
+// description reads out the feedback and the right option.
 function answer(cur, opts, chosen) {
   if (chosen.disabled) return;
   const right = chosen.innerHTML === cur.a;
   if (right) sc++;
   for (const b of opts) {
     b.disabled = true;
-    if (b.innerHTML === cur.a) b.classList.add("ok");
+    if (b.innerHTML === cur.a) {
+      b.classList.add("ok");
+      b.id = "quizRight";
+    }
   }
   if (!right) chosen.classList.add("bad");
   const last = qi === QZ.length - 1;
   const fb = $("#quizBody .qfb");
   fb.innerHTML =
-    '<p class="' + (right ? "okt" : "badt") + '"><b>' + (right ? "Correct." : "Not quite.") + "</b> " + cur.why + "</p>" +
-    '<button class="btn pri">' + (last ? "See score" : "Next question →") + "</button>";
-  $("button", fb).addEventListener("click", () => {
+    '<p id="quizFeedback" class="' + (right ? "okt" : "badt") + '"><b>' + (right ? "Correct." : "Not quite.") + "</b> " + cur.why + "</p>" +
+    '<button class="btn pri" aria-describedby="quizFeedback' + (right ? "" : " quizRight") + '">' + (last ? "See score" : "Next question →") + "</button>";
+  const go = $("button", fb);
+  go.addEventListener("click", () => {
     qi++;
     showQ();
+    focusQuiz();
   });
+  go.focus();
 }
 
-$("#quizNew").addEventListener("click", () => newQuiz());
+$("#quizNew").addEventListener("click", () => {
+  newQuiz();
+  focusQuiz();
+});

@@ -1,13 +1,30 @@
 // Tabs and URL-fragment routing. The document is the only navigation state:
 // the tab button with class "on" and the panes without the hidden attribute.
+// The bar is a tab list for assistive technology: the tab with class "on" is
+// also the one with aria-selected "true" and the bar's only tab stop.
 
-import { $$ } from "./dom.js";
+import { $, $$ } from "./dom.js";
 import { QZ, newQuiz } from "../panes/quiz.js";
 
 export function openTab(key) {
-  for (const b of $$(".tab")) b.classList.toggle("on", b.dataset.tab === key);
+  const tabs = $$(".tab");
+  for (const b of tabs) {
+    const on = b.dataset.tab === key;
+    b.classList.toggle("on", on);
+    b.setAttribute("aria-selected", String(on));
+    b.tabIndex = on ? 0 : -1;
+  }
+  if (!tabs.some((b) => b.tabIndex === 0)) tabs[0].tabIndex = 0; // a key of no tab: the bar keeps a tab stop
   for (const p of $$(".pane")) p.hidden = p.id !== "pane-" + key;
   if (key === "quiz" && QZ.length === 0) newQuiz();
+}
+
+// Each pane is the tab panel of its tab, named by the tab's label.
+for (const b of $$(".tab")) {
+  const pane = $("#pane-" + b.dataset.tab);
+  pane.setAttribute("role", "tabpanel");
+  pane.setAttribute("aria-labelledby", b.id);
+  pane.tabIndex = 0;
 }
 
 for (const b of $$(".tab")) {
@@ -18,6 +35,47 @@ for (const b of $$(".tab")) {
     window.scrollTo({ top: 0, behavior: "instant" });
   });
 }
+
+// Arrow keys, Home and End move the focus along the bar; Enter or Space then
+// opens the focused tab through its click.
+$("nav.tabs").addEventListener("keydown", (e) => {
+  const tabs = $$(".tab");
+  const at = tabs.indexOf(document.activeElement);
+  if (at < 0 || e.altKey || e.ctrlKey || e.metaKey) return;
+  const to = {
+    ArrowLeft: (at + tabs.length - 1) % tabs.length,
+    ArrowRight: (at + 1) % tabs.length,
+    Home: 0,
+    End: tabs.length - 1,
+  }[e.key];
+  if (to === undefined) return;
+  e.preventDefault();
+  tabs[to].focus();
+});
+
+// The skip link moves the focus to the content without touching the fragment,
+// which names the open tab.
+$("a.skip").addEventListener("click", (e) => {
+  e.preventDefault();
+  $("main").focus();
+});
+
+// A card whose content is wider than itself scrolls sideways (a wide table on
+// a narrow screen). While it does, it is a region named by its heading and a
+// stop in the tab order, so that the keyboard can scroll it too.
+function markScroller(card) {
+  if (card.scrollWidth > card.clientWidth) {
+    card.tabIndex = 0;
+    card.setAttribute("role", "region");
+    card.setAttribute("aria-label", $("h2", card).textContent);
+  } else {
+    for (const a of ["tabindex", "role", "aria-label"]) card.removeAttribute(a);
+  }
+}
+const cardSizes = new ResizeObserver((seen) => {
+  for (const e of seen) markScroller(e.target);
+});
+for (const card of $$(".sec")) cardSizes.observe(card);
 
 function fromHash() {
   let key;

@@ -1,17 +1,56 @@
 // The Download menu and its one item, the offline copy: the page as delivered
 // (captured before start-up changed anything), saved as a single file.
+// The menu follows the menu-button pattern: the button tells whether the menu
+// is open, the keyboard opens it onto its item, Escape and leaving it close it,
+// and closing it from inside hands the focus back to the button.
 
 import { $ } from "./dom.js";
 
+const dlBtn = $("#dlBtn");
 const dlMenu = $("#dlMenu");
 
-$("#dlBtn").addEventListener("click", (e) => {
+function showMenu(open) {
+  dlMenu.hidden = !open;
+  dlBtn.setAttribute("aria-expanded", String(open));
+}
+
+// Opens the menu with the focus on its item.
+function openMenu() {
+  showMenu(true);
+  $("#dlOffline").focus();
+}
+
+dlBtn.addEventListener("click", (e) => {
   e.stopPropagation(); // the button alone toggles; the document would hide the menu again
-  dlMenu.hidden = !dlMenu.hidden;
+  if (dlMenu.hidden) openMenu();
+  else showMenu(false);
+});
+
+dlBtn.addEventListener("keydown", (e) => {
+  if (e.key !== "ArrowDown" && e.key !== "ArrowUp") return;
+  e.preventDefault();
+  openMenu();
+});
+
+$(".dl").addEventListener("keydown", (e) => {
+  if (e.key === "Escape" && !dlMenu.hidden) {
+    e.preventDefault();
+    showMenu(false);
+    dlBtn.focus();
+  } else if (dlMenu.contains(e.target) && ["ArrowDown", "ArrowUp", "Home", "End"].includes(e.key)) {
+    e.preventDefault(); // one item: it keeps the focus
+  }
+});
+
+// Focus that moves on to an element outside the menu and its button closes the
+// menu. Focus that goes nowhere (a click on a spot that takes no focus, the
+// window left) is not counted: a click closes the menu through the document.
+$(".dl").addEventListener("focusout", (e) => {
+  if (e.relatedTarget && !$(".dl").contains(e.relatedTarget)) showMenu(false);
 });
 
 document.addEventListener("click", () => {
-  dlMenu.hidden = true;
+  showMenu(false);
 });
 
 $("#dlOffline").addEventListener("click", () => {
@@ -22,4 +61,5 @@ $("#dlOffline").addEventListener("click", () => {
   document.body.appendChild(a);
   a.click();
   a.remove();
+  dlBtn.focus();
 });

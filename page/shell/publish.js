@@ -1,12 +1,15 @@
 // The script object for outside scripts: the engine's live operations and
-// tables and the tab switch, the very objects the page itself uses.
+// tables, the tab switch and the mistake coach, the very objects the page
+// itself uses.
 // This stays the last statement of the application block.
 
 import { CATS, ANS } from "../data/derived.js";
 import { ionicFormula, acidOf } from "../engine/notation.js";
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
-import { COV, ACIDS, item, QG } from "../panes/quiz.js";
+import { coach } from "../engine/coach.js";
+import { COV, ACIDS } from "../panes/quiz-pairs.js";
+import { item, QG } from "../panes/quiz.js";
 import { openTab } from "./navigation.js";
 window.TQ = {
   _t: {
@@ -22,4 +25,5 @@ window.TQ = {
     ionicFormula,
   },
   open: openTab,
+  coach,
 };

@@ -162,7 +162,7 @@ test("typing Fe2(SO4)3 key by key answers at every key; deleting everything empt
   assert.deepEqual(seen, [
     "F is the element fluorine, not a compound.",
     "Fe is the element iron, not a compound.",
-    "Fe2 is the element iron (molecules of 2 atoms), not a compound.",
+    "Fe2 is the element iron, not a compound.",
     ...Array(5).fill(NOT_RECOGNISED),
     "= iron(III) sulfate",
   ]);

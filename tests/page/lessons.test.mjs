@@ -284,8 +284,8 @@ test("the common-acids table lists the 25 kept anions in ion-table order", async
 
 test("both generated tables are complete at load and unchanged by opening their tabs", async () => {
   assert.deepEqual(atLoad.hidden, [true, true], "filled while their panes were still hidden");
-  assert.match(atLoad.pre, /^<table class="kvt" id="preTbl"><tbody>(<tr>.*?<\/tr>){11}<\/tbody><\/table>$/);
-  assert.match(atLoad.acid, /^<table class="kvt" id="acidTbl"><tbody>(<tr>.*?<\/tr>){26}<\/tbody><\/table>$/);
+  assert.match(atLoad.pre, /^<table class="kvt" id="preTbl" aria-labelledby="preTblName"><tbody>(<tr>.*?<\/tr>){11}<\/tbody><\/table>$/);
+  assert.match(atLoad.acid, /^<table class="kvt" id="acidTbl" aria-labelledby="acidTblName"><tbody>(<tr>.*?<\/tr>){26}<\/tbody><\/table>$/);
   for (const key of ["covalent", "acids", "convert", "acids", "covalent", "acids"]) await page.click(`.tab[data-tab="${key}"]`);
   await page.evaluate(() => window.TQ.open("covalent"));
   const now = await page.evaluate(() => [document.getElementById("preTbl").outerHTML, document.getElementById("acidTbl").outerHTML]);

@@ -130,20 +130,22 @@ test("the offline copy: one download, the page as delivered, and it saves itself
   await live.p.context().close();
 });
 
-test("TQ: exactly _t and open; _t holds the ten live members in order", async () => {
+test("TQ: exactly _t, open and coach; _t holds the ten live members in order", async () => {
   const p = await h.open();
   const shape = await p.evaluate(() => ({
     tq: Object.keys(TQ),
     t: Object.keys(TQ._t),
     kinds: Object.values(TQ._t).map((v) => (Array.isArray(v) ? "list" : typeof v)),
     open: typeof TQ.open,
+    coach: [TQ.coach("formula", "nacl"), TQ.coach("name", "calcium dichloride"), TQ.coach("formula", "NaCl")],
     ionic: TQ._t.ionicFormula(TQ._t.CATS.find((c) => c.f === "Al"), TQ._t.ANS.find((a) => a.f === "SO4")),
     acid: TQ._t.acidOf(TQ._t.ANS.find((a) => a.f === "Cl")),
   }));
-  assert.deepEqual(shape.tq, ["_t", "open"]);
+  assert.deepEqual(shape.tq, ["_t", "open", "coach"]);
   assert.deepEqual(shape.t, ["formulaToName", "nameToFormula", "item", "COV", "ACIDS", "QG", "acidOf", "ANS", "CATS", "ionicFormula"]);
   assert.deepEqual(shape.kinds, ["function", "function", "function", "list", "list", "list", "function", "list", "list", "function"]);
   assert.equal(shape.open, "function");
+  assert.deepEqual(shape.coach.map((c) => c && c.suggest), ["NaCl", "calcium chloride", null]);
   assert.deepEqual(shape.ionic, { f: "Al2(SO4)3", nc: 2, na: 3 });
   assert.deepEqual(shape.acid, { f: "HCl", name: "hydrochloric acid" });
 

@@ -89,8 +89,9 @@ test("body: header, tab bar, download menu, eight panes, footer, two scripts", a
   );
   assert.equal(
     body.dl,
-    '<button id="dlBtn" class="btn pri">Download ▾</button>' +
-      '<div id="dlMenu" class="dlmenu" hidden=""><button id="dlOffline">Offline version (opens in any browser, no internet)</button></div>',
+    '<button id="dlBtn" class="btn pri" aria-haspopup="menu" aria-expanded="false" aria-controls="dlMenu">Download ▾</button>' +
+      '<div id="dlMenu" class="dlmenu" hidden="" role="menu" aria-labelledby="dlBtn">' +
+      '<button id="dlOffline" role="menuitem" tabindex="-1">Offline version (opens in any browser, no internet)</button></div>',
   );
   assert.deepEqual(
     body.panes,
@@ -176,21 +177,22 @@ async function headerAt(width) {
       h1NoWrap: cs(".hwrap h1", "white-space"),
       navFlexGrow: cs("nav.tabs", "flex-grow"),
       dlNoWrap: cs("#dlBtn", "white-space"),
-      oneRow: Math.abs(nav.top - h1.top) < 20 && box("#dlBtn").top < h1.bottom,
+      // Side by side, whether or not the tabs take a second line in their bar.
+      oneRow: nav.left >= h1.right && box("#dlBtn").left >= nav.right && nav.top < h1.bottom && box("#dlBtn").top < h1.bottom,
     };
   });
   await page.context().close();
   return r;
 }
 
-test("at 600 px the tab bar gets its own full-width row and the title's muted part goes", async () => {
+test("at 600 px the tab bar gets its own full-width row, wrapping so that every tab stays in sight, and the title's muted part goes", async () => {
   const r = await headerAt(600);
   assert.equal(r.spanDisplay, "none");
   assert.equal(r.h1Size, "16px");
   assert.ok(r.navBelowTitle, "tab bar below the title");
   assert.ok(r.navFullWidth, "tab bar spans the header row");
-  assert.equal(r.navWrap, "nowrap");
-  assert.equal(r.navOverflow, "auto");
+  assert.equal(r.navWrap, "wrap");
+  assert.equal(r.navOverflow, "visible");
   assert.equal(r.tabPad, "10px");
   assert.equal(r.mainPad, "10px");
 });
@@ -202,10 +204,10 @@ test("at 601 px the muted part is back and the narrow-screen rules are off", asy
   assert.equal(r.tabPad, "12px");
   assert.equal(r.mainPad, "14px");
   assert.equal(r.hwrapWrap, "wrap");
-  assert.equal(r.navWrap, "nowrap");
+  assert.equal(r.navWrap, "wrap", "tabs that do not fit take another line rather than scroll out of sight");
 });
 
-test("from 1000 px the header is one row: title, scrolling tab bar, download button", async () => {
+test("from 1000 px the header is one row: title, tab bar, download button", async () => {
   const wide = await headerAt(1000);
   assert.equal(wide.hwrapWrap, "nowrap");
   assert.equal(wide.h1NoWrap, "nowrap");

@@ -1,20 +1,11 @@
 // The chemical data: element table and indexes, ion table and the collections
 // derived from it, and the naming vocabulary. The tables are behaviour (order,
 // charges, flags and names decide what the engine answers), so they are
-// compared whole against the tables they must hold.
-import { test, before, after } from "node:test";
+// compared whole against the tables they must hold. (That the page publishes
+// these very records is checked on the page, tests/page/engine-in-page.test.mjs.)
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser } from "./harness.mjs";
-import { engineEval } from "../engine/engine.mjs";
-
-let h, page;
-before(async () => {
-  h = await openBrowser();
-  page = await h.open("");
-});
-after(async () => {
-  await h?.close();
-});
+import { scope } from "./engine.mjs";
 
 // Symbol and name of elements 1 to 86, in atomic-number order.
 const ELEMENTS = `
@@ -157,15 +148,9 @@ function record([f, q, n, t, k, core, old]) {
 function plain(list) {
   return list.map((r) => Object.fromEntries(Object.entries(r).map(([k, v]) => [k, v === undefined ? "<undefined>" : v])));
 }
-const PLAIN = plain.toString();
 
-// The tables as the engine modules hold them.
-function tables(names, fn, arg) {
-  return engineEval(names, fn, arg);
-}
-
-test("the element table holds elements 1 to 86 with their names and metal classes, in order", async () => {
-  const els = await page.evaluate(() => ELS.map((e) => ({ ...e, keys: Object.keys(e).sort().join() })));
+test("the element table holds elements 1 to 86 with their names and metal classes, in order", () => {
+  const els = scope.ELS.map((e) => ({ ...e, keys: Object.keys(e).sort().join() }));
   assert.equal(els.length, 86);
   const expected = ELEMENTS.map(([s, n]) => ({
     s,
@@ -178,18 +163,17 @@ test("the element table holds elements 1 to 86 with their names and metal classe
   assert.equal(new Set(els.map((e) => e.n.toLowerCase())).size, 86);
 });
 
-test("EL finds an element by its exact symbol and ELN by its lower-cased name, the same records", async () => {
-  const r = await tables(["EL", "ELN", "ELS"], ({ EL, ELN, ELS }) => {
-    const look = (m, k) => (m.get(k) ? m.get(k).s : null);
-    return {
-      sameEL: ELS.every((e) => EL.get(e.s) === e) && EL.size === 86,
-      sameELN: ELS.every((e) => ELN.get(e.n.toLowerCase()) === e) && ELN.size === 86,
-      bySymbol: ["Co", "CO", "co", "U", "W", "Hg", "Hg2", "constructor", "__proto__", ""].map((k) => look(EL, k)),
-      byName: ["sulfur", "sulphur", "aluminum", "Aluminum", "aluminium", "cesium", "caesium", "tungsten", "wolfram", "constructor", "toString"].map((k) => look(ELN, k)),
-      classes: ["Co", "Bi", "Po", "Al", "Sn", "At", "Ge", "Sb", "Te", "B"].map((s) => EL.get(s).m),
-      hg: EL.get("Hg").n.toLowerCase(),
-    };
-  });
+test("EL finds an element by its exact symbol and ELN by its lower-cased name, the same records", () => {
+  const { EL, ELN, ELS } = scope;
+  const look = (m, k) => (m.get(k) ? m.get(k).s : null);
+  const r = {
+    sameEL: ELS.every((e) => EL.get(e.s) === e) && EL.size === 86,
+    sameELN: ELS.every((e) => ELN.get(e.n.toLowerCase()) === e) && ELN.size === 86,
+    bySymbol: ["Co", "CO", "co", "U", "W", "Hg", "Hg2", "constructor", "__proto__", ""].map((k) => look(EL, k)),
+    byName: ["sulfur", "sulphur", "aluminum", "Aluminum", "aluminium", "cesium", "caesium", "tungsten", "wolfram", "constructor", "toString"].map((k) => look(ELN, k)),
+    classes: ["Co", "Bi", "Po", "Al", "Sn", "At", "Ge", "Sb", "Te", "B"].map((s) => EL.get(s).m),
+    hg: EL.get("Hg").n.toLowerCase(),
+  };
   assert.ok(r.sameEL);
   assert.ok(r.sameELN);
   assert.deepEqual(r.bySymbol, ["Co", null, null, null, "W", "Hg", null, null, null, null]);
@@ -198,8 +182,8 @@ test("EL finds an element by its exact symbol and ELN by its lower-cased name, t
   assert.equal(r.hg, "mercury");
 });
 
-test("the ion table holds its 101 records in order, with old and core only where they belong", async () => {
-  const ions = await page.evaluate(new Function(`return (${PLAIN})(IONS);`));
+test("the ion table holds its 101 records in order, with old and core only where they belong", () => {
+  const ions = plain(scope.IONS);
   assert.deepEqual(ions, ION_ROWS.map(record));
   assert.equal(ions.filter((r) => r.core).length, 56);
   assert.equal(ions.filter((r) => "old" in r).length, 24);
@@ -210,21 +194,20 @@ test("the ion table holds its 101 records in order, with old and core only where
   assert.ok(ions.concat(xan).every((r) => r.n.endsWith(" ion") && r.q !== 0));
 });
 
-test("CATS, ANS, FIXED and POLYF are made from the same records, in table order", async () => {
-  const r = await tables(["IONS", "XAN", "CATS", "ANS", "FIXED", "POLYF"], ({ IONS, XAN, CATS, ANS, FIXED, POLYF }, PLAIN) => {
-    const at = (list) => list.map((x) => IONS.indexOf(x) + 1);
-    const first = (list, f) => list.find((x) => x.f === f).n;
-    return {
-      xan: new Function(`return (${PLAIN})`)()(XAN),
-      cats: at(CATS),
-      ans: at(ANS),
-      ansTail: ANS.slice(61).every((x, i) => x === XAN[i]),
-      fixed: [...FIXED],
-      polyf: [...POLYF],
-      firstAn: ["O2", "MnO4", "Fe(CN)6", "H", "S", "C"].map((f) => first(ANS, f)),
-      firstCat: ["Cu", "Hg2", "Hg", "Fe"].map((f) => first(CATS, f)),
-    };
-  }, PLAIN);
+test("CATS, ANS, FIXED and POLYF are made from the same records, in table order", () => {
+  const { IONS, XAN, CATS, ANS, FIXED, POLYF } = scope;
+  const at = (list) => list.map((x) => IONS.indexOf(x) + 1);
+  const first = (list, f) => list.find((x) => x.f === f).n;
+  const r = {
+    xan: plain(XAN),
+    cats: at(CATS),
+    ans: at(ANS),
+    ansTail: ANS.slice(61).every((x, i) => x === XAN[i]),
+    fixed: [...FIXED],
+    polyf: [...POLYF],
+    firstAn: ["O2", "MnO4", "Fe(CN)6", "H", "S", "C"].map((f) => first(ANS, f)),
+    firstCat: ["Cu", "Hg2", "Hg", "Fe"].map((f) => first(CATS, f)),
+  };
   assert.deepEqual(r.xan, XAN_ROWS.map(record));
   const range = (a, b) => Array.from({ length: b - a + 1 }, (_, i) => a + i);
   assert.deepEqual(r.cats, range(2, 39));
@@ -240,23 +223,15 @@ test("CATS, ANS, FIXED and POLYF are made from the same records, in table order"
   assert.deepEqual(r.firstCat, ["copper(I) ion", "mercury(I) ion", "mercury(II) ion", "iron(II) ion"]);
 });
 
-test("the published CATS and ANS are the page's own records", async () => {
-  const r = await page.evaluate(() => ({
-    cats: TQ._t.CATS.length === 38 && TQ._t.CATS.every((c) => IONS.includes(c)),
-    ans: TQ._t.ANS.length === 64 && TQ._t.ANS.slice(0, 61).every((a, i) => a === IONS[40 + i]),
-    tail: TQ._t.ANS.slice(61).map((a) => a.n),
-  }));
-  assert.deepEqual(r, { cats: true, ans: true, tail: ["disulfide ion", "carbide ion", "carbide (acetylide) ion"] });
-});
-
-test("the number prefixes, hydrate prefixes and Roman numerals stand at their positions", async () => {
-  const r = await tables(["PRE", "HYD", "ROM"], ({ PRE, HYD, ROM }) => ({
+test("the number prefixes, hydrate prefixes and Roman numerals stand at their positions", () => {
+  const { PRE, HYD, ROM } = scope;
+  const r = {
     PRE: [...PRE],
     HYD: [...HYD],
     ROM: [...ROM],
     beyond: [PRE[11], HYD[11], ROM[9]].map((x) => x === undefined),
     separate: PRE !== HYD,
-  }));
+  };
   const words = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
   assert.deepEqual(r, {
     PRE: words,
@@ -267,10 +242,8 @@ test("the number prefixes, hydrate prefixes and Roman numerals stand at their po
   });
 });
 
-test("the word maps hold exactly their entries, in order", async () => {
-  const r = await tables(["IDE", "NONMET", "NETW", "COMMON", "MIXED", "ACIDF"], (v) =>
-    Object.fromEntries(Object.entries(v).map(([k, m]) => [k, [...m]])),
-  );
+test("the word maps hold exactly their entries, in order", () => {
+  const r = Object.fromEntries(["IDE", "NONMET", "NETW", "COMMON", "MIXED", "ACIDF"].map((k) => [k, [...scope[k]]]));
   assert.deepEqual(r.IDE, [
     ["H", "hydride"], ["B", "boride"], ["C", "carbide"], ["N", "nitride"], ["O", "oxide"],
     ["F", "fluoride"], ["Si", "silicide"], ["P", "phosphide"], ["S", "sulfide"], ["Cl", "chloride"],
@@ -294,21 +267,22 @@ test("the word maps hold exactly their entries, in order", async () => {
   ]);
 });
 
-test("ACIDROOT keys are anion names of ANS, one each, with the stems the acids are named by", async () => {
-  const r = await tables(["ACIDROOT", "ANS", "bare"], ({ ACIDROOT, ANS, bare }) => ({
+test("ACIDROOT keys are anion names of ANS, one each, with the stems the acids are named by", () => {
+  const { ACIDROOT, ANS, bare } = scope;
+  const r = {
     keys: [...ACIDROOT.keys()].map((k) => ANS.filter((a) => bare(a.n) === k).length),
     some: ["hydrogen phosphite", "iodide", "azide", "arsenite", "hydroxide", "hydrogen sulfate", "constructor"].map(
       (k) => ACIDROOT.get(k) ?? null,
     ),
     size: ACIDROOT.size,
-  }));
+  };
   assert.equal(r.size, 38);
   assert.ok(r.keys.every((n) => n === 1));
   assert.deepEqual(r.some, ["phosphorous", "hydroiodic", "hydrazoic", "arsenous", null, null, null]);
 });
 
-test("QOK and COMMONQ list the allowed and commonly met charges of each metal", async () => {
-  const r = await tables(["QOK", "COMMONQ"], ({ QOK, COMMONQ }) => ({ QOK: [...QOK], COMMONQ: [...COMMONQ] }));
+test("QOK and COMMONQ list the allowed and commonly met charges of each metal", () => {
+  const r = { QOK: [...scope.QOK], COMMONQ: [...scope.COMMONQ] };
   const rows = (text) => text.trim().split(/\s*;\s*/).map((row) => {
     const [s, q] = row.split(" ");
     return [s, q.split(",").map(Number)];

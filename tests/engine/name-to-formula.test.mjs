@@ -1,25 +1,15 @@
-// Name to formula, against the built page: TQ._t.nameToFormula for what the
-// page offers, the engine modules for the cation and anion name indexes.
-import { test, before, after } from "node:test";
+// Name to formula: the engine's nameToFormula (the one the page publishes as
+// TQ._t.nameToFormula), and the cation and anion name indexes it reads.
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import { openBrowser } from "./harness.mjs";
-import { engineEval } from "../engine/engine.mjs";
+import { scope } from "./engine.mjs";
 
-let h;
-let page;
-before(async () => {
-  h = await openBrowser();
-  page = await h.open("");
-});
-after(async () => {
-  await h?.close();
-});
+const { nameToFormula, CATN, CATS, C2M, ANN, ANS, XAN, ionicFormula } = scope;
 
-// Calls the page's own nameToFormula on every text of the list (sent back as
-// JSON, which crosses to the test far faster than structured values).
-async function n2f(list) {
-  return JSON.parse(await page.evaluate((texts) => JSON.stringify(texts.map((t) => window.TQ._t.nameToFormula(t))), list));
+// nameToFormula on every text of the list.
+function n2f(list) {
+  return list.map((t) => nameToFormula(t));
 }
 
 const MSG = {
@@ -176,8 +166,8 @@ const CASES = [
   ["aluminium oxide", { f: "Al2O3", type: "ionic" }],
 ];
 
-test("typed names give their formula, type and steps, or the one message", async () => {
-  const got = await n2f(CASES.map((c) => c[0]));
+test("typed names give their formula, type and steps, or the one message", () => {
+  const got = n2f(CASES.map((c) => c[0]));
   CASES.forEach(([typed, want], i) => {
     const r = got[i];
     if (want === null || "err" in want) {
@@ -193,31 +183,27 @@ test("typed names give their formula, type and steps, or the one message", async
       if (want.count) assert.equal(r.steps.length, want.count, typed);
     }
   });
-  assert.deepEqual(h.problems(page), { console: [], errors: [], requests: [] });
 });
 
-test("each call builds a fresh record: changing one answer changes no later answer", async () => {
-  const [first, again] = await page.evaluate(() => {
-    const n2f = window.TQ._t.nameToFormula;
-    const a = n2f("copper(II) sulfate pentahydrate");
-    const snapshot = JSON.stringify(a);
-    a.f = "X";
-    a.steps.length = 0;
-    n2f("sodium(I) chloride");
-    return [snapshot, JSON.stringify(n2f("copper(II) sulfate pentahydrate"))];
-  });
+test("each call builds a fresh record: changing one answer changes no later answer", () => {
+  const a = nameToFormula("copper(II) sulfate pentahydrate");
+  const first = JSON.stringify(a);
+  a.f = "X";
+  a.steps.length = 0;
+  nameToFormula("sodium(I) chloride");
+  const again = JSON.stringify(nameToFormula("copper(II) sulfate pentahydrate"));
   assert.equal(again, first);
 });
 
-test("the cation index: 57 names, longest first, each name's -ous/-ic name right after it on ties", async () => {
-  const r = engineEval(["CATN", "CATS", "C2M"], ({ CATN, CATS, C2M }) => ({
+test("the cation index: 57 names, longest first, each name's -ous/-ic name right after it on ties", () => {
+  const r = {
     names: CATN.map((e) => e[0]),
     pairs: CATN.every((e) => Array.isArray(e) && e.length === 2 && CATS.includes(e[1])),
     // Position of each entry's record in CATS, and whether it is the old name.
     from: CATN.map((e) => [CATS.indexOf(e[1]), e[0] !== e[1].n.slice(0, -4).toLowerCase()]),
     syms: Object.fromEntries(CATN.map((e) => [e[0], e[1].f])),
     c2m: [...C2M].sort(),
-  }));
+  };
   assert.equal(r.names.length, 57);
   assert.ok(r.pairs, "each entry is [name, the CATS record itself]");
   assert.equal(new Set(r.names).size, 57);
@@ -241,14 +227,14 @@ test("the cation index: 57 names, longest first, each name's -ous/-ic name right
   assert.deepEqual(r.c2m, ["Ba", "Ca", "K", "Li", "Na", "Sr"]);
 });
 
-test("the anion index: 70 names in ANS order, bi- names after their anion, acetylide last", async () => {
-  const r = engineEval(["ANN", "ANS", "XAN"], ({ ANN, ANS, XAN }) => ({
+test("the anion index: 70 names in ANS order, bi- names after their anion, acetylide last", () => {
+  const r = {
     names: ANN.map((e) => e[0]),
     at: ANN.map((e) => ANS.indexOf(e[1])),
     last: ANN[ANN.length - 1][1] === XAN[2],
     ans: ANS.map((a) => a.n.slice(0, -4).toLowerCase()),
     formula: Object.fromEntries(ANN.map((e) => [e[0], e[1].f + " " + e[1].q])),
-  }));
+  };
   assert.equal(r.names.length, 70);
   const BI = ["bisulfide", "binoxalate", "bicarbonate", "bisulfate", "bisulfite"];
   // Without the bi- names and the closing acetylide, the index is ANS in order.
@@ -267,17 +253,14 @@ test("the anion index: 70 names in ANS order, bi- names after their anion, acety
   assert.equal(r.formula["hexacyanidoferrate(ii)"], "Fe(CN)6 -4");
 });
 
-test("every cation name with every anion name reads back as the criss-cross formula of that pair", async () => {
-  // The pairs from the indexes and what ionicFormula makes of them, in the page's own scope.
-  const pairs = engineEval(["CATN", "ANN", "XAN", "ionicFormula"], ({ CATN, ANN, XAN, ionicFormula }) => {
-    const out = [];
-    for (const [cn, c] of CATN) {
-      for (const [an, a] of ANN) {
-        out.push({ name: `${cn} ${an}`, sym: c.f, anion: an, f: ionicFormula(c, a).f, acetylide: ionicFormula(c, XAN[2]).f });
-      }
+test("every cation name with every anion name reads back as the criss-cross formula of that pair", () => {
+  // The pairs from the indexes and what ionicFormula makes of them.
+  const pairs = [];
+  for (const [cn, c] of CATN) {
+    for (const [an, a] of ANN) {
+      pairs.push({ name: `${cn} ${an}`, sym: c.f, anion: an, f: ionicFormula(c, a).f, acetylide: ionicFormula(c, XAN[2]).f });
     }
-    return out;
-  });
+  }
   assert.equal(pairs.length, 57 * 70);
   // The acetylide metals read "carbide" as C2(2-): the only pairs that read back differently.
   const C2M = ["Li", "Na", "K", "Ca", "Sr", "Ba"];
@@ -294,7 +277,7 @@ test("every cation name with every anion name reads back as the criss-cross form
   // As typed (lower case), shouted, and with a hydrate word cycling through the ten prefixes.
   const HYD = ["mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
   const typed = pairs.map((p, i) => [p.name, p.name.toUpperCase(), `${p.name} ${HYD[i % 10]}hydrate`]).flat();
-  const got = await n2f(typed);
+  const got = n2f(typed);
   const wrong = [];
   pairs.forEach((p, i) => {
     const [plain, shouted, hydrate] = got.slice(3 * i, 3 * i + 3);
@@ -383,17 +366,17 @@ function mutate(s, edits, random) {
   return out;
 }
 
-test("names changed only in case, blanks, brackets and spelling give the same answer", async () => {
-  const bases = await n2f(VALID);
-  await fc.assert(
-    fc.asyncProperty(
+test("names changed only in case, blanks, brackets and spelling give the same answer", () => {
+  const bases = n2f(VALID);
+  fc.assert(
+    fc.property(
       fc.nat(VALID.length - 1),
       fc.subarray([0, 1, 2, 3, 4]),
       fc.infiniteStream(fc.double({ min: 0, max: 1, maxExcluded: true, noNaN: true })),
-      async (i, which, stream) => {
+      (i, which, stream) => {
         const it = stream[Symbol.iterator]();
         const typed = mutate(VALID[i], which.map((k) => HARMLESS[k]), () => it.next().value);
-        const [r] = await n2f([typed]);
+        const r = nameToFormula(typed);
         assert.deepEqual(r, bases[i], JSON.stringify(typed));
       },
     ),
@@ -401,7 +384,7 @@ test("names changed only in case, blanks, brackets and spelling give the same an
   );
 });
 
-test("random text and damaged names never throw and always give a well-shaped answer", async () => {
+test("random text and damaged names never throw and always give a well-shaped answer", () => {
   const damaged = fc
     .tuple(
       fc.constantFrom(...VALID),
@@ -414,17 +397,15 @@ test("random text and damaged names never throw and always give a well-shaped an
     .array(fc.constantFrom("iron", "sodium", "(iii)", "(i)", "(", ")", " ", "mono", "di", "penta", "oxide", "carbide", "acid", "hydrate", "ic", "ous", "<", "&", "\u00a0", "caesium", "sulph"), { maxLength: 8 })
     .map((a) => a.join(""));
   const anything = fc.oneof(fc.fullUnicodeString({ maxLength: 40 }), fc.string({ maxLength: 40 }), words, damaged);
-  await fc.assert(
-    fc.asyncProperty(fc.array(anything, { minLength: 1, maxLength: 50 }), async (texts) => {
-      const got = await page.evaluate((list) => {
-        return list.map((t) => {
-          try {
-            return { r: window.TQ._t.nameToFormula(t) };
-          } catch (e) {
-            return { thrown: String(e) };
-          }
-        });
-      }, texts);
+  fc.assert(
+    fc.property(fc.array(anything, { minLength: 1, maxLength: 50 }), (texts) => {
+      const got = texts.map((t) => {
+        try {
+          return { r: nameToFormula(t) };
+        } catch (e) {
+          return { thrown: String(e) };
+        }
+      });
       texts.forEach((t, i) => {
         assert.ok(!("thrown" in got[i]), `${JSON.stringify(t)} threw ${got[i].thrown}`);
         assertShape(t, got[i].r);
@@ -433,5 +414,5 @@ test("random text and damaged names never throw and always give a well-shaped an
     { numRuns: 80 },
   );
   // Inputs that are no text at all are answered as blank.
-  assert.deepEqual(await page.evaluate(() => [undefined, null, 42, {}].map((x) => window.TQ._t.nameToFormula(x))), [null, null, null, null]);
+  assert.deepEqual([undefined, null, 42, {}].map((x) => nameToFormula(x)), [null, null, null, null]);
 });

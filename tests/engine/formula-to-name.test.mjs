@@ -1,31 +1,16 @@
-// Formula to name, on the built page: the public formulaToName of TQ._t, and
-// through the private-scope seam the ionic reading and the normalisation
+// Formula to name: the engine's formulaToName (the one the page publishes as
+// TQ._t.formulaToName), and the ionic reading and the normalisation behind it
 // where the public route cannot show a case.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import { openBrowser } from "./harness.mjs";
-import { engineEval } from "../engine/engine.mjs";
+import { scope } from "./engine.mjs";
 
-let h;
-let page;
-before(async () => {
-  h = await openBrowser();
-  page = await h.open();
-});
-after(async () => {
-  await h?.close();
-});
-
-// Results of formulaToName for many inputs at once, as JSON-safe values.
-function name(inputs) {
-  return page.evaluate((xs) => xs.map((x) => window.TQ._t.formulaToName(x)), inputs);
-}
+const { formulaToName, parseIonic, norm, CATS, ANS, ionicFormula } = scope;
 
 // Checks a table of [input, expected] rows against formulaToName.
-async function check(rows) {
-  const got = await name(rows.map((r) => r[0]));
-  rows.forEach(([input, want], i) => assert.deepEqual(got[i], want, `formulaToName(${JSON.stringify(input)})`));
+function check(rows) {
+  for (const [input, want] of rows) assert.deepEqual(formulaToName(input), want, `formulaToName(${JSON.stringify(input)})`);
 }
 
 // Only acid results carry `alt` and only prefixed two-element covalent results
@@ -40,6 +25,7 @@ const CHARGE = err("This looks like an ion (it has a charge). Enter a neutral co
 const NR = err("Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.");
 const HYDPART = err("Hydrate part must look like 5H2O.");
 const ONEDOT = err("Use only one dot (for a hydrate).");
+const SUPDIGIT = err("Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.");
 const NOTIONIC = err("Hydrates are named for ionic compounds.");
 const HG1 = err("Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.");
 const fixedMsg = (el, ion) =>
@@ -50,9 +36,11 @@ const NH4STEP = "It starts with the ammonium ion (NH₄⁺), so it is an ionic c
 const anion = (ion, nm, na, tot) => `Anion: ${ion} = ${nm}${na ? ` (${na} of them, total charge −${tot})` : ""}.`;
 const roman = (tot, div, ion, nm) =>
   `Cation charge must balance: ${tot} ÷ ${div} → ${ion}; the metal has more than one possible charge, so add a Roman numeral: ${nm}.`;
+const stock = (tot, div, ion, nm) =>
+  `Cation charge must balance: ${tot} ÷ ${div} → ${ion}; its compounds are named with the charge as a Roman numeral (Stock name): ${nm}.`;
 const hg1 = (tot, div) => `Cation charge must balance: ${tot} ÷ ${div} → Hg<sub>2</sub><sup>2+</sup>; mercury(I): mercury(I).`;
 const single = (ion, nm) => `Cation: ${ion} = ${nm} (only one common charge, so no Roman numeral).`;
-const rare = (El, rom) => `${El}(${rom}) is a less common charge for ${El.toLowerCase()}; the compound exists but is met less often.`;
+const rare = (El, rom) => `${El}(${rom}) is outside this tool's list of common charges for ${El.toLowerCase()}; check that such a compound is known.`;
 const note = (f) => `Note: the formula is usually written ${f}.`;
 const water = (n, word) => `·${n}H₂O → "${word}" (Greek prefix for ${n} water molecule${n === 1 ? "" : "s"}).`;
 
@@ -83,11 +71,13 @@ const dropped = (full, root = "oxide") =>
 const ionNote = (f) => `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`;
 const acidStep1 = (nm, ion) => `Formula starts with H and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
 
-test("blank input gives nothing; charge signs give the charge message; a hyphen inside is removed", async () => {
-  await check([
+test("blank input gives nothing; charge signs give the charge message; superscript digits are refused; a hyphen inside is removed", () => {
+  check([
     ["", null],
     ["   ", null],
-    ["²", null],
+    ["²", SUPDIGIT],
+    ["H²O", SUPDIGIT],
+    ["Fe²O³", SUPDIGIT],
     ["\t\u00a0\u2003\n", null],
     ["Na+", CHARGE],
     ["SO4^2-", CHARGE],
@@ -105,9 +95,9 @@ test("blank input gives nothing; charge signs give the charge message; a hyphen 
   ]);
 });
 
-test("hydrates: dots, water word, water count 0, and the three hydrate messages", async () => {
+test("hydrates: dots, water word, water count 0, and the three hydrate messages", () => {
   const penta = ok("copper(II) sulfate pentahydrate", "hydrate", [...CUSO4_STEPS, water(5, "pentahydrate")]);
-  await check([
+  check([
     ["CuSO4.5H2O", penta],
     ["CuSO4·5H₂O", penta],
     ["CuSO4*5H2O", penta],
@@ -145,14 +135,18 @@ test("hydrates: dots, water word, water count 0, and the three hydrate messages"
   ]);
 });
 
-test("fixed names, elements and common names come before the acid and ionic rules", async () => {
-  await check([
+test("fixed names, elements and common names come before the acid and ionic rules", () => {
+  check([
     ["Fe3O4", ok("iron(II,III) oxide", "ionic", [MIXED_STEP("Fe<sub>3</sub>O<sub>4</sub>", "iron(II,III) oxide")])],
     ["Pb3O4", ok("lead(II,IV) oxide", "ionic", [MIXED_STEP("Pb<sub>3</sub>O<sub>4</sub>", "lead(II,IV) oxide")])],
     ["SiC", ok("silicon carbide", "covalent", ["SiC is a 1 : 1 network solid; the prefix mono- is normally left out: silicon carbide."])],
     ["BN", ok("boron nitride", "covalent", ["BN is a 1 : 1 network solid; the prefix mono- is normally left out: boron nitride."])],
     ["O3", err("O3 is the element oxygen (molecules of 3 atoms), not a compound.")],
-    ["Hg2", err("Hg2 is the element mercury (molecules of 2 atoms), not a compound.")],
+    ["Hg2", err("Hg2 is the element mercury, not a compound.")],
+    ["Fe2", err("Fe2 is the element iron, not a compound.")],
+    ["Fe203", err("Fe203 is the element iron, not a compound.")],
+    ["O5", err("O5 is the element oxygen, not a compound.")],
+    ["P4", err("P4 is the element phosphorus (molecules of 4 atoms), not a compound.")],
     ["H2", err("H2 is the element hydrogen (molecules of 2 atoms), not a compound.")],
     ["Cl2", err("Cl2 is the element chlorine (molecules of 2 atoms), not a compound.")],
     ["S8", err("S8 is the element sulfur (molecules of 8 atoms), not a compound.")],
@@ -167,7 +161,7 @@ test("fixed names, elements and common names come before the acid and ionic rule
   ]);
 });
 
-test("acids: the anion in table order, alt on -ide acids, the -COOH forms and their other spellings", async () => {
+test("acids: the anion in table order, alt on -ide acids, the -COOH forms and their other spellings", () => {
   const acetic = acidOk("acetic acid", [acidStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": acetic acid.']);
   const formic = acidOk("formic acid", [acidStep1("formate", "HCOO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": formic acid.']);
   const ideAcid = (acid, nm, ion) =>
@@ -176,10 +170,17 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
       [acidStep1(nm, ion), `Anion ends in -ide → "hydro-…-ic acid": ${acid}.`, `As a pure gas (not in water) it is named "hydrogen ${nm}".`],
       `hydrogen ${nm}`,
     );
-  await check([
+  check([
     ["HCl", ideAcid("hydrochloric acid", "chloride", CL)],
     ["H2S", ideAcid("hydrosulfuric acid", "sulfide", "S<sup>2−</sup>")],
-    ["HCN", ideAcid("hydrocyanic acid", "cyanide", "CN<sup>−</sup>")],
+    [
+      "HCN",
+      acidOk(
+        "hydrocyanic acid",
+        [acidStep1("cyanide", "CN<sup>−</sup>"), 'Anion ends in -ide → "hydro-…-ic acid": hydrocyanic acid.', 'As a pure compound (not in water) it is named "hydrogen cyanide".'],
+        "hydrogen cyanide",
+      ),
+    ],
     ["HI", ideAcid("hydroiodic acid", "iodide", "I<sup>−</sup>")],
     ["H2SO4", acidOk("sulfuric acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
     ["HNO2", acidOk("nitrous acid", [acidStep1("nitrite", "NO<sub>2</sub><sup>−</sup>"), 'Anion ends in -ite → "-ous acid": nitrous acid.'])],
@@ -197,7 +198,7 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
         [
           acidStep1("azide", "N<sub>3</sub><sup>−</sup>"),
           "Special name: the acid of the azide ion is hydrazoic acid.",
-          'As a pure gas (not in water) it is named "hydrogen azide".',
+          'As a pure compound (not in water) it is named "hydrogen azide".',
         ],
         "hydrogen azide",
       ),
@@ -215,7 +216,7 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
     ["HgCl2", ok("mercury(II) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 2, 2), roman(2, 1, "Hg<sup>2+</sup>", "mercury(II)")])],
     [
       "HfO2",
-      ok("hafnium(IV) oxide", "ionic", [metal("hafnium"), anion(O, "oxide", 2, 4), roman(4, 1, "Hf<sup>4+</sup>", "hafnium(IV)"), rare("Hafnium", "IV")]),
+      ok("hafnium(IV) oxide", "ionic", [metal("hafnium"), anion(O, "oxide", 2, 4), stock(4, 1, "Hf<sup>4+</sup>", "hafnium(IV)"), rare("Hafnium", "IV")]),
     ],
     ["HgCl", HG1],
     ["HSO4", NR],
@@ -223,9 +224,9 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
   ]);
 });
 
-test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, ion note, metalloids, messages", async () => {
+test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, ion note, metalloids, messages", () => {
   const hx = (root) => ok(`hydrogen ${root}`, "covalent", [`Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`]);
-  await check([
+  check([
     ["H2Se", hx("selenide")],
     ["HS", hx("sulfide")],
     ["H2Cl", hx("chloride")],
@@ -277,8 +278,8 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
   ]);
 });
 
-test("fixed-charge metals and the not-recognised message", async () => {
-  await check([
+test("fixed-charge metals and the not-recognised message", () => {
+  check([
     ["NaCl2", fixedMsg("Sodium", NA)],
     ["CaOH2", fixedMsg("Calcium", CA)],
     ["MgCl", fixedMsg("Magnesium", "Mg<sup>2+</sup>")],
@@ -289,11 +290,11 @@ test("fixed-charge metals and the not-recognised message", async () => {
   ]);
 });
 
-test("ionic readings: candidates in order, balancing, generated cations, mercury(I), the note", async () => {
+test("ionic readings: candidates in order, balancing, generated cations, mercury(I), the note", () => {
   const hyd = "OH<sup>−</sup>";
   const ferroII = "Fe(CN)<sub>6</sub><sup>4−</sup>";
   const aluminate = "Al(OH)<sub>4</sub><sup>−</sup>";
-  await check([
+  check([
     ["NaCl", NACL],
     ["FeCl3", ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", 3, 3), roman(3, 1, FE3, "iron(III)")])],
     ["Fe2O3", ok("iron(III) oxide", "ionic", [metal("iron"), anion(O, "oxide", 3, 6), roman(6, 2, FE3, "iron(III)")])],
@@ -370,33 +371,36 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
       "Ni2Cl6",
       ok("nickel(III) chloride", "ionic", [metal("nickel"), anion(CL, "chloride", 6, 6), roman(6, 2, "Ni<sup>3+</sup>", "nickel(III)"), rare("Nickel", "III"), note("NiCl<sub>3</sub>")]),
     ],
+    // Metals that the tool lets take one charge only still carry the numeral, for another reason.
+    ["ZrCl4", ok("zirconium(IV) chloride", "ionic", [metal("zirconium"), anion(CL, "chloride", 4, 4), stock(4, 1, "Zr<sup>4+</sup>", "zirconium(IV)"), rare("Zirconium", "IV")])],
+    ["In2O3", ok("indium(III) oxide", "ionic", [metal("indium"), anion(O, "oxide", 3, 6), stock(6, 2, "In<sup>3+</sup>", "indium(III)"), rare("Indium", "III")])],
     ["YCl3", ok("yttrium(III) chloride", "ionic", [metal("yttrium"), anion(CL, "chloride", 3, 3), roman(3, 1, "Y<sup>3+</sup>", "yttrium(III)"), rare("Yttrium", "III")])],
   ]);
 });
 
-test("parseIonic gives nothing where no cation form, no rest or no balancing candidate exists", async () => {
+test("parseIonic gives nothing where no cation form, no rest or no balancing candidate exists", () => {
   const inputs = ["Hg2Cl", "(Hg2)Cl2", "(NH4)2Cl", "NH4SO4", "CaOH2", "EuO2", "NaCl2", "FeCl4", "Sb2S3", "NH4", "(NH4)Cl", "Na", "CO", "Fe0Cl0", "Na0Cl", "", "fe"];
-  const got = engineEval(["parseIonic"], ({ parseIonic }, xs) => xs.map((x) => parseIonic(x)), inputs);
+  const got = inputs.map((x) => parseIonic(x));
   assert.deepEqual(got, inputs.map(() => null));
 });
 
-test("norm: the four replacements and nothing else", async () => {
+test("norm: the four replacements and nothing else", () => {
   const rows = [
     [" Fe₂ (SO₄)₃ ·5H₂O\u00a0", "Fe2(SO4)3.5H2O"],
     ["a\tb\nc\u2003d\u3000e\u2028f\u0085g", "abcdefg"],
     ["₀₁₂₃₄₅₆₇₈₉", "0123456789"],
     ["·•∙*", "...."],
-    ["⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+−-", ""],
+    ["⁰¹²³⁴⁵⁶⁷⁸⁹⁺⁻+−-", "⁰¹²³⁴⁵⁶⁷⁸⁹"],
     ["x⋅y–z^", "x⋅y–z^"],
     ["nAcL[]()<>&", "nAcL[]()<>&"],
   ];
-  const got = engineEval(["norm"], ({ norm }, xs) => xs.map((x) => norm(x)), rows.map((r) => r[0]));
+  const got = rows.map((r) => norm(r[0]));
   assert.deepEqual(got, rows.map((r) => r[1]));
 });
 
-test("counts of any length are read exactly", async () => {
+test("counts of any length are read exactly", () => {
   const big = "1" + "0".repeat(22);
-  await check([
+  check([
     [
       `Fe${big}Cl3${big.slice(1)}`,
       ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", "3" + big.slice(1), "3" + big.slice(1)), roman("3" + big.slice(1), big, FE3, "iron(III)"), note("FeCl<sub>3</sub>")]),
@@ -407,9 +411,9 @@ test("counts of any length are read exactly", async () => {
   ]);
 });
 
-test("long and hostile inputs return promptly with one message", async () => {
+test("long and hostile inputs return promptly with one message", () => {
   const n = 200000;
-  await check([
+  check([
     ["Na(" + ")1".repeat(n) + "x", fixedMsg("Sodium", NA)],
     ["Fe[" + "(".repeat(n) + "]" + "9".repeat(n), NR],
     ["C" + "1".repeat(n) + "O", err("Subscripts above 10 are outside the prefix range.")],
@@ -445,19 +449,15 @@ const READ_AS = {
   "Ti(MnO4)2": ["titanium(IV) manganate", "titanium(II) permanganate"],
 };
 
-test("every cation of CATS with every anion of ANS: its usual formula is named back to the pair", async () => {
-  const rows = await page.evaluate(() => {
-    const { CATS, ANS, ionicFormula, formulaToName } = window.TQ._t;
-    const out = [];
-    for (const c of CATS) {
-      for (const a of ANS) {
-        const f = ionicFormula(c, a).f;
-        const r = formulaToName(f);
-        out.push({ f, pair: c.n.slice(0, -4) + " " + a.n.slice(0, -4), r });
-      }
+test("every cation of CATS with every anion of ANS: its usual formula is named back to the pair", () => {
+  const rows = [];
+  for (const c of CATS) {
+    for (const a of ANS) {
+      const f = ionicFormula(c, a).f;
+      const r = formulaToName(f);
+      rows.push({ f, pair: c.n.slice(0, -4) + " " + a.n.slice(0, -4), r });
     }
-    return out;
-  });
+  }
   assert.equal(rows.length, 38 * 64);
   const differ = {};
   for (const { f, pair, r } of rows) {
@@ -490,7 +490,7 @@ function shapeProblem(r, again) {
   return null;
 }
 
-test("random text never throws and always gives nothing, one message or a well-formed record", async () => {
+test("random text never throws and always gives nothing, one message or a well-formed record", () => {
   const tokens = fc.constantFrom(
     ..."H He Hg Hf Na N O S Cl C Co Fe Cu Mn K Ca Al Xe Sb Eu Os ( ) [ ] 0 1 2 3 4 10 . · * • + - − ^ ⁺ ² ₂ ₃ ⋅ < > & \u00a0".split(" "),
     " ",
@@ -504,26 +504,18 @@ test("random text never throws and always gives nothing, one message or a well-f
     "Al(OH)4",
   );
   const text = fc.oneof(fc.array(tokens, { maxLength: 12 }).map((a) => a.join("")), fc.string({ unit: "binary", maxLength: 24 }));
-  const shapeSrc = shapeProblem.toString();
-  await fc.assert(
-    fc.asyncProperty(fc.array(text, { minLength: 50, maxLength: 50 }), async (batch) => {
-      const bad = await page.evaluate(
-        ({ batch, shapeSrc }) => {
-          const shape = new Function(`return (${shapeSrc});`)();
-          const out = [];
-          for (const x of batch) {
-            let why;
-            try {
-              why = shape(window.TQ._t.formulaToName(x), window.TQ._t.formulaToName(x));
-            } catch (e) {
-              why = "threw " + e;
-            }
-            if (why) out.push([x, why]);
-          }
-          return out;
-        },
-        { batch, shapeSrc },
-      );
+  fc.assert(
+    fc.property(fc.array(text, { minLength: 50, maxLength: 50 }), (batch) => {
+      const bad = [];
+      for (const x of batch) {
+        let why;
+        try {
+          why = shapeProblem(formulaToName(x), formulaToName(x));
+        } catch (e) {
+          why = "threw " + e;
+        }
+        if (why) bad.push([x, why]);
+      }
       assert.deepEqual(bad, []);
     }),
     { numRuns: 60, seed: 20261216 },

@@ -1,36 +1,16 @@
 // Formula notation and ion arithmetic: display markup, names without " ion",
 // units and the criss-cross formula, acids of anions and generated cations.
-import { test, before, after } from "node:test";
+import { test } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser } from "./harness.mjs";
-import { engineEval } from "../engine/engine.mjs";
+import { scope } from "./engine.mjs";
 
-let h, page;
-before(async () => {
-  h = await openBrowser();
-  page = await h.open("");
-});
-after(async () => {
-  await h?.close();
-});
+const { SUBD, fHTML, chgHTML, ionHTML, bare, gcd, unit, ionicFormula, acidOf, genCat, IONS, XAN, CATS, ANS } = scope;
 
-const NOTATION = ["SUBD", "fHTML", "chgHTML", "ionHTML", "bare", "gcd", "unit", "ionicFormula", "acidOf", "genCat", "IONS", "XAN"];
+// The ion of IONS or XAN with this name.
+const ALL = IONS.concat(XAN);
+const ion = (n) => ALL.find((r) => r.n === n) || null;
 
-// Calls fn(scope, arg) in the page with the notation operations and the ion
-// tables in scope; `ion(name)` there finds an ion of IONS or XAN by its name.
-function inPage(fn, arg) {
-  return engineEval(
-    NOTATION,
-    (scope, [src, arg]) => {
-      const all = scope.IONS.concat(scope.XAN);
-      scope.ion = (n) => all.find((r) => r.n === n) || null;
-      return new Function(`return (${src})`)()(scope, arg);
-    },
-    [fn.toString(), arg],
-  );
-}
-
-test("display formulas put digit runs in subscripts, except the water count of a hydrate", async () => {
+test("display formulas put digit runs in subscripts, except the water count of a hydrate", () => {
   const cases = [
     ["Al2(SO4)3", "Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>"],
     ["NaCl", "NaCl"],
@@ -44,27 +24,18 @@ test("display formulas put digit runs in subscripts, except the water count of a
     ["12", "<sub>12</sub>"],
     ["", ""],
   ];
-  const made = await inPage(({ fHTML }, cases) => cases.map(([f]) => fHTML(f)), cases);
-  // The markup must already be in the browser's own serialised form.
-  const r = await page.evaluate(
-    (list) =>
-      list.map((html) => {
-        const box = document.createElement("div");
-        box.innerHTML = html;
-        return [html, box.innerHTML === html];
-      }),
-    made,
-  );
-  assert.deepEqual(r, cases.map(([, html]) => [html, true]));
+  // That this markup is already in the browser's own serialised form is
+  // checked on the page (tests/page/engine-in-page.test.mjs).
+  assert.deepEqual(cases.map(([f]) => fHTML(f)), cases.map(([, html]) => html));
 });
 
-test("charges and ions are shown with superscript charges and the minus sign", async () => {
-  const r = await inPage(({ chgHTML, ionHTML, ion }) => ({
+test("charges and ions are shown with superscript charges and the minus sign", () => {
+  const r = {
     chg: [1, -1, 2, -3, 4, -4, 8].map(chgHTML),
     ions: ["mercury(I) ion", "phosphate ion", "sulfate ion", "ammonium ion", "chloride ion", "hexacyanidoferrate(II) ion", "tetrahydroxidoaluminate ion"].map(
       (n) => ionHTML(ion(n)),
     ),
-  }));
+  };
   assert.deepEqual(r.chg, ["<sup>+</sup>", "<sup>−</sup>", "<sup>2+</sup>", "<sup>3−</sup>", "<sup>4+</sup>", "<sup>4−</sup>", "<sup>8+</sup>"]);
   assert.deepEqual(r.ions, [
     "Hg<sub>2</sub><sup>2+</sup>",
@@ -77,14 +48,14 @@ test("charges and ions are shown with superscript charges and the minus sign", a
   ]);
 });
 
-test("bare removes one trailing \" ion\" and nothing else; SUBD lists the subscript digits", async () => {
+test("bare removes one trailing \" ion\" and nothing else; SUBD lists the subscript digits", () => {
   const names = ["sulfate ion", "carbide (acetylide) ion", "binoxalate", "ion", " ion", "lion", "ion ion", "ions", "cation"];
-  const r = await inPage(({ bare, SUBD }, names) => ({ bare: names.map(bare), subd: SUBD }), names);
+  const r = { bare: names.map(bare), subd: SUBD };
   assert.deepEqual(r.bare, ["sulfate", "carbide (acetylide)", "binoxalate", "ion", "", "lion", "ion", "ions", "cation"]);
   assert.equal(r.subd, "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089");
 });
 
-test("units of an ion keep the mercury(I) unit and complex ions whole", async () => {
+test("units of an ion keep the mercury(I) unit and complex ions whole", () => {
   const cases = [
     ["mercury(I) ion", 1, "Hg2"],
     ["mercury(I) ion", 3, "(Hg2)3"],
@@ -99,17 +70,17 @@ test("units of an ion keep the mercury(I) unit and complex ions whole", async ()
     ["ammonium ion", 1, "NH4"],
     ["carbide ion", 3, "C3"],
   ];
-  const r = await inPage(({ unit, ion, gcd }, cases) => ({
+  const r = {
     units: cases.map(([n, c]) => unit(ion(n), c)),
     gen: unit({ f: "Ti", q: 3, n: "titanium(III) ion", k: "tm", gen: true }, 2),
     gcd: [[4, 6], [6, 4], [3, 1], [2, 2], [5, 0], [0, 5], [12, 18]].map(([a, b]) => gcd(a, b)),
-  }), cases);
+  };
   assert.deepEqual(r.units, cases.map((c) => c[2]));
   assert.equal(r.gen, "Ti2");
   assert.deepEqual(r.gcd, [2, 2, 1, 2, 5, 5, 6]);
 });
 
-test("ionicFormula crosses the charges over, reduces, and never splits a unit", async () => {
+test("ionicFormula crosses the charges over, reduces, and never splits a unit", () => {
   const cases = [
     ["sodium ion", "chloride ion", "NaCl", 1, 1],
     ["aluminum ion", "sulfate ion", "Al2(SO4)3", 2, 3],
@@ -132,34 +103,27 @@ test("ionicFormula crosses the charges over, reduces, and never splits a unit", 
     ["calcium ion", "orthosilicate ion", "Ca2SiO4", 2, 1],
     ["ammonium ion", "sulfate ion", "(NH4)2SO4", 2, 1],
   ];
-  const r = await page.evaluate((cases) => {
-    const { CATS, ANS, ionicFormula } = TQ._t;
-    const by = (list, n) => list.find((x) => x.n === n);
-    return cases.map(([c, a]) => ionicFormula(by(CATS, c), by(ANS, a)));
-  }, cases);
+  const by = (list, n) => list.find((x) => x.n === n);
+  const r = cases.map(([c, a]) => ionicFormula(by(CATS, c), by(ANS, a)));
   assert.deepEqual(r, cases.map(([, , f, nc, na]) => ({ f, nc, na })));
 });
 
-test("every cation of CATS with every anion of ANS gives a neutral formula in lowest terms", async () => {
-  const bad = await page.evaluate(() => {
-    const { CATS, ANS, ionicFormula } = TQ._t;
-    const gcd = (a, b) => (b ? gcd(b, a % b) : a);
-    const out = [];
-    for (const c of CATS) {
-      for (const a of ANS) {
-        const r = ionicFormula(c, a);
-        const ok =
-          Object.keys(r).join() === "f,nc,na" &&
-          r.nc * c.q + r.na * a.q === 0 &&
-          gcd(r.nc, r.na) === 1 &&
-          /^[A-Za-z0-9()[\]]+$/.test(r.f) &&
-          r.f.includes(c.f) &&
-          r.f.includes(a.f);
-        if (!ok) out.push([c.n, a.n, r]);
-      }
+test("every cation of CATS with every anion of ANS gives a neutral formula in lowest terms", () => {
+  const gcd = (a, b) => (b ? gcd(b, a % b) : a);
+  const bad = [];
+  for (const c of CATS) {
+    for (const a of ANS) {
+      const r = ionicFormula(c, a);
+      const ok =
+        Object.keys(r).join() === "f,nc,na" &&
+        r.nc * c.q + r.na * a.q === 0 &&
+        gcd(r.nc, r.na) === 1 &&
+        /^[A-Za-z0-9()[\]]+$/.test(r.f) &&
+        r.f.includes(c.f) &&
+        r.f.includes(a.f);
+      if (!ok) bad.push([c.n, a.n, r]);
     }
-    return out;
-  });
+  }
   assert.deepEqual(bad, []);
 });
 
@@ -205,8 +169,8 @@ const ACIDS = [
   ["arsenite ion", "H3AsO3", "arsenous acid"],
 ];
 
-test("acidOf over ANS gives exactly the 38 acids, in order; every other anion has none", async () => {
-  const r = await page.evaluate(() => TQ._t.ANS.map((a) => [a.n, TQ._t.acidOf(a)]));
+test("acidOf over ANS gives exactly the 38 acids, in order; every other anion has none", () => {
+  const r = ANS.map((a) => [a.n, acidOf(a)]);
   const acids = r.filter(([, acid]) => acid !== null && acid !== undefined);
   assert.deepEqual(acids, ACIDS.map(([n, f, name]) => [n, { f, name }]));
   const none = r.filter(([, acid]) => acid === null).map(([n]) => n);
@@ -216,21 +180,18 @@ test("acidOf over ANS gives exactly the 38 acids, in order; every other anion ha
   }
 });
 
-test("acidOf gives a fresh record each call and reads the name, not the position", async () => {
-  const r = await page.evaluate(() => {
-    const { acidOf, ANS } = TQ._t;
-    const sulfate = ANS.find((a) => a.n === "sulfate ion");
-    return {
-      fresh: acidOf(sulfate) !== acidOf(sulfate),
-      // A record that is no table ion still gets its acid by name and charge.
-      made: acidOf({ f: "XO4", q: -2, n: "sulfate ion" }),
-      noStem: acidOf({ f: "X", q: -1, n: "constructor ion" }),
-    };
-  });
+test("acidOf gives a fresh record each call and reads the name, not the position", () => {
+  const sulfate = ANS.find((a) => a.n === "sulfate ion");
+  const r = {
+    fresh: acidOf(sulfate) !== acidOf(sulfate),
+    // A record that is no table ion still gets its acid by name and charge.
+    made: acidOf({ f: "XO4", q: -2, n: "sulfate ion" }),
+    noStem: acidOf({ f: "X", q: -1, n: "constructor ion" }),
+  };
   assert.deepEqual(r, { fresh: true, made: { f: "H2XO4", name: "sulfuric acid" }, noStem: null });
 });
 
-test("genCat makes a variable-charge metal cation only for an allowed charge", async () => {
+test("genCat makes a variable-charge metal cation only for an allowed charge", () => {
   const cases = [
     ["Ti", 3, "titanium(III) ion", true],
     ["Mn", 4, "manganese(IV) ion", false],
@@ -263,18 +224,18 @@ test("genCat makes a variable-charge metal cation only for an allowed charge", a
     ["FE", 2, null],
     ["constructor", 2, null],
   ];
-  const r = await inPage(({ genCat }, cases) => cases.map(([s, q]) => genCat(s, q)), cases);
+  const r = cases.map(([s, q]) => genCat(s, q));
   assert.deepEqual(
     r,
     cases.map(([f, q, n, gen]) => (n === null ? null : { f, q, n, k: "tm", gen })),
   );
 });
 
-test("genCat agrees with every single-metal record of the table, and builds afresh", async () => {
-  const r = await inPage(({ genCat, IONS }) => ({
+test("genCat agrees with every single-metal record of the table, and builds afresh", () => {
+  const r = {
     table: IONS.filter((i) => i.k === "tm" && i.f !== "Hg2").map((i) => [i.n, genCat(i.f, i.q)]),
     fresh: genCat("Ti", 3) !== genCat("Ti", 3),
-  }));
+  };
   assert.equal(r.table.length, 20);
   for (const [n, g] of r.table) assert.deepEqual(g && [g.n, g.gen], [n, false], n);
   assert.ok(r.fresh);

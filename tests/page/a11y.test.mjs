@@ -1,0 +1,391 @@
+// Accessibility of the built page: axe-core on every state of every tab at a
+// desktop, a phone and a 400 % zoom width; keyboard-only journeys with the
+// focus always visible and never under the sticky header; what the
+// accessibility tree tells a screen reader; forced colours; reflow at 320 px.
+
+import { test, before, after } from "node:test";
+import assert from "node:assert/strict";
+import { readFileSync } from "node:fs";
+import { createRequire } from "node:module";
+import { openBrowser } from "./harness.mjs";
+
+// axe is evaluated into the page, never added as a script element, so that it
+// works under a content policy that admits the page's own scripts only.
+const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
+const AXE_TAGS = ["wcag2a", "wcag2aa", "wcag21a", "wcag21aa", "wcag22aa", "best-practice"];
+
+const TABS = ["convert", "ionic", "covalent", "acids", "hydrates", "flow", "mistakes", "quiz"];
+// Desktop, phone, and 1280 × 1024 at 400 % zoom.
+const SIZES = [
+  { width: 1280, height: 900 },
+  { width: 375, height: 667 },
+  { width: 320, height: 256 },
+];
+
+let h;
+before(async () => {
+  h = await openBrowser();
+});
+after(() => h.close());
+
+async function axeViolations(page) {
+  if (!(await page.evaluate(() => "axe" in window))) await page.evaluate(AXE);
+  return page.evaluate(async (tags) => {
+    const r = await window.axe.run(document, { runOnly: { type: "tag", values: tags } });
+    return r.violations.map((v) => `${v.id}: ${v.nodes.map((n) => n.target.join(" ")).join(", ")}`);
+  }, AXE_TAGS);
+}
+
+// Lets size observers and layout settle after a change.
+const settle = (page) => page.evaluate(() => new Promise((r) => requestAnimationFrame(() => requestAnimationFrame(r))));
+
+// What does not reflow: elements outside data tables that reach past the
+// viewport's sides, and scrolling boxes other than cards holding a wider table.
+function reflowFaults(page) {
+  return page.evaluate(() => {
+    const vw = document.documentElement.clientWidth;
+    const faults = [];
+    if (document.documentElement.scrollWidth > vw) faults.push("document is " + document.documentElement.scrollWidth + " px wide");
+    for (const e of document.querySelectorAll("body *")) {
+      if (e.closest("table, script, style, [hidden]") || e.matches(".skip")) continue;
+      const r = e.getBoundingClientRect();
+      if (r.width === 0 || r.height === 0) continue;
+      if (r.left < -0.5 || r.right > vw + 0.5) faults.push(`${e.tagName.toLowerCase()}.${e.className} spans ${r.left | 0}..${r.right | 0}`);
+      const ox = getComputedStyle(e).overflowX;
+      if ((ox === "auto" || ox === "scroll") && e.scrollWidth > e.clientWidth) {
+        const cs = getComputedStyle(e);
+        const room = e.clientWidth - parseFloat(cs.paddingLeft) - parseFloat(cs.paddingRight);
+        const table = [...e.querySelectorAll("table")].some((t) => t.offsetWidth > room);
+        if (!e.matches(".sec") || !table) faults.push(`${e.tagName.toLowerCase()}.${e.className} scrolls sideways`);
+      }
+    }
+    return faults;
+  });
+}
+
+// Answers the quiz's questions with their last option until one is wrong.
+async function answerWrong(page) {
+  for (;;) {
+    await page.locator("#quizBody .qo").last().click();
+    if ((await page.locator("#quizBody .qo.bad").count()) === 1) return;
+    await page.click("#quizBody .qfb button");
+  }
+}
+
+// Answers the rest of the quiz until its score screen.
+async function finishQuiz(page) {
+  while ((await page.locator("#qAgain").count()) === 0) {
+    if ((await page.locator("#quizBody .qo:not(:disabled)").count()) > 0) await page.locator("#quizBody .qo").first().click();
+    await page.click("#quizBody .qfb button");
+  }
+}
+
+// Every state a student meets, reached in order on one page.
+const STATES = [
+  ...TABS.map((key) => [`tab ${key}`, (p) => p.click(`#tab-${key}`)]),
+  ["converter with results", (p) => p.click("#tab-convert")],
+  [
+    "converter with errors",
+    async (p) => {
+      await p.fill("#f2nIn", "Na+");
+      await p.fill("#n2fIn", "sodium foo");
+    },
+  ],
+  ["menu open", (p) => p.click("#dlBtn")],
+  [
+    "quiz answered wrong mid-way",
+    async (p) => {
+      await p.keyboard.press("Escape"); // the open menu covers the tab bar on a phone
+      await p.click("#tab-quiz");
+      await answerWrong(p);
+    },
+  ],
+  ["quiz finished", finishQuiz],
+];
+
+for (const size of SIZES) {
+  test(`axe finds no WCAG 2.2 A/AA or best-practice violation in any state at ${size.width} × ${size.height}`, async () => {
+    const page = await h.open("", size);
+    for (const [name, reach] of STATES) {
+      await reach(page);
+      await settle(page);
+      assert.deepEqual(await axeViolations(page), [], name);
+      if (size.width === 320) assert.deepEqual(await reflowFaults(page), [], `reflow: ${name}`);
+    }
+    await page.context().close();
+  });
+}
+
+// The focused element, and whether a sighted keyboard user can see it.
+function focusState(page) {
+  return page.evaluate(() => {
+    const e = document.activeElement;
+    const cs = getComputedStyle(e);
+    const head = document.querySelector("header.top");
+    const r = e.getBoundingClientRect();
+    const hb = head.getBoundingClientRect().bottom;
+    const sticky = getComputedStyle(head).position === "sticky";
+    const label = e.id ? "#" + e.id : e.tagName.toLowerCase() + (e.className ? "." + e.className.split(" ").join(".") : "");
+    return {
+      label,
+      body: e === document.body || e === document.documentElement,
+      ring: cs.outlineStyle !== "none" && parseFloat(cs.outlineWidth) >= 2,
+      // Under the header: any part of a smaller-than-viewport element hidden by it.
+      hidden: sticky && !head.contains(e) && r.top < hb - 0.5 && r.height < innerHeight - hb,
+      inView: r.bottom > 0 && r.top < innerHeight,
+    };
+  });
+}
+
+async function expectFocus(page, what, sel) {
+  const f = await focusState(page);
+  assert.ok(!f.body, `${what}: focus fell to the page body`);
+  assert.ok(f.ring, `${what}: no visible focus ring on ${f.label}`);
+  assert.ok(!f.hidden, `${what}: ${f.label} is under the sticky header`);
+  assert.ok(f.inView, `${what}: ${f.label} is out of view`);
+  if (sel) assert.ok(await page.evaluate((s) => document.activeElement.matches(s), sel), `${what}: focus on ${f.label}, not ${sel}`);
+  return f;
+}
+
+const tabState = (page) =>
+  page.evaluate(() =>
+    [...document.querySelectorAll(".tab")].map((b) => [b.dataset.tab, b.classList.contains("on"), b.getAttribute("aria-selected"), b.tabIndex]),
+  );
+
+for (const size of [SIZES[0], SIZES[1]]) {
+  test(`keyboard at ${size.width} px: skip link, every tab, the converter, the menu, a whole quiz and a new one`, async () => {
+    const page = await h.open("", { ...size, acceptDownloads: true });
+    const key = (k) => page.keyboard.press(k);
+
+    await key("Tab");
+    await expectFocus(page, "first Tab", "a.skip");
+    await key("Enter");
+    await expectFocus(page, "skip link", "main");
+    assert.equal(await page.evaluate(() => location.hash), "", "the skip link leaves the fragment alone");
+
+    // The bar is one tab stop; arrows move the focus only, Enter opens.
+    await key("Shift+Tab");
+    await key("Shift+Tab");
+    await expectFocus(page, "back to the bar", "#tab-convert");
+    for (let i = 1; i < TABS.length; i++) {
+      await key("ArrowRight");
+      await expectFocus(page, `arrow to ${TABS[i]}`, `#tab-${TABS[i]}`);
+      assert.equal((await tabState(page)).find((t) => t[1])[0], TABS[i - 1], "an arrow key does not open the tab");
+      await key(i % 2 ? "Enter" : " ");
+      await expectFocus(page, `open ${TABS[i]}`, `#tab-${TABS[i]}`);
+      assert.deepEqual(
+        await tabState(page),
+        TABS.map((k) => [k, k === TABS[i], String(k === TABS[i]), k === TABS[i] ? 0 : -1]),
+      );
+      assert.equal(await page.evaluate(() => location.hash), "#" + TABS[i]);
+    }
+    await key("ArrowRight");
+    await expectFocus(page, "arrow wraps round", "#tab-convert");
+    await key("End");
+    await expectFocus(page, "End", "#tab-quiz");
+    await key("Home");
+    await expectFocus(page, "Home", "#tab-convert");
+    await key("Enter");
+
+    // The Tab key leaves the bar for the Download button, the open tab's panel, then its fields.
+    await key("Tab");
+    await expectFocus(page, "after the bar", "#dlBtn");
+    await key("Tab");
+    await expectFocus(page, "panel", "#pane-convert");
+    await key("Tab");
+    await expectFocus(page, "formula field", "#f2nIn");
+    await page.keyboard.press("Control+A");
+    await page.keyboard.type("CuSO4.5H2O");
+    assert.equal(await page.locator("#f2nOut .res").textContent(), "copper(II) sulfate pentahydrate");
+    await key("Tab");
+    await key("Enter"); // the first formula chip
+    await expectFocus(page, "chip", '[data-f="NaCl"]');
+    assert.equal(await page.locator("#f2nOut .res").textContent(), "sodium chloride");
+
+    // The menu: open onto its item, Escape, arrow open, leave by Tab, choose.
+    await page.locator("#dlBtn").focus();
+    const expanded = () => page.locator("#dlBtn").getAttribute("aria-expanded");
+    const menuHidden = () => page.evaluate(() => document.querySelector("#dlMenu").hidden);
+    await key("Enter");
+    await expectFocus(page, "menu opened", "#dlOffline");
+    assert.deepEqual([await expanded(), await menuHidden()], ["true", false]);
+    await key("Escape");
+    await expectFocus(page, "Escape", "#dlBtn");
+    assert.deepEqual([await expanded(), await menuHidden()], ["false", true]);
+    await key("ArrowDown");
+    await expectFocus(page, "arrow opens", "#dlOffline");
+    await key("Tab");
+    assert.deepEqual([await expanded(), await menuHidden()], ["false", true], "focus leaving closes the menu");
+    await expectFocus(page, "after the menu");
+    await page.locator("#dlBtn").focus();
+    await key("Space");
+    const download = page.waitForEvent("download");
+    await key("Enter");
+    assert.equal((await download).suggestedFilename(), "QVR_Tallowmere_Offline.html");
+    await expectFocus(page, "item chosen", "#dlBtn");
+    assert.deepEqual([await expanded(), await menuHidden()], ["false", true]);
+
+    // A whole quiz by keyboard, then the score screen's New quiz, then the title row's.
+    await page.locator("#tab-convert").focus();
+    await key("End");
+    await key("Enter");
+    await key("Tab"); // the Download button
+    await key("Tab"); // the panel
+    await key("Tab"); // New quiz in the title row
+    await expectFocus(page, "title row", "#quizNew");
+    await key("Enter");
+    await expectFocus(page, "new quiz", "#quizBody .qq");
+    for (let n = 1; n <= 10; n++) {
+      await key("Tab");
+      await expectFocus(page, `question ${n}`, "#quizBody .qo");
+      await key("Enter");
+      await expectFocus(page, `answered ${n}`, "#quizBody .qfb > button");
+      await key("Enter");
+      await expectFocus(page, `after question ${n}`, n < 10 ? "#quizBody .qq" : "#qAgain");
+    }
+    await key("Enter");
+    await expectFocus(page, "score screen's New quiz", "#quizBody .qq");
+    assert.equal(await page.locator("#quizBody p.muted").textContent(), "Question 1 of 10 · Score 0");
+    await key("Shift+Tab");
+    await key("Enter");
+    await expectFocus(page, "title row's New quiz", "#quizBody .qq");
+
+    assert.deepEqual(h.problems(page).errors, []);
+    await page.context().close();
+  });
+}
+
+test("Tab and Shift+Tab through every tab's content: focus always visible, never under the header", async () => {
+  for (const size of [...SIZES, { width: 800, height: 700 }]) {
+    const page = await h.open("", size);
+    for (const k of TABS) {
+      await page.click(`#tab-${k}`);
+      await page.locator(`#tab-${k}`).focus();
+      const seen = [];
+      // Forward to the footer and back again; the back pass scrolls up past the header.
+      for (const dir of ["Tab", "Shift+Tab"]) {
+        for (let i = 0; i < 40; i++) {
+          await page.keyboard.press(dir);
+          const f = await focusState(page);
+          if (f.body || f.label === `#tab-${k}`) break;
+          seen.push(f.label);
+          await expectFocus(page, `${size.width} px, ${k}, ${dir} ${i + 1}`);
+        }
+      }
+      assert.ok(seen.length >= 2, `${k}: something to focus`);
+    }
+    await page.context().close();
+  }
+});
+
+// Chromium's accessibility tree, as a screen reader gets it.
+async function axTree(page) {
+  const cdp = await page.context().newCDPSession(page);
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  await cdp.detach();
+  return nodes
+    .filter((n) => !n.ignored)
+    .map((n) => {
+      const prop = Object.fromEntries((n.properties || []).map((p) => [p.name, p.value.value]));
+      return { role: n.role?.value, name: n.name?.value, description: n.description?.value, ...prop };
+    });
+}
+
+const focusedNode = (tree) => tree.find((n) => n.focused && n.role !== "RootWebArea");
+
+test("the accessibility tree: current tab and its panel, the menu's state, the quiz's marking, feedback and score", async () => {
+  const page = await h.open("#acids");
+  let tree = await axTree(page);
+  const tabs = tree.filter((n) => n.role === "tab");
+  assert.deepEqual(
+    tabs.map((t) => [t.name, !!t.selected]),
+    [["Converter", false], ["Ionic", false], ["Covalent", false], ["Acids", true], ["Hydrates", false], ["Flowchart", false], ["Mistakes", false], ["Quiz", false]],
+  );
+  assert.ok(tree.some((n) => n.role === "tablist" && n.name === "Sections"));
+  // The script object and the fragment switch tabs through the same code.
+  const selected = async () => (await axTree(page)).filter((n) => n.role === "tab" && n.selected).map((n) => n.name);
+  await page.evaluate(() => window.TQ.open("flow"));
+  assert.deepEqual(await selected(), ["Flowchart"]);
+  await page.evaluate(() => (location.hash = "#mistakes"));
+  await page.waitForFunction(() => !document.querySelector("#pane-mistakes").hidden);
+  assert.deepEqual(await selected(), ["Mistakes"]);
+  await page.evaluate(() => window.TQ.open("nothing"));
+  assert.deepEqual(await selected(), []);
+  assert.deepEqual(await page.$$eval(".tab", (bs) => bs.map((b) => b.tabIndex).filter((t) => t === 0)), [0], "the bar keeps one tab stop");
+  await page.evaluate(() => window.TQ.open("acids"));
+  tree = await axTree(page);
+  assert.deepEqual(tree.filter((n) => n.role === "tabpanel").map((n) => n.name), ["Acids"]);
+  assert.deepEqual(
+    tree.filter((n) => n.role === "table").map((n) => n.name),
+    ["Common acids"],
+  );
+
+  const menuButton = () => axTree(page).then((t) => t.find((n) => n.name === "Download ▾"));
+  assert.deepEqual(await menuButton().then((b) => [b.role, b.expanded, b.hasPopup]), ["button", false, "menu"]);
+  await page.click("#dlBtn");
+  assert.equal((await menuButton()).expanded, true);
+  tree = await axTree(page);
+  assert.ok(tree.some((n) => n.role === "menu") && tree.some((n) => n.role === "menuitem" && n.name.startsWith("Offline version")));
+  await page.keyboard.press("Escape");
+  assert.equal((await menuButton()).expanded, false);
+  await page.click("#dlBtn");
+  await page.click("main", { position: { x: 5, y: 5 } });
+  assert.equal((await menuButton()).expanded, false, "a click elsewhere closes the menu and says so");
+
+  // A wrong answer: the right option and the chosen one say so in their names;
+  // the focused button describes the feedback and names the right option.
+  await page.click("#tab-quiz");
+  await answerWrong(page);
+  const text = await page.evaluate(() => ({
+    ok: document.querySelector(".qo.ok").textContent,
+    bad: document.querySelector(".qo.bad").textContent,
+    fb: document.querySelector(".qfb p").textContent,
+  }));
+  tree = await axTree(page);
+  const names = tree.filter((n) => n.role === "button").map((n) => n.name);
+  assert.ok(names.includes(text.ok + " ✓ Right answer") || names.includes(text.ok + "✓ Right answer"), JSON.stringify(names));
+  assert.ok(names.some((n) => n.startsWith(text.bad) && n.endsWith("✗ Your answer")), JSON.stringify(names));
+  const question = await page.locator("#quizBody .qq").textContent();
+  const options = tree.find((n) => n.role === "group" && n.name === question);
+  assert.ok(options, "the options form a group named by the question");
+  const go = focusedNode(tree);
+  assert.match(go.name, /^(Next question →|See score)$/);
+  assert.ok(go.description.startsWith(text.fb) && go.description.includes(text.ok), go.description);
+
+  await page.click("#quizBody .qfb button");
+  await finishQuiz(page);
+  tree = await axTree(page);
+  const again = focusedNode(tree);
+  assert.equal(again.name, "New quiz");
+  assert.match(again.description, /^Score: \d+ \/ 10$/);
+  await page.keyboard.press("Enter");
+  const q = focusedNode(await axTree(page));
+  assert.equal(q.role, "heading");
+  assert.equal(q.description, "Question 1 of 10 · Score 0");
+  await page.context().close();
+});
+
+test("forced colours keep the selected tab and the quiz marking apart", async () => {
+  const page = await h.open("#quiz");
+  await page.emulateMedia({ forcedColors: "active" });
+  await answerWrong(page);
+  const n = await page.locator("#quizBody .qo").count();
+  const s = await page.evaluate(() => {
+    const look = (e, pseudo) => {
+      const c = getComputedStyle(e, pseudo);
+      return [c.backgroundColor, c.color, c.borderTopWidth, c.content].join(" ");
+    };
+    return {
+      on: look(document.querySelector(".tab.on")),
+      off: look(document.querySelector(".tab:not(.on)")),
+      marks: [...document.querySelectorAll(".qo")].map((b) => getComputedStyle(b, "::after").content),
+      ok: document.querySelector(".qo.ok") !== null,
+    };
+  });
+  assert.notEqual(s.on, s.off);
+  assert.ok(s.ok);
+  assert.equal(s.marks.filter((m) => m === '"✓ Right answer"').length, 1);
+  assert.equal(s.marks.filter((m) => m === '"✗ Your answer"').length, 1);
+  assert.equal(s.marks.filter((m) => m === "none").length, n - 2);
+  await page.context().close();
+});
