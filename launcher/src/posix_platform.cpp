@@ -13,8 +13,6 @@
 namespace tallowmere {
 namespace {
 
-constexpr PathStyle style = PathStyle::posix;
-
 std::optional<std::string> environment(const char* name) {
   const char* value = std::getenv(name);
   if (value == nullptr) {
@@ -68,19 +66,15 @@ std::optional<std::string> PosixPlatform::cacheFolder() {
   if (!home) {
     return std::nullopt;
   }
-  return join({*home, ".cache"});
+  return joinPath<char>(style(), {*home, ".cache"});
 }
 
 std::string PosixPlatform::temporaryFolder() {
   return nonEmptyEnvironment("TMPDIR").value_or("/tmp");
 }
 
-std::string PosixPlatform::join(std::initializer_list<std::string_view> parts) {
-  return joinPath<char>(style, parts);
-}
-
 bool PosixPlatform::createFolders(const std::string& path) {
-  for (const std::string& folder : foldersAlong<char>(style, path)) {
+  for (const std::string& folder : foldersAlong<char>(style(), path)) {
     if (::mkdir(folder.c_str(), 0755) != 0 && errno != EEXIST) {
       return false;
     }
@@ -113,7 +107,7 @@ bool PosixPlatform::writeFile(const std::string& path, std::string_view bytes) {
 
 std::optional<std::string> PosixPlatform::findProgram(const std::string& name) {
   SearchRules<char> rules;
-  rules.style = style;
+  rules.style = style();
   rules.listSeparator = ':';
   rules.currentFolderFirst = false;
   rules.isProgram = isExecutableFile;

@@ -12,9 +12,10 @@ namespace tallowmere {
 
 class PosixPlatform final : public Platform<char> {
 public:
+  PosixPlatform() : Platform(PathStyle::posix) {}
+
   std::optional<std::string> cacheFolder() override;
   std::string temporaryFolder() override;
-  std::string join(std::initializer_list<std::string_view> parts) override;
   bool createFolders(const std::string& path) override;
   bool writeFile(const std::string& path, std::string_view bytes) override;
   std::optional<std::string> findProgram(const std::string& name) override;

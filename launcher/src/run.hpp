@@ -13,19 +13,20 @@ namespace tallowmere {
 template <class Char>
 class Platform {
 public:
-  Platform() = default;
+  explicit Platform(PathStyle style) : pathStyle(style) {}
   Platform(const Platform&) = delete;
   Platform& operator=(const Platform&) = delete;
   Platform(Platform&&) = delete;
   Platform& operator=(Platform&&) = delete;
   virtual ~Platform() = default;
 
+  // How this platform writes paths; every path of a run is joined in it.
+  PathStyle style() const { return pathStyle; }
+
   // The per-user cache folder; nothing when the system names none.
   virtual std::optional<Str<Char>> cacheFolder() = 0;
   // The user's temporary folder as the system reports it, possibly empty.
   virtual Str<Char> temporaryFolder() = 0;
-  // The parts joined with the platform's separator and cleaned lexically.
-  virtual Str<Char> join(std::initializer_list<StrView<Char>> parts) = 0;
   // Creates every missing folder along the path (0755); true when it exists afterwards.
   virtual bool createFolders(const Str<Char>& path) = 0;
   // Creates or truncates the file, writes all bytes (0644) and closes it.
@@ -35,6 +36,9 @@ public:
   // Starts the program with these arguments (the first is the program's bare
   // name), hidden, standard handles on the null device, and does not wait.
   virtual bool start(const Str<Char>& program, const std::vector<Str<Char>>& arguments) = 0;
+
+private:
+  PathStyle pathStyle;
 };
 
 // The program that opens a file with the application associated with its
@@ -59,13 +63,15 @@ Str<Char> installAndOpen(Platform<Char>& platform, std::string_view page, const 
   const Str<Char> inner = ascii<Char>(innerFolderName);
   const Str<Char> file = ascii<Char>(pageFileName);
 
+  const PathStyle style = platform.style();
+
   const std::optional<Str<Char>> cache = platform.cacheFolder();
   const Str<Char> base = cache ? *cache : platform.temporaryFolder();
-  const Str<Char> folder = platform.join({base, outer, inner});
+  const Str<Char> folder = joinPath<Char>(style, {base, outer, inner});
   platform.createFolders(folder);  // a failure shows up as a failed write below
-  Str<Char> target = platform.join({folder, file});
+  Str<Char> target = joinPath<Char>(style, {folder, file});
   if (!platform.writeFile(target, page)) {
-    target = platform.join({platform.temporaryFolder(), file});
+    target = joinPath<Char>(style, {platform.temporaryFolder(), file});
     platform.writeFile(target, page);  // opened whether or not this succeeds
   }
   if (const std::optional<Str<Char>> program = platform.findProgram(opener.program)) {

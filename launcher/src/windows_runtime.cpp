@@ -49,6 +49,9 @@ void operator delete[](void* memory, std::size_t /*size*/) noexcept {
   ::operator delete(memory);
 }
 
+// The library's own hooks, which its headers call to throw; defining them here
+// is the point, so the checks against names of the implementation are off.
+// NOLINTBEGIN(cert-dcl58-cpp,bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,cert-dcl50-cpp)
 namespace std {
 
 void __throw_bad_alloc() {
@@ -71,3 +74,4 @@ void __throw_out_of_range_fmt(const char* /*format*/, ...) {
 }
 
 }  // namespace std
+// NOLINTEND(cert-dcl58-cpp,bugprone-reserved-identifier,cert-dcl37-c,cert-dcl51-cpp,cert-dcl50-cpp)

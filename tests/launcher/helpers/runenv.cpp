@@ -41,7 +41,7 @@ bool startOne(const std::wstring& program, const std::wstring& line, const wchar
     }
     const DWORD error = GetLastError();
     if (error != 1359 || attempt == 1) {
-      std::fprintf(stderr, "runenv: CreateProcessW failed with error %lu\n", error);
+      (void)std::fprintf(stderr, "runenv: CreateProcessW failed with error %lu\n", error);
       return false;
     }
   }

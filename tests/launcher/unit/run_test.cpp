@@ -26,6 +26,8 @@ public:
   std::vector<WString> calls;
   std::map<WString, std::string> files;
 
+  FakePlatform() : Platform(tallowmere::PathStyle::windows) {}
+
   std::optional<WString> cacheFolder() override {
     calls.emplace_back(L"cache");
     return cache;
@@ -33,9 +35,6 @@ public:
   WString temporaryFolder() override {
     calls.emplace_back(L"temp");
     return temp;
-  }
-  WString join(std::initializer_list<std::wstring_view> parts) override {
-    return tallowmere::joinPath<wchar_t>(tallowmere::PathStyle::windows, parts);
   }
   bool createFolders(const WString& path) override {
     calls.push_back(L"mkdir " + path);
