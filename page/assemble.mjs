@@ -4,7 +4,9 @@
 // The page is one HTML document with two script blocks. Its sources are kept
 // one concern per file, as standard ES modules that import what they use:
 //
-//   markup   head, stylesheet, header, the eight panes, footer (concatenated)
+//   markup   head, stylesheet (screen rules, then the print and dark-scheme
+//            rules, in the one style element), header, the eight panes,
+//            footer (concatenated)
 //   data     the element and ion tables, written as top-level constants that
 //            both blocks share (the modules' `export` words left out)
 //   app      the source capture, then one private scope holding the bundle of
@@ -12,6 +14,9 @@
 //            navigation, closing with the publication of the script object.
 //            In the bundle, imports of the two data modules read the data
 //            block's constants.
+//
+// The finished document then gets its content security policy (policy.mjs),
+// computed from the exact text of its script and style blocks.
 //
 // The output is the same bytes on every build.
 //
@@ -21,12 +26,15 @@ import { readFileSync, writeFileSync, renameSync, mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { build } from "esbuild";
+import { withPolicy } from "./policy.mjs";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 
 export const MARKUP = [
   "shell/head.html",
   "shell/style.css",
+  "shell/print.css",
+  "shell/dark.css",
   "shell/header.html",
   "panes/convert.html",
   "panes/ionic.html",
@@ -94,7 +102,7 @@ const dataBlockImports = {
   },
 };
 
-async function bundle() {
+async function bundle(plugins) {
   const result = await build({
     entryPoints: [join(PAGE, ENTRY)],
     bundle: true,
@@ -105,7 +113,7 @@ async function bundle() {
     legalComments: "none",
     write: false,
     absWorkingDir: PAGE,
-    plugins: [dataBlockImports],
+    plugins: [dataBlockImports, ...plugins],
     logLevel: "silent",
   });
   let code = result.outputFiles[0].text;
@@ -122,14 +130,15 @@ async function bundle() {
   return scriptText(ENTRY, code);
 }
 
-export async function assemble() {
+// `plugins`: further esbuild plugins, for test pages that swap a module.
+export async function assemble({ plugins = [] } = {}) {
   let out = MARKUP.map(read).join("");
   out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";
   out += "<script>\n" + scriptText(CAPTURE, read(CAPTURE));
-  out += '(function () {\n"use strict";\n' + (await bundle()) + "})();\n";
+  out += '(function () {\n"use strict";\n' + (await bundle(plugins)) + "})();\n";
   out += "</script>\n</body>\n</html>";
   if (!out.startsWith("<!DOCTYPE html>\n")) throw new Error("page must start with the doctype and a line feed");
-  return out;
+  return withPolicy(out);
 }
 
 async function main(argv) {

@@ -1,13 +1,31 @@
 // Converter pane: formula → name and name → formula, live on every keystroke.
-// Each render replaces its whole output area; the two sides never touch each
-// other. Engine fragments (names, notes, steps, formula-side messages) are
-// markup; the name side's messages are put in as text, because one of them
-// repeats what the user typed.
+//
+// Each side has an input, an output area, a coach block and a status line.
+// On every input event the side converts the whole text and brings the output
+// area and the coach block up to date before the handler returns; the two
+// sides never touch each other.
+//
+// Rendering is done in place: an answer is described as a list of parts
+// (tag, class, content) and `patch` turns an area's children into exactly
+// those parts, reusing the elements whose tag and class match and rewriting
+// only the content that differs. The document after a patch is the same as
+// after rendering the answer into an empty area; a key that does not change
+// the answer changes nothing in the document.
+//
+// Engine fragments (names, notes, steps, formula-side messages) are markup;
+// the name side's messages, the coach's hints and suggestions are put in as
+// text, because they may repeat what the user typed.
+//
+// The output areas are not live regions: each side's status line (visually
+// hidden, role "status") is given a plain-text summary of the answer once
+// typing pauses, so that a screen reader speaks the answer once rather than
+// every intermediate one.
 
 import { $, $$ } from "../shell/dom.js";
 import { fHTML } from "../engine/notation.js";
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
+import { coach } from "../engine/coach.js";
 
 const TYPE_LABEL = {
   ionic: "Ionic compound",
@@ -17,70 +35,190 @@ const TYPE_LABEL = {
   common: "Common name",
 };
 
-function cvNode(tag, cls, html) {
-  const e = document.createElement(tag);
-  if (cls) e.className = cls;
-  if (html !== undefined) e.innerHTML = html;
-  return e;
+// How long typing must pause before the answer is announced.
+const ANNOUNCE_PAUSE_MS = 700;
+
+// ------------------------------------------------------------ in-place patch
+
+// The content each element was last given ("t" + text or "h" + markup), so
+// that an unchanged part is recognised by comparing strings, without reading
+// the document back.
+const given = new WeakMap();
+
+function fits(el, part) {
+  return el.localName === part.tag && el.className === (part.cls || "");
 }
 
-// Renders one engine answer into `out`: nothing → empty; {err} → one red
-// paragraph; a success → result line, notes, type label, numbered steps.
-function renderAnswer(out, r, errAsText, resultHTML, notes) {
-  if (r == null) {
-    out.replaceChildren();
+function fill(el, part) {
+  if (part.kids) {
+    patch(el, part.kids);
     return;
   }
-  if ("err" in r) {
-    const p = cvNode("p", "err");
-    if (errAsText) p.textContent = r.err;
-    else p.innerHTML = r.err;
-    out.replaceChildren(p);
-    return;
-  }
-  const nodes = [cvNode("div", "res", resultHTML)];
-  for (const note of notes) nodes.push(cvNode("p", "muted", note));
-  const pill = cvNode("span", "pill2");
-  pill.textContent = TYPE_LABEL[r.type] || "";
-  const label = cvNode("p");
-  label.append(pill);
-  nodes.push(label);
-  const ol = cvNode("ol", "steps");
-  for (const s of r.steps || []) ol.append(cvNode("li", "", s));
-  nodes.push(ol);
-  out.replaceChildren(...nodes);
+  const src = part.text !== undefined ? "t" + part.text : "h" + part.html;
+  if (given.get(el) === src) return;
+  given.set(el, src);
+  if (part.text !== undefined) el.textContent = part.text;
+  else el.innerHTML = part.html;
 }
 
-function showF2N() {
-  const r = formulaToName($("#f2nIn").value);
+function make(part) {
+  const el = document.createElement(part.tag);
+  if (part.cls) el.className = part.cls;
+  if (part.type) el.type = part.type;
+  fill(el, part);
+  return el;
+}
+
+// Makes `parent`'s children exactly `parts`, in order. A part: { tag, cls?,
+// type?, and one of html (markup), text (plain text) or kids (parts) }.
+function patch(parent, parts) {
+  let cur = parent.firstChild;
+  for (const part of parts) {
+    let m = cur;
+    while (m && !(m.nodeType === 1 && fits(m, part))) m = m.nextSibling;
+    if (m) {
+      while (cur !== m) {
+        const next = cur.nextSibling;
+        cur.remove();
+        cur = next;
+      }
+      fill(m, part);
+      cur = m.nextSibling;
+    } else {
+      parent.insertBefore(make(part), cur);
+    }
+  }
+  while (cur) {
+    const next = cur.nextSibling;
+    cur.remove();
+    cur = next;
+  }
+}
+
+// ------------------------------------------------------------ answers
+
+// An engine answer as parts: nothing → none; {err} → one red paragraph; a
+// success → result line, notes, type label, numbered steps.
+function answerParts(r, errAsText, resultHTML, notes) {
+  if (r == null) return [];
+  if ("err" in r) return [errAsText ? { tag: "p", cls: "err", text: r.err } : { tag: "p", cls: "err", html: r.err }];
+  return [
+    { tag: "div", cls: "res", html: resultHTML },
+    ...notes.map((note) => ({ tag: "p", cls: "muted", html: note })),
+    { tag: "p", kids: [{ tag: "span", cls: "pill2", text: TYPE_LABEL[r.type] || "" }] },
+    { tag: "ol", cls: "steps", kids: (r.steps || []).map((s) => ({ tag: "li", html: s })) },
+  ];
+}
+
+function formulaParts(text) {
+  const r = formulaToName(text);
   const notes = [];
   if (r && r.alt) notes.push("Pure (not in water): " + r.alt);
   if (r && r.alt2) notes.push("Also correct (IUPAC 2005 form): " + r.alt2);
-  renderAnswer($("#f2nOut"), r, false, r && r.name, notes);
+  return answerParts(r, false, r && r.name, notes);
+}
+
+function nameParts(text) {
+  const r = nameToFormula(text);
+  return answerParts(r, true, r && !("err" in r) ? fHTML(r.f) : undefined, []);
+}
+
+// ------------------------------------------------------------ the two sides
+
+const SIDES = {
+  formula: { id: "f2n", parts: formulaParts },
+  name: { id: "n2f", parts: nameParts },
+};
+for (const side of Object.values(SIDES)) {
+  side.input = $("#" + side.id + "In");
+  side.out = $("#" + side.id + "Out");
+  side.coach = $("#" + side.id + "Coach");
+  side.say = $("#" + side.id + "Say");
+  side.timer = 0;
+}
+
+// The suggestion each coach button stands for: { side, value }.
+const suggestionOf = new WeakMap();
+
+function coachParts(c) {
+  if (!c || !c.hint) return [];
+  const parts = [{ tag: "p", cls: "hint", text: c.hint }];
+  if (c.suggest) parts.push({ tag: "button", cls: "sug", type: "button", text: "Did you mean " + c.suggest + "?" });
+  return parts;
+}
+
+function render(key) {
+  const side = SIDES[key];
+  const text = side.input.value;
+  patch(side.out, side.parts(text));
+  const c = coach(key, text);
+  patch(side.coach, coachParts(c));
+  const button = side.coach.querySelector("button");
+  if (button) suggestionOf.set(button, { side: c.other ? (key === "formula" ? "name" : "formula") : key, value: c.suggest });
+}
+
+// What the status line says about a side's answer: the result and its type
+// label, or the message; then the coach's hint and suggestion.
+function summary(side) {
+  const sentence = (s) => (/[.?!]$/.test(s) ? s : s + ".");
+  const said = [];
+  const res = side.out.querySelector(".res");
+  const err = side.out.querySelector(".err");
+  if (res) said.push(res.textContent, side.out.querySelector(".pill2").textContent);
+  else if (err) said.push(err.textContent);
+  for (const e of side.coach.children) said.push(e.textContent);
+  return said.filter((s) => s.trim()).map((s) => sentence(s.trim())).join(" ");
+}
+
+function announce(side) {
+  side.timer = 0;
+  const text = summary(side);
+  if (side.say.textContent !== text) side.say.textContent = text;
+}
+
+// Converts one side now and announces its answer once typing has paused.
+function show(key) {
+  const side = SIDES[key];
+  render(key);
+  clearTimeout(side.timer);
+  side.timer = setTimeout(announce, ANNOUNCE_PAUSE_MS, side);
+}
+
+function showF2N() {
+  show("formula");
 }
 
 function showN2F() {
-  const r = nameToFormula($("#n2fIn").value);
-  renderAnswer($("#n2fOut"), r, true, r && !("err" in r) ? fHTML(r.f) : undefined, []);
+  show("name");
 }
 
-$("#f2nIn").addEventListener("input", showF2N);
-$("#n2fIn").addEventListener("input", showN2F);
+SIDES.formula.input.addEventListener("input", showF2N);
+SIDES.name.input.addEventListener("input", showN2F);
 for (const b of $$("[data-f]")) {
   b.addEventListener("click", () => {
-    $("#f2nIn").value = b.dataset.f;
+    SIDES.formula.input.value = b.dataset.f;
     showF2N();
   });
 }
 for (const b of $$("[data-n]")) {
   b.addEventListener("click", () => {
-    $("#n2fIn").value = b.dataset.n;
+    SIDES.name.input.value = b.dataset.n;
     showN2F();
   });
 }
+for (const side of Object.values(SIDES)) {
+  side.coach.addEventListener("click", (e) => {
+    const s = suggestionOf.get(e.target.closest("button"));
+    if (!s) return;
+    const target = SIDES[s.side];
+    target.input.value = s.value;
+    show(s.side);
+    target.input.focus();
+  });
+}
 
-// The pane opens with one worked example on each side.
-$("#f2nIn").value = "Fe2(SO4)3";
-showF2N();
-$("#n2fIn").value = "dinitrogen pentoxide";
-showN2F();
+// The pane opens with one worked example on each side, not announced.
+SIDES.formula.input.value = "Fe2(SO4)3";
+render("formula");
+SIDES.name.input.value = "dinitrogen pentoxide";
+render("name");

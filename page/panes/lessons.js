@@ -25,11 +25,12 @@ const PRE_EXAMPLE = [
 // Acids of anions that are not must-know but belong in the table all the same.
 const ACID_TABLE_EXTRA = ["bromate", "iodate", "hypobromite"];
 
-// Replaces the table's content with a header row and data rows. The rows go
-// straight into the table; the parser supplies the table body.
+// Replaces the table's content with a header row and data rows. The header row
+// sits in the table head, so that a printed table repeats it on every page; the
+// data rows go straight into the table and the parser supplies the table body.
 function fillTable(table, head, rows) {
   const tr = (cells, tag) => "<tr>" + cells.map((c) => `<${tag}>${c}</${tag}>`).join("") + "</tr>";
-  table.innerHTML = tr(head, "th") + rows.map((r) => tr(r, "td")).join("");
+  table.innerHTML = "<thead>" + tr(head, "th") + "</thead>" + rows.map((r) => tr(r, "td")).join("");
 }
 
 function fillLessonTables() {

@@ -348,7 +348,14 @@ async function launchWebKit() {
     session = undefined;
     for (const p of procs.reverse()) await stop(p);
     procs.length = 0;
-    rmSync(home, { recursive: true, force: true });
+    // MiniBrowser's web process may still be writing its shader cache for a
+    // moment after the driver has stopped: retry, and leave a stray temporary
+    // folder rather than fail a run over it.
+    try {
+      rmSync(home, { recursive: true, force: true, maxRetries: 5, retryDelay: 200 });
+    } catch (e) {
+      console.warn(`could not remove ${home}: ${e.message}`);
+    }
   };
 
   try {

@@ -1,9 +1,16 @@
 // The converter pane in the built page: its markup, the two opening examples,
-// live rendering on real key events, every example chip, and typed markup
-// never becoming part of the document.
+// live rendering on real key events, every example chip, typed markup never
+// becoming part of the document, in-place updates, the status lines that
+// announce an answer once typing pauses, and the coach's block (on a page
+// built with a stand-in coach).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
+import { writeFileSync, rmSync, mkdtempSync } from "node:fs";
+import { tmpdir } from "node:os";
+import { join, resolve, dirname } from "node:path";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { openBrowser } from "./harness.mjs";
+import { assemble } from "../../page/assemble.mjs";
 
 let h;
 let page;
@@ -47,13 +54,19 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
       cols: cols.map((c) => [...c.children].map((e) => e.tagName.toLowerCase() + (e.id ? "#" + e.id : "") + (e.className ? "." + e.className : ""))),
       h3: cols.map((c) => c.querySelector("h3").textContent),
       inputs: [input("f2nIn"), input("n2fIn")],
-      live: ["f2nOut", "n2fOut"].map((id) => document.getElementById(id).getAttribute("aria-live")),
+      // The output areas are not live regions; each side's status line speaks for it.
+      live: ["f2nOut", "n2fOut", "f2nCoach", "n2fCoach"].map((id) => document.getElementById(id).getAttribute("aria-live")),
+      status: ["f2nSay", "n2fSay"].map((id) => {
+        const e = document.getElementById(id);
+        const r = e.getBoundingClientRect();
+        return [e.getAttribute("role"), e.textContent, r.width <= 1 && r.height <= 1];
+      }),
       fChips: [...cols[0].querySelectorAll(".ex > button")].map((b) => [b.dataset.f, b.innerHTML]),
       nChips: [...cols[1].querySelectorAll(".ex > button")].map((b) => [b.dataset.n, b.innerHTML]),
       attrsInDoc: [document.querySelectorAll("[data-f]").length, document.querySelectorAll("[data-n]").length],
       h2b: card2.querySelector("h2").textContent,
       kinds: [...card2.querySelectorAll("table.kvt tr")].map((tr) => [...tr.children].map((c) => c.tagName.toLowerCase() + ":" + c.innerHTML)),
-      kindsHeadFoot: [card2.querySelector("table").tHead, card2.querySelector("table").tFoot],
+      kindsHeadFoot: [card2.querySelector("table").tHead?.rows.length, card2.querySelector("table").tFoot],
     };
   });
   assert.equal(m.hidden, false);
@@ -64,15 +77,19 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
     "Type a formula or a name. The tool decides the compound type (ionic, covalent, acid, hydrate) and shows every step. Capital letters matter: Co is cobalt, CO is carbon monoxide. Write a hydrate with a dot, e.g. CuSO4.5H2O.",
   );
   assert.deepEqual(m.cols, [
-    ["h3", "input#f2nIn", "div.ex", "div#f2nOut"],
-    ["h3", "input#n2fIn", "div.ex", "div#n2fOut"],
+    ["h3", "input#f2nIn", "div.ex", "div#f2nOut", "div#f2nCoach.coach", "div#f2nSay.vh"],
+    ["h3", "input#n2fIn", "div.ex", "div#n2fOut", "div#n2fCoach.coach", "div#n2fSay.vh"],
   ]);
   assert.deepEqual(m.h3, ["Formula → name", "Name → formula"]);
   assert.deepEqual(m.inputs, [
     ["text", "off", "false", "Formula", false],
     ["text", "off", "false", "Name", false],
   ]);
-  assert.deepEqual(m.live, ["polite", "polite"]);
+  assert.deepEqual(m.live, [null, null, null, null]);
+  assert.deepEqual(m.status, [
+    ["status", "", true],
+    ["status", "", true],
+  ]);
   assert.deepEqual(m.fChips, [
     ["NaCl", "NaCl"],
     ["FeCl3", "FeCl<sub>3</sub>"],
@@ -103,7 +120,7 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
   );
   assert.deepEqual(m.attrsInDoc, [12, 8], "only the chips carry data-f / data-n");
   assert.equal(m.h2b, "The four kinds of names at a glance");
-  assert.deepEqual(m.kindsHeadFoot, [null, null]);
+  assert.deepEqual(m.kindsHeadFoot, [1, null], "the header row is the table head");
   assert.deepEqual(m.kinds, [
     ["th:Kind", "th:How to recognise it", "th:How it is named", "th:Example"],
     [
@@ -274,4 +291,249 @@ test("typed markup is never inserted as markup on either side", async () => {
     injected: document.querySelectorAll("#f2nOut img, #f2nOut b, #f2nOut script, #n2fOut img, #n2fOut b, #n2fOut script").length,
   }));
   assert.deepEqual(r, { ran: 0, injected: 0 });
+});
+
+// Every value an input passes through while each word is typed key by key
+// and then deleted key by key.
+function keyByKey(words) {
+  const values = [];
+  for (const w of words) {
+    for (let i = 1; i <= w.length; i++) values.push(w.slice(0, i));
+    for (let i = w.length - 1; i >= 0; i--) values.push(w.slice(0, i));
+  }
+  return values;
+}
+
+// Sets each value as an outside script would, reading each side's areas as
+// soon as the input event returns. With `fresh`, the areas are emptied before
+// each value, so that every answer is rendered from scratch.
+function typeAll(p, values, fresh) {
+  return p.evaluate(
+    ({ values, fresh }) => {
+      const rows = [];
+      for (const id of ["f2n", "n2f"]) {
+        const input = document.getElementById(id + "In");
+        const areas = [document.getElementById(id + "Out"), document.getElementById(id + "Coach")];
+        const seen = new MutationObserver(() => {});
+        for (const a of areas) seen.observe(a, { subtree: true, childList: true, characterData: true, attributes: true });
+        for (const v of values[id]) {
+          if (fresh) for (const a of areas) a.replaceChildren();
+          seen.takeRecords();
+          input.value = v;
+          input.dispatchEvent(new Event("input"));
+          rows.push({ id, v, html: areas.map((a) => a.innerHTML), changes: seen.takeRecords().length });
+        }
+        seen.disconnect();
+      }
+      return rows;
+    },
+    { values, fresh },
+  );
+}
+
+test("typed key by key, each side updates in place to exactly what a render from scratch gives, and a key that keeps the answer changes nothing", async () => {
+  const values = {
+    f2n: keyByKey(["Fe2(SO4)3  ", "HCl", "N2O5", "CuSO4.5H2O", "Hg2Cl2", "Na+", "NaCl2", "FeCl3"]),
+    n2f: keyByKey(["dinitrogen pentoxide", "iron(III) oxide", "sodium(I) <b>x</b> &amp;", "copper(II) sulfate pentahydrate"]),
+  };
+  const ref = await h.open("");
+  const want = await typeAll(ref, values, true);
+  await ref.context().close();
+  const got = await typeAll(page, values, false);
+  assert.equal(got.length, want.length);
+  let unchanged = 0;
+  for (let i = 0; i < got.length; i++) {
+    assert.deepEqual(got[i].html, want[i].html, `${got[i].id} ${JSON.stringify(got[i].v)}`);
+    if (i > 0 && got[i].id === got[i - 1].id && want[i].html.join() === want[i - 1].html.join()) {
+      unchanged++;
+      assert.equal(got[i].changes, 0, `${got[i].id} ${JSON.stringify(got[i].v)} keeps the answer but changed the document`);
+    }
+  }
+  assert.ok(unchanged > 50, `${unchanged} keys that keep the answer`);
+
+  // A new answer of the same shape keeps the elements and rewrites only what differs.
+  const kept = await page.evaluate(() => {
+    const input = document.getElementById("f2nIn");
+    const out = document.getElementById("f2nOut");
+    input.value = "FeCl3";
+    input.dispatchEvent(new Event("input"));
+    const frame = () => out.querySelectorAll(":scope > *, .pill2, li");
+    const before = [...frame()];
+    const stepNodes = [...out.querySelectorAll("li")].map((li) => li.firstChild);
+    input.value = "FeCl2";
+    input.dispatchEvent(new Event("input"));
+    return {
+      sameElements: before.length === frame().length && before.every((e, i) => frame()[i] === e),
+      res: out.querySelector(".res").innerHTML,
+      firstStepKept: out.querySelector("li").firstChild === stepNodes[0],
+    };
+  });
+  assert.deepEqual(kept, { sameElements: true, res: "iron(II) chloride", firstStepKept: true });
+});
+
+// A page whose clock moves only when the test says so.
+async function pausedClock(p, url) {
+  await p.clock.install();
+  await p.goto(url);
+  await p.clock.pauseAt(Date.now() + 60000);
+}
+
+// Records every text the status line of one side is given.
+function listen(p, id) {
+  return p.evaluate((id) => {
+    const say = document.getElementById(id);
+    window.__said = window.__said || {};
+    const said = (window.__said[id] = []);
+    new MutationObserver(() => said.push(say.textContent)).observe(say, { childList: true, characterData: true, subtree: true });
+  }, id);
+}
+const said = (p, id) => p.evaluate((id) => window.__said[id], id);
+
+test("each side's status line announces the answer once typing pauses, and only when it changed", async () => {
+  const p = await h.open();
+  await pausedClock(p, p.url());
+  await listen(p, "f2nSay");
+  await listen(p, "n2fSay");
+  await p.fill("#f2nIn", "");
+  await p.focus("#f2nIn");
+  // Keys 300 ms apart: nothing is said while typing, the answer once 700 ms after the last key.
+  for (const ch of "Fe2(SO4)3") {
+    await p.keyboard.type(ch);
+    await p.clock.runFor(300);
+  }
+  assert.deepEqual(await said(p, "f2nSay"), []);
+  await p.clock.runFor(399);
+  assert.deepEqual(await said(p, "f2nSay"), []);
+  await p.clock.runFor(1);
+  assert.deepEqual(await said(p, "f2nSay"), ["iron(III) sulfate. Ionic compound."]);
+  // The output itself was there at every key, before any pause.
+  assert.equal(await p.$eval("#f2nOut .res", (e) => e.textContent), "iron(III) sulfate");
+
+  // A key that keeps the answer says nothing again; a message is said as it stands.
+  await p.keyboard.type(" ");
+  await p.clock.runFor(1000);
+  assert.equal((await said(p, "f2nSay")).length, 1);
+  await p.keyboard.press("Backspace");
+  await p.keyboard.press("Backspace");
+  await p.clock.runFor(700);
+  assert.deepEqual((await said(p, "f2nSay")).slice(1), [NOT_RECOGNISED]);
+
+  // A chip click is announced after the same pause; emptying the input clears the line.
+  await p.click('[data-f="HCl"]');
+  assert.equal((await said(p, "f2nSay")).length, 2);
+  await p.clock.runFor(700);
+  await p.fill("#f2nIn", "");
+  await p.clock.runFor(700);
+  assert.deepEqual((await said(p, "f2nSay")).slice(2), ["hydrochloric acid. Acid.", ""]);
+
+  // The name side has its own line and its own pause.
+  await p.click('[data-n="iron(III) oxide"]');
+  await p.clock.runFor(700);
+  assert.deepEqual(await said(p, "n2fSay"), ["Fe2O3. Ionic compound."]);
+  assert.equal((await said(p, "f2nSay")).length, 4);
+  await p.context().close();
+});
+
+const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
+const swapCoach = {
+  name: "coach-fixture",
+  setup(b) {
+    b.onResolve({ filter: /\/coach\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
+  },
+};
+
+test("the coach's block: hint and suggestion after the output area; the suggestion fills its input, converts it and takes the focus", async () => {
+  const dir = mkdtempSync(join(tmpdir(), "tallowmere-coach-"));
+  const file = join(dir, "coach.html");
+  writeFileSync(file, await assemble({ plugins: [swapCoach] }));
+  const ctx = await h.browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const p = await ctx.newPage();
+  const errors = [];
+  p.on("pageerror", (e) => errors.push(String(e)));
+  await pausedClock(p, pathToFileURL(file).href);
+  await listen(p, "f2nSay");
+  const block = (id) =>
+    p.$eval(id, (b) => ({
+      parts: [...b.children].map((c) => c.tagName.toLowerCase() + (c.className ? "." + c.className : "")),
+      text: [...b.children].map((c) => c.textContent),
+      height: b.offsetHeight,
+      button: b.querySelector("button") && [b.querySelector("button").type, ...b.querySelector("button").getAttributeNames()].join(" "),
+    }));
+
+  // At start the coach has nothing to say about the examples: both blocks are empty and take no space.
+  assert.deepEqual(await block("#f2nCoach"), { parts: [], text: [], height: 0, button: null });
+  assert.deepEqual((await block("#n2fCoach")).height, 0);
+
+  // Typed key by key: the block follows the input at every key; the output area keeps its own content.
+  await p.fill("#f2nIn", "");
+  await p.focus("#f2nIn");
+  await p.keyboard.type("NaCL");
+  const err = await p.evaluate(() => TQ._t.formulaToName("NaCL").err);
+  assert.deepEqual(await p.$eval("#f2nOut", (o) => [o.children.length, o.querySelector("p.err").innerHTML]), [1, err]);
+  const shown = await block("#f2nCoach");
+  assert.deepEqual(shown.parts, ["p.hint", "button.sug"]);
+  assert.deepEqual(shown.text, ["The second letter of a symbol is lower case: Cl, not CL.", "Did you mean NaCl?"]);
+  assert.ok(shown.height > 0);
+  assert.equal(shown.button, "button class type", "a plain button, without data-f or data-n");
+  await p.clock.runFor(700);
+  const plain = err.replace(/<[^>]*>/g, "");
+  assert.deepEqual(await said(p, "f2nSay"), [
+    `${plain} The second letter of a symbol is lower case: Cl, not CL. Did you mean NaCl?`,
+  ]);
+
+  // Same side: fills the formula input, converts, empties the block, focus back in the input.
+  await p.click("#f2nCoach button");
+  assert.deepEqual(
+    await p.evaluate(() => [
+      document.getElementById("f2nIn").value,
+      document.querySelector("#f2nOut .res").innerHTML,
+      document.getElementById("f2nCoach").childNodes.length,
+      document.activeElement.id,
+    ]),
+    ["NaCl", "sodium chloride", 0, "f2nIn"],
+  );
+
+  // A name typed into the formula box: the suggestion goes to the name side.
+  await p.fill("#f2nIn", "sodium chloride");
+  assert.deepEqual((await block("#f2nCoach")).text[1], "Did you mean sodium chloride?");
+  await p.focus("#f2nCoach button");
+  await p.keyboard.press("Enter");
+  assert.deepEqual(
+    await p.evaluate(() => [
+      document.getElementById("f2nIn").value,
+      document.getElementById("n2fIn").value,
+      document.querySelector("#n2fOut .res").innerHTML,
+      document.activeElement.id,
+    ]),
+    ["sodium chloride", "sodium chloride", "NaCl", "n2fIn"],
+  );
+
+  // The name side: a suggestion for itself, and one for the formula side.
+  await p.fill("#n2fIn", "iron 3 oxide");
+  await p.click("#n2fCoach button");
+  assert.deepEqual(
+    await p.evaluate(() => [document.getElementById("n2fIn").value, document.querySelector("#n2fOut .res").innerHTML, document.activeElement.id]),
+    ["iron(III) oxide", "Fe<sub>2</sub>O<sub>3</sub>", "n2fIn"],
+  );
+  await p.fill("#n2fIn", "NaCl");
+  await p.click("#n2fCoach button");
+  assert.deepEqual(
+    await p.evaluate(() => [document.getElementById("f2nIn").value, document.querySelector("#f2nOut .res").innerHTML, document.activeElement.id]),
+    ["NaCl", "sodium chloride", "f2nIn"],
+  );
+
+  // A hint alone; and hints and suggestions are text, never markup.
+  await p.fill("#f2nIn", "H2O");
+  assert.deepEqual((await block("#f2nCoach")).parts, ["p.hint"]);
+  await p.fill("#f2nIn", "<i>x");
+  await p.clock.runFor(200);
+  assert.deepEqual(await block("#f2nCoach").then((b) => b.text), [
+    "Typed <b>markup</b> & <img src=x onerror=window.__ran=3> stays text.",
+    "Did you mean <b>NaCl</b>?",
+  ]);
+  assert.deepEqual(await p.evaluate(() => [window.__ran, document.querySelectorAll("#f2nCoach *").length]), [undefined, 2]);
+
+  await ctx.close();
+  rmSync(dir, { recursive: true, force: true });
+  assert.deepEqual(errors, []);
 });

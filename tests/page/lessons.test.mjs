@@ -45,7 +45,7 @@ test("every lesson pane is one card of the building blocks, with its headings", 
         rules: [...sec.querySelectorAll(".grid2 > *")].map((r) => tag(r) + ">" + tag(r.firstElementChild)),
         tables: tables.map((t) => ({
           kvt: t.classList.contains("kvt"),
-          headFoot: [t.tHead, t.tFoot],
+          headFoot: [t.tHead?.rows.length, t.tFoot],
           head: [...t.rows].slice(0, 1).every((r) => [...r.cells].every((c) => c.tagName === "TH")),
           body: [...t.rows].slice(1).every((r) => [...r.cells].every((c) => c.tagName === "TD")),
         })),
@@ -94,7 +94,7 @@ test("every lesson pane is one card of the building blocks, with its headings", 
     assert.equal(p.first, "h2:" + expect[k].h2, k);
     assert.deepEqual(p.h3, expect[k].h3, k);
     assert.deepEqual(p.rules, Array(expect[k].rules).fill("div.rule>h3"), k);
-    for (const t of p.tables) assert.deepEqual(t, { kvt: true, headFoot: [null, null], head: true, body: true }, k);
+    for (const t of p.tables) assert.deepEqual(t, { kvt: true, headFoot: [1, null], head: true, body: true }, k);
     assert.equal(p.markupOutsideGenerated, 0, k);
   });
 });
@@ -284,8 +284,8 @@ test("the common-acids table lists the 25 kept anions in ion-table order", async
 
 test("both generated tables are complete at load and unchanged by opening their tabs", async () => {
   assert.deepEqual(atLoad.hidden, [true, true], "filled while their panes were still hidden");
-  assert.match(atLoad.pre, /^<table class="kvt" id="preTbl" aria-labelledby="preTblName"><tbody>(<tr>.*?<\/tr>){11}<\/tbody><\/table>$/);
-  assert.match(atLoad.acid, /^<table class="kvt" id="acidTbl" aria-labelledby="acidTblName"><tbody>(<tr>.*?<\/tr>){26}<\/tbody><\/table>$/);
+  assert.match(atLoad.pre, /^<table class="kvt" id="preTbl" aria-labelledby="preTblName"><thead><tr>(<th>[^<]*<\/th>){3}<\/tr><\/thead><tbody>(<tr>.*?<\/tr>){10}<\/tbody><\/table>$/);
+  assert.match(atLoad.acid, /^<table class="kvt" id="acidTbl" aria-labelledby="acidTblName"><thead><tr>(<th>[^<]*<\/th>){4}<\/tr><\/thead><tbody>(<tr>.*?<\/tr>){25}<\/tbody><\/table>$/);
   for (const key of ["covalent", "acids", "convert", "acids", "covalent", "acids"]) await page.click(`.tab[data-tab="${key}"]`);
   await page.evaluate(() => window.TQ.open("covalent"));
   const now = await page.evaluate(() => [document.getElementById("preTbl").outerHTML, document.getElementById("acidTbl").outerHTML]);

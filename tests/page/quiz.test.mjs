@@ -418,7 +418,7 @@ test("the Quiz tab: no quiz at load, built on first opening, kept on reopening",
   });
   assert.deepEqual(pane.row, ['<h2>Self-check quiz</h2>', '<button id="quizNew" class="btn">New quiz</button>']);
   assert.equal(pane.body, '<div id="quizBody"></div>');
-  assert.deepEqual(pane.order, ["ptitle", "quizBody"]);
+  assert.deepEqual(pane.order, ["ptitle", "quizBody", "qprint"]);
 
   await p.click('.tab[data-tab="ionic"]');
   assert.equal((await view(p)).html, "");

@@ -42,17 +42,17 @@ test("the file is one UTF-8 document with LF line ends, doctype first, </html> l
   assert.doesNotMatch(style, /@import|url\(/i);
 });
 
-test("head: charset, viewport, title, description, one style element", async () => {
+test("head: content security policy, charset, viewport, title, description, one style element", async () => {
   const page = await h.open();
   const head = await page.evaluate(() => ({
-    children: [...document.head.children].map((e) => e.tagName.toLowerCase() + (e.name ? ":" + e.name : "")),
+    children: [...document.head.children].map((e) => e.tagName.toLowerCase() + (e.name ? ":" + e.name : "") + (e.httpEquiv ? ":" + e.httpEquiv : "")),
     charset: document.characterSet,
     viewport: document.querySelector('meta[name="viewport"]').content,
     title: document.title,
     description: document.querySelector('meta[name="description"]').content,
     lang: document.documentElement.lang,
   }));
-  assert.deepEqual(head.children, ["meta", "meta:viewport", "title", "meta:description", "style"]);
+  assert.deepEqual(head.children, ["meta:Content-Security-Policy", "meta", "meta:viewport", "title", "meta:description", "style"]);
   assert.equal(head.charset, "UTF-8");
   assert.equal(head.viewport, "width=device-width, initial-scale=1");
   assert.equal(head.title, "Ortavell · Tallowmere (Nomenclature) | Quorvantelis Education");
