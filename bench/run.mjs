@@ -1,10 +1,21 @@
 #!/usr/bin/env node
 // Benchmarks of the page and the launcher. Prints one line per figure (the
 // median of several runs after warm-up) and writes the same lines, with the
-// machine's core count, to bench/results.txt. Figures, not pass/fail: the
-// three targets are reported as holding or missed.
+// machine's core count and load average, to bench/results.txt. Figures, not
+// pass/fail: the targets are reported as holding or missed.
 //
-// Usage: node bench/run.mjs [--quick] [--only 1,2,3,4] [--dist DIR]
+//   1  engine throughput and single-call tail latency
+//   2  keystroke cost: synchronous dispatch of the input event in the page
+//   3  start-up against the script-free document and a blank page (traced)
+//   4  launcher time, memory and size against cp
+//   5  keystroke main-thread time against a bare text field (traced)
+//   6  interaction latency: tabs, the quiz, the Download menu
+//
+// Figures 3, 5 and 6 are measured at each CPU throttling rate of --rates
+// (default 1,6: the DevTools setting that slows the page's processor, as on a
+// slow school laptop), each side by side with its baseline in interleaved rounds.
+//
+// Usage: node bench/run.mjs [--quick] [--only 1,2,3,4,5,6] [--rates 1,6] [--dist DIR]
 //   The page is dist/QVR_Tallowmere.html unless TALLOWMERE_PAGE names another.
 
 import { execFileSync, spawnSync } from "node:child_process";
@@ -12,17 +23,22 @@ import { cpus, loadavg } from "node:os";
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync, chmodSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
-import { fileURLToPath, pathToFileURL } from "node:url";
-import { openBrowser, PAGE_PATH, PAGE_URL } from "../tests/page/harness.mjs";
+import { fileURLToPath } from "node:url";
+import { openBrowser, PAGE_PATH } from "../tests/page/harness.mjs";
 import { tableInputs, withTypos } from "./corpus.mjs";
+import { FRAME_MS, fmt, median } from "./stats.mjs";
+import { startUpSideBySide } from "./startup.mjs";
+import { keystrokeSideBySide } from "./keys.mjs";
+import { interactions } from "./interactions.mjs";
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "..");
-const FRAME_MS = 1000 / 60;
 
 const args = process.argv.slice(2);
 const quick = args.includes("--quick");
 const onlyArg = args.indexOf("--only");
-const only = onlyArg >= 0 ? new Set(args[onlyArg + 1].split(",").map(Number)) : new Set([1, 2, 3, 4]);
+const only = onlyArg >= 0 ? new Set(args[onlyArg + 1].split(",").map(Number)) : new Set([1, 2, 3, 4, 5, 6]);
+const ratesArg = args.indexOf("--rates");
+const rates = ratesArg >= 0 ? args[ratesArg + 1].split(",").map(Number) : [1, 6];
 const distArg = args.indexOf("--dist");
 const DIST = resolve(distArg >= 0 ? args[distArg + 1] : join(ROOT, "dist"));
 
@@ -32,12 +48,6 @@ function report(line) {
   console.log(line);
 }
 
-const median = (xs) => {
-  const s = [...xs].sort((a, b) => a - b);
-  const m = s.length >> 1;
-  return s.length % 2 ? s[m] : (s[m - 1] + s[m]) / 2;
-};
-const fmt = (x, d = 3) => Number(x).toFixed(d);
 const pct = (x) => (x * 100).toFixed(2) + "%";
 const holds = (ok) => (ok ? "holds" : "MISSED");
 
@@ -190,44 +200,6 @@ async function keystrokeCost(page) {
   return allHold;
 }
 
-// ---------------------------------------------------------------- figure 3
-
-async function startUp(h, tmp) {
-  const size = statSync(PAGE_PATH).size;
-  const head = '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>blank</title></head><body><!--';
-  const tail = "--></body></html>";
-  const blank = join(tmp, "blank.html");
-  writeFileSync(blank, head + "x".repeat(Math.max(0, size - head.length - tail.length)) + tail);
-  const blankUrl = pathToFileURL(blank).href;
-  const ctx = await h.browser.newContext();
-  const p = await ctx.newPage();
-  const errors = [];
-  p.on("pageerror", (e) => errors.push(String(e)));
-  const timing = () =>
-    p.evaluate(() => {
-      const e = performance.getEntriesByType("navigation")[0];
-      return e.domContentLoadedEventStart;
-    });
-  const rounds = quick ? 5 : 21;
-  const ms = { page: [], blank: [] };
-  for (let i = -3; i < rounds; i++) {
-    const order = i % 2 ? ["page", "blank"] : ["blank", "page"];
-    for (const which of order) {
-      await p.goto(which === "page" ? PAGE_URL : blankUrl);
-      const t = await timing();
-      if (i >= 0) ms[which].push(t);
-    }
-  }
-  await ctx.close();
-  const a = median(ms.page);
-  const b = median(ms.blank);
-  report(
-    `page start-up: ${fmt(a, 1)} ms vs blank page of the same size (${size} bytes, no script) ${fmt(b, 1)} ms, ratio ${fmt(a / b, 2)} ` +
-      `(navigation start to domContentLoadedEventStart of the navigation timing entry, i.e. after both script blocks ran; ` +
-      `median of ${rounds} alternating loads after 3 warm-up rounds)` + (errors.length ? ` [page errors: ${errors.join("; ")}]` : ""),
-  );
-}
-
 // ---------------------------------------------------------------- figure 4
 
 function launcher(tmp) {
@@ -316,13 +288,17 @@ async function main() {
   report(`bench ${new Date().toISOString()} at ${rev}; cores: ${cpus().length}; load average ${load()}; page ${PAGE_PATH}${quick ? " (quick)" : ""}`);
   const targets = {};
   try {
-    if (only.has(1) || only.has(2) || only.has(3)) {
+    if ([1, 2, 3, 5, 6].some((k) => only.has(k))) {
       const h = await openBrowser();
+      const side = { browser: h.browser, tmp, rates, quick, report };
       try {
         const page = await h.open("");
         if (only.has(1)) await engineThroughput(page);
         if (only.has(2)) targets.keystroke = await keystrokeCost(page);
-        if (only.has(3)) await startUp(h, tmp);
+        await page.context().close();
+        if (only.has(3)) targets.startUp = await startUpSideBySide(side);
+        if (only.has(5)) targets.keystrokeTraced = await keystrokeSideBySide(side);
+        if (only.has(6)) targets.interactions = await interactions(side);
       } finally {
         await h.close();
       }

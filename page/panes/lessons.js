@@ -40,9 +40,10 @@ function fillLessonTables() {
 
   const acidRows = [];
   for (const an of ANS) {
-    const acid = acidOf(an);
     const name = bare(an.n);
-    if (!acid || !(an.core || ACID_TABLE_EXTRA.includes(name))) continue;
+    if (!(an.core || ACID_TABLE_EXTRA.includes(name))) continue;
+    const acid = acidOf(an);
+    if (!acid) continue;
     acidRows.push([ionHTML(an) + " " + name, "-" + name.slice(-3), fHTML(acid.f), "<b>" + acid.name + "</b>"]);
   }
   fillTable($("#acidTbl"), ["Anion", "Anion ending", "Acid", "Acid name"], acidRows);

@@ -1,0 +1,81 @@
+// Interaction latency: from a click to the frame that shows its result.
+//
+// The page's own Event Timing entries give each interaction's duration (the
+// browser's measure: from the input event's time stamp to the presentation of
+// the next frame after its handlers, in steps of 8 ms). Interactions quicker
+// than 16 ms produce no entry and count as 16 ms. Each round loads the page
+// afresh, so that "first time" is the first opening since the page loaded.
+
+import { PAGE_URL } from "../tests/page/harness.mjs";
+import { fmt, interleaved, median, spread } from "./stats.mjs";
+import { throttledTab } from "./trace.mjs";
+
+const TARGET_MS = 100;
+const FLOOR_MS = 16;
+
+// What is clicked, in order, and under which label it is reported.
+const LESSONS = ["ionic", "covalent", "acids", "hydrates", "flow", "mistakes"];
+export const STEPS = [
+  ...LESSONS.map((t) => ({ label: `open ${t} tab, first time`, sel: `.tab[data-tab="${t}"]` })),
+  { label: "open quiz tab, first time (builds the quiz)", sel: '.tab[data-tab="quiz"]' },
+  { label: "open converter tab again", sel: '.tab[data-tab="convert"]' },
+  ...LESSONS.map((t) => ({ label: `open ${t} tab again`, sel: `.tab[data-tab="${t}"]` })),
+  { label: "open quiz tab again", sel: '.tab[data-tab="quiz"]' },
+  { label: "start a new quiz", sel: "#quizNew" },
+  { label: "answer a question", sel: "#quizBody .qo" },
+  { label: "next question", sel: "#quizBody .qfb button" },
+  { label: "open the Download menu", sel: "#dlBtn" },
+  { label: "close the Download menu", sel: "#dlBtn" },
+];
+
+async function round(p, gap) {
+  await p.goto(PAGE_URL);
+  await p.evaluate((floor) => {
+    window.__benchEvents = [];
+    new PerformanceObserver((list) => {
+      for (const e of list.getEntries()) if (e.interactionId) window.__benchEvents.push(e.duration);
+    }).observe({ type: "event", durationThreshold: floor, buffered: false });
+  }, FLOOR_MS);
+  await p.waitForTimeout(gap);
+  const out = [];
+  for (const s of STEPS) {
+    await p.click(s.sel);
+    await p.waitForTimeout(gap);
+    // Entries arrive after the frame is presented: wait for one more frame and a task.
+    const d = await p.evaluate(
+      () =>
+        new Promise((resolve) =>
+          requestAnimationFrame(() => setTimeout(() => resolve(window.__benchEvents.splice(0)), 0)),
+        ),
+    );
+    out.push(Math.max(FLOOR_MS, ...d));
+  }
+  return out;
+}
+
+export async function interactions({ browser, rates, quick, report }) {
+  const tab = await throttledTab(browser, PAGE_URL);
+  const { page: p, errors } = tab;
+  const ok = [];
+  try {
+    const rounds = quick ? 3 : 7;
+    for (const rate of rates) {
+      await tab.throttle(rate);
+      const r = (await interleaved(["page"], rounds, 1, () => round(p, 40 + 40 * rate))).page;
+      const rows = STEPS.map((s, i) => ({ label: s.label, xs: r.map((x) => x[i]) }));
+      const worst = rows.reduce((a, b) => (median(b.xs) > median(a.xs) ? b : a));
+      const holds = rows.every((row) => median(row.xs) <= TARGET_MS);
+      ok.push(holds);
+      report(
+        `interactions, rate ${rate}: slowest "${worst.label}" ${spread(worst.xs, 0)} ms vs a ${TARGET_MS} ms response ` +
+          `[target every interaction <= ${TARGET_MS} ms: ${holds ? "holds" : "MISSED"}] ` +
+          `(click to presented frame, Event Timing, entries under ${FLOOR_MS} ms count as ${FLOOR_MS}; median [min–max] of ${rounds} page loads)`,
+      );
+      report("  " + rows.map((row) => `${row.label} ${fmt(median(row.xs), 0)}`).join("; ") + " (ms)");
+    }
+  } finally {
+    await tab.ctx.close();
+  }
+  if (errors.length) report(`  [interaction problems: ${[...new Set(errors)].join("; ")}]`);
+  return ok.every(Boolean);
+}

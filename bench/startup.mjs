@@ -1,0 +1,101 @@
+// Start-up of the page against the same document without its scripts and
+// against a blank page of the same size, loaded in turn in one tab.
+//
+// Each load is traced: main-thread busy time is the renderer main thread's
+// task time from the navigation's start to the end of its load event.
+// DOMContentLoaded (the end of its handlers), the load event's end and first
+// contentful paint come from the document's own navigation and paint timing.
+
+import { readFileSync, statSync, writeFileSync } from "node:fs";
+import { join } from "node:path";
+import { pathToFileURL } from "node:url";
+import { PAGE_PATH, PAGE_URL } from "../tests/page/harness.mjs";
+import { traced, mainTasks, busyMs, navigationMarks, throttledTab } from "./trace.mjs";
+import { fmt, interleaved, median, spread } from "./stats.mjs";
+
+// The page with both script blocks removed: its markup and style alone.
+export function withoutScripts(html) {
+  const out = html.replace(/<script>[\s\S]*?<\/script>\n?/g, "");
+  if (/<script/i.test(out)) throw new Error("a script element was left in the script-free document");
+  return out;
+}
+
+function documents(tmp) {
+  const html = readFileSync(PAGE_PATH, "utf8");
+  const size = statSync(PAGE_PATH).size;
+  const bare = join(tmp, "script-free.html");
+  writeFileSync(bare, withoutScripts(html));
+  const head = '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>blank</title></head><body><!--';
+  const tail = "--></body></html>";
+  const blank = join(tmp, "blank.html");
+  writeFileSync(blank, head + "x".repeat(Math.max(0, size - head.length - tail.length)) + tail);
+  return { page: PAGE_URL, "script-free": pathToFileURL(bare).href, blank: pathToFileURL(blank).href };
+}
+
+async function load(browser, p, url, errors) {
+  const events = await traced(browser, p, async () => {
+    await p.goto(url, { waitUntil: "load" });
+  });
+  const t = await p.evaluate(
+    () =>
+      new Promise((resolve) => {
+        // First contentful paint may be reported after the load event; a blank page has none.
+        const done = () => {
+          const n = performance.getEntriesByType("navigation")[0];
+          const fcp = performance.getEntriesByName("first-contentful-paint")[0];
+          resolve({ dcl: n.domContentLoadedEventEnd, load: n.loadEventEnd, fcp: fcp ? fcp.startTime : null });
+        };
+        if (performance.getEntriesByName("first-contentful-paint").length || document.body.textContent.trim() === "") done();
+        else {
+          new PerformanceObserver(done).observe({ type: "paint" });
+          setTimeout(done, 2000);
+        }
+      }),
+  );
+  const marks = navigationMarks(events);
+  const start = marks.find((m) => m.name === "navigationStart" && url.startsWith(m.url.split("#")[0]));
+  const end = marks.find((m) => m.name === "loadEventEnd" && start && m.ts >= start.ts);
+  if (!start || !end) errors.push(`no navigation marks in the trace of ${url}`);
+  else {
+    const busy = busyMs(mainTasks(events, end.pid), start.ts, end.ts);
+    t.busy = busy.wall;
+    t.cpu = busy.cpu;
+  }
+  return t;
+}
+
+export async function startUpSideBySide({ browser, tmp, rates, quick, report }) {
+  const docs = documents(tmp);
+  const tab = await throttledTab(browser, docs.blank);
+  const { page: p, errors } = tab;
+  const ok = [];
+  try {
+    const rounds = quick ? 5 : 15;
+    for (const rate of rates) {
+      await tab.throttle(rate);
+      const r = await interleaved(Object.keys(docs), rounds, 2, (name) => load(browser, p, docs[name], errors));
+      const col = (name, k) => r[name].map((x) => x[k]).filter((x) => x !== null && x !== undefined);
+      const line = (label, k, target) => {
+        const [a, b, c] = ["page", "script-free", "blank"].map((n) => col(n, k));
+        const ratio = median(a) / median(b);
+        const holds = target === "no later" ? median(a) <= median(b) : ratio <= target;
+        if (k !== "cpu") ok.push(holds); // thread time: the steadier reading of the same figure
+        report(
+          `start-up ${label}, rate ${rate}: page ${spread(a)} ms vs script-free document ${spread(b)} ms, ratio ${fmt(ratio, 2)}` +
+            (c.length ? `; blank page ${spread(c)} ms` : "; blank page: none") +
+            ` [target ${target === "no later" ? "no later than the script-free document" : "ratio <= " + target}: ${holds ? "holds" : "MISSED"}]`,
+        );
+      };
+      line("DOMContentLoaded (end of its handlers)", "dcl", 1.2);
+      line("main-thread busy time to the end of the load event", "busy", 1.2);
+      line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2);
+      line("first contentful paint", "fcp", "no later");
+      report(`  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +
+        `median [min–max] of ${rounds} rounds in turn after 2 warm-up rounds)`);
+    }
+  } finally {
+    await tab.ctx.close();
+  }
+  if (errors.length) report(`  [start-up problems: ${[...new Set(errors)].join("; ")}]`);
+  return ok.every(Boolean);
+}
