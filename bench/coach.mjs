@@ -34,13 +34,19 @@ const sides = [
   ["name", names, nameToFormula],
 ];
 // Warm-up: every code path compiled before anything is timed.
-for (const [side, base, convert] of sides) for (const x of withTypos({ base, size: 2 * base.length, seed: 5 })) convert(x), coach(side, x);
+for (const [side, base, convert] of sides)
+  for (const x of withTypos({ base, size: 2 * base.length, seed: 5 })) (convert(x), coach(side, x));
 
 console.log("side     inputs  count  converter µs  converter+coach µs");
 for (const [side, base, convert] of sides) {
-  for (const [label, inputs] of [["clean", base], ["typos", withTypos({ base, size: 4 * base.length, seed: 11 }).slice(base.length)]]) {
+  for (const [label, inputs] of [
+    ["clean", base],
+    ["typos", withTypos({ base, size: 4 * base.length, seed: 11 }).slice(base.length)],
+  ]) {
     const alone = perInput(inputs, (x) => convert(x));
     const both = perInput(inputs, (x) => (convert(x), coach(side, x)));
-    console.log(`${side.padEnd(8)} ${label.padEnd(7)} ${String(inputs.length).padStart(5)}  ${alone.toFixed(1).padStart(12)}  ${both.toFixed(1).padStart(18)}`);
+    console.log(
+      `${side.padEnd(8)} ${label.padEnd(7)} ${String(inputs.length).padStart(5)}  ${alone.toFixed(1).padStart(12)}  ${both.toFixed(1).padStart(18)}`,
+    );
   }
 }

@@ -62,7 +62,7 @@ export function withTypos({ base, size, seed }) {
     let x = s;
     x = Math.imul(x ^ (x >>> 15), x | 1);
     x ^= x + Math.imul(x ^ (x >>> 7), x | 61);
-    return (((x ^ (x >>> 14)) >>> 0) / 4294967296) * n | 0;
+    return ((((x ^ (x >>> 14)) >>> 0) / 4294967296) * n) | 0;
   };
   const out = base.slice();
   while (out.length < size) {
@@ -72,11 +72,21 @@ export function withTypos({ base, size, seed }) {
     const j = Math.min(i + 1, w.length - 1);
     let v;
     switch (rnd(6)) {
-      case 0: v = w.slice(0, i) + w.slice(i + 1); break;
-      case 1: v = w.slice(0, i) + w[i] + w.slice(i); break;
-      case 2: v = w.slice(0, i) + w[j] + w[i] + w.slice(j + 1); break;
-      case 3: v = w.toUpperCase(); break;
-      case 4: v = w.toLowerCase(); break;
+      case 0:
+        v = w.slice(0, i) + w.slice(i + 1);
+        break;
+      case 1:
+        v = w.slice(0, i) + w[i] + w.slice(i);
+        break;
+      case 2:
+        v = w.slice(0, i) + w[j] + w[i] + w.slice(j + 1);
+        break;
+      case 3:
+        v = w.toUpperCase();
+        break;
+      case 4:
+        v = w.toLowerCase();
+        break;
       default: {
         const c = w[i];
         const f = c === c.toUpperCase() ? c.toLowerCase() : c.toUpperCase();

@@ -22,14 +22,28 @@ export const WORDS = [
 
 // A page with two bare text fields styled like the converter's two inputs.
 async function barePage(page, tmp) {
-  const css = await page.evaluate((sels) => {
-    const keys = ["width", "height", "font-family", "font-size", "font-weight", "line-height", "padding", "border",
-      "border-radius", "box-sizing", "letter-spacing"];
-    return sels.map((s) => {
-      const cs = getComputedStyle(document.querySelector(s));
-      return keys.map((k) => `${k}:${cs.getPropertyValue(k)}`).join(";");
-    });
-  }, WORDS.map((w) => w.field));
+  const css = await page.evaluate(
+    (sels) => {
+      const keys = [
+        "width",
+        "height",
+        "font-family",
+        "font-size",
+        "font-weight",
+        "line-height",
+        "padding",
+        "border",
+        "border-radius",
+        "box-sizing",
+        "letter-spacing",
+      ];
+      return sels.map((s) => {
+        const cs = getComputedStyle(document.querySelector(s));
+        return keys.map((k) => `${k}:${cs.getPropertyValue(k)}`).join(";");
+      });
+    },
+    WORDS.map((w) => w.field),
+  );
   const html =
     '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>bare field</title></head>' +
     '<body style="margin:0;padding:20px">' +
@@ -108,7 +122,12 @@ export async function keystrokeSideBySide({ browser, tmp, rates, quick, report }
         const mean = (rounds) => rounds.map((keys) => keys.reduce((a, b) => a + b, 0) / keys.length);
         const worst = (rounds) => rounds.map((keys) => Math.max(...keys));
         for (const k of ["wall", "cpu"]) {
-          const [pm, bm, pw, bw] = [mean(of("page", k)), mean(of("bare", k)), worst(of("page", k)), worst(of("bare", k))];
+          const [pm, bm, pw, bw] = [
+            mean(of("page", k)),
+            mean(of("bare", k)),
+            worst(of("page", k)),
+            worst(of("bare", k)),
+          ];
           const ratio = median(pm) / median(bm);
           const excess = pw.map((x, i) => x - bw[i]);
           const holds = ratio <= 1.2 && median(excess) <= FRAME_MS;

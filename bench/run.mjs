@@ -135,11 +135,40 @@ async function engineThroughput(page) {
 // ---------------------------------------------------------------- figure 2
 
 const TYPICAL = {
-  f2nIn: ["NaCl", "FeCl3", "Cu2O", "Al2(SO4)3", "(NH4)3PO4", "N2O5", "CCl4", "H2SO4", "HCl", "HNO2",
-    "CuSO4.5H2O", "Hg2Cl2", "Fe2(SO4)3", "Fe2(SO", "Nacl", "K4[Fe(CN)6]", "Co"],
-  n2fIn: ["iron(III) oxide", "calcium hydroxide", "ammonium sulfate", "sulfur hexafluoride", "phosphoric acid",
-    "hydrobromic acid", "copper(II) sulfate pentahydrate", "lead(IV) oxide", "dinitrogen pentoxide",
-    "iron(III) ox", "sodium chloride", "potassium hexacyanidoferrate(II)", "platinum(IV) chloride"],
+  f2nIn: [
+    "NaCl",
+    "FeCl3",
+    "Cu2O",
+    "Al2(SO4)3",
+    "(NH4)3PO4",
+    "N2O5",
+    "CCl4",
+    "H2SO4",
+    "HCl",
+    "HNO2",
+    "CuSO4.5H2O",
+    "Hg2Cl2",
+    "Fe2(SO4)3",
+    "Fe2(SO",
+    "Nacl",
+    "K4[Fe(CN)6]",
+    "Co",
+  ],
+  n2fIn: [
+    "iron(III) oxide",
+    "calcium hydroxide",
+    "ammonium sulfate",
+    "sulfur hexafluoride",
+    "phosphoric acid",
+    "hydrobromic acid",
+    "copper(II) sulfate pentahydrate",
+    "lead(IV) oxide",
+    "dinitrogen pentoxide",
+    "iron(III) ox",
+    "sodium chloride",
+    "potassium hexacyanidoferrate(II)",
+    "platinum(IV) chloride",
+  ],
 };
 
 async function keystrokeCost(page) {
@@ -284,8 +313,13 @@ async function main() {
     rev = "unknown";
   }
   // Other work on this machine moves every figure: the load average says how much there was.
-  const load = () => loadavg().map((x) => x.toFixed(2)).join(" ");
-  report(`bench ${new Date().toISOString()} at ${rev}; cores: ${cpus().length}; load average ${load()}; page ${PAGE_PATH}${quick ? " (quick)" : ""}`);
+  const load = () =>
+    loadavg()
+      .map((x) => x.toFixed(2))
+      .join(" ");
+  report(
+    `bench ${new Date().toISOString()} at ${rev}; cores: ${cpus().length}; load average ${load()}; page ${PAGE_PATH}${quick ? " (quick)" : ""}`,
+  );
   const targets = {};
   try {
     if ([1, 2, 3, 5, 6].some((k) => only.has(k))) {

@@ -45,7 +45,8 @@ async function load(browser, p, url, errors) {
           const fcp = performance.getEntriesByName("first-contentful-paint")[0];
           resolve({ dcl: n.domContentLoadedEventEnd, load: n.loadEventEnd, fcp: fcp ? fcp.startTime : null });
         };
-        if (performance.getEntriesByName("first-contentful-paint").length || document.body.textContent.trim() === "") done();
+        if (performance.getEntriesByName("first-contentful-paint").length || document.body.textContent.trim() === "")
+          done();
         else {
           new PerformanceObserver(done).observe({ type: "paint" });
           setTimeout(done, 2000);
@@ -90,8 +91,10 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report }) 
       line("main-thread busy time to the end of the load event", "busy", 1.2);
       line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2);
       line("first contentful paint", "fcp", "no later");
-      report(`  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +
-        `median [min–max] of ${rounds} rounds in turn after 2 warm-up rounds)`);
+      report(
+        `  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +
+          `median [min–max] of ${rounds} rounds in turn after 2 warm-up rounds)`,
+      );
     }
   } finally {
     await tab.ctx.close();

@@ -3,7 +3,6 @@
 // variable-charge metal may take. Maps are read by key; IDE, NETW, COMMON and
 // MIXED are also searched by value, and their values are distinct.
 
-
 // Greek number prefixes, position = number (0 is empty; nothing above 10).
 export const PRE = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
 // A prefix as written before "oxide" in US usage: without its final a or o
@@ -35,7 +34,28 @@ export const IDE = new Map([
 
 // Elements that may form a two-element covalent name: nonmetals and
 // metalloids without the noble gases He, Ne, Ar and Rn.
-export const NONMET = new Set(["Xe", "Kr", "Sb", "Ge", "At", "H", "B", "C", "N", "O", "F", "Si", "P", "S", "Cl", "As", "Se", "Br", "Te", "I"]);
+export const NONMET = new Set([
+  "Xe",
+  "Kr",
+  "Sb",
+  "Ge",
+  "At",
+  "H",
+  "B",
+  "C",
+  "N",
+  "O",
+  "F",
+  "Si",
+  "P",
+  "S",
+  "Cl",
+  "As",
+  "Se",
+  "Br",
+  "Te",
+  "I",
+]);
 
 // Network solids with fixed names.
 export const NETW = new Map([
@@ -186,7 +206,21 @@ export const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
 
 // Metals whose name needs a Roman numeral: a name of one of these without a
 // numeral is told to add one.
-export const NUMERAL_METALS = ["iron", "copper", "cobalt", "chromium", "manganese", "tin", "lead", "mercury", "gold", "nickel", "platinum", "titanium", "vanadium"];
+export const NUMERAL_METALS = [
+  "iron",
+  "copper",
+  "cobalt",
+  "chromium",
+  "manganese",
+  "tin",
+  "lead",
+  "mercury",
+  "gold",
+  "nickel",
+  "platinum",
+  "titanium",
+  "vanadium",
+];
 
 // Elements that form molecules of one element, with the numbers of atoms in
 // them (H₂, N₂, O₂, O₃, the halogens, P₄, S₈).

@@ -144,8 +144,16 @@ function slipCandidates(t) {
 
 const FIXERS = [
   ["zero", zeroCandidates, "The digit 0 stands where the letter O belongs: oxygen is the capital letter O."],
-  ["case", caseCandidates, "Check the capital letters: every element symbol starts with a capital, and a second letter is small (Na, Cl, Co)."],
-  ["brackets", bracketCandidates, "A polyatomic ion taken more than once goes in brackets, with its count after the bracket, e.g. Ca(OH)2."],
+  [
+    "case",
+    caseCandidates,
+    "Check the capital letters: every element symbol starts with a capital, and a second letter is small (Na, Cl, Co).",
+  ],
+  [
+    "brackets",
+    bracketCandidates,
+    "A polyatomic ion taken more than once goes in brackets, with its count after the bracket, e.g. Ca(OH)2.",
+  ],
   ["ammonium", ammoniumCandidates, "The ammonium ion is NH4 (NH₄⁺); NH3 is ammonia, a neutral molecule."],
   ["notation", notationCandidates, null],
   ["slip", slipCandidates, "Check for a character typed twice or two characters swapped."],
@@ -217,7 +225,10 @@ const FORMULA_READINGS = [
     (text, t) => {
       const m = /^(\d+)([A-Za-z(\[].*)$/.exec(t);
       if (!m) return null;
-      return tidy(`The ${m[1]} in front is a coefficient from an equation, not part of the formula: a formula starts with an element symbol.`, m[2]);
+      return tidy(
+        `The ${m[1]} in front is a coefficient from an equation, not part of the formula: a formula starts with an element symbol.`,
+        m[2],
+      );
     },
   ],
   [
@@ -239,9 +250,14 @@ const FORMULA_READINGS = [
   [
     "hydrate dot",
     (text) => {
-      const m = /^(.+?)[\s\u0085]*(?:[⋅,;×xX]|[\s\u0085]+)[\s\u0085]*(\d*[\s\u0085]*[Hh]2[Oo0])[\s\u0085]*$/.exec(text.replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d))));
+      const m = /^(.+?)[\s\u0085]*(?:[⋅,;×xX]|[\s\u0085]+)[\s\u0085]*(\d*[\s\u0085]*[Hh]2[Oo0])[\s\u0085]*$/.exec(
+        text.replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d))),
+      );
       if (!m) return null;
-      return tidy("Write the hydrate dot as · (a middle dot) or as a full stop, e.g. CuSO4·5H2O.", `${compactFormula(m[1])}·${compactFormula(m[2])}`);
+      return tidy(
+        "Write the hydrate dot as · (a middle dot) or as a full stop, e.g. CuSO4·5H2O.",
+        `${compactFormula(m[1])}·${compactFormula(m[2])}`,
+      );
     },
   ],
   [
@@ -249,7 +265,9 @@ const FORMULA_READINGS = [
     (text) => {
       const el = ELN.get(foldName(text));
       if (!el) return null;
-      return { hint: `${el.n} is an element (symbol ${el.s}), not a compound; type the formula of a compound, e.g. NaCl.` };
+      return {
+        hint: `${el.n} is an element (symbol ${el.s}), not a compound; type the formula of a compound, e.g. NaCl.`,
+      };
     },
   ],
   [
@@ -273,7 +291,15 @@ const FORMULA_READINGS = [
       const cat = CATS.find((c) => c.f === t);
       const hint = `${t} is the formula of the ${ionNameOf(t)} ion: an ion alone is not a neutral compound`;
       if (!an && !cat) return { hint: `${hint}.` };
-      const example = an ? ionicFormula(CATS.find((c) => c.f === "Na"), an).f : ionicFormula(cat, ANS.find((a) => a.f === "Cl")).f;
+      const example = an
+        ? ionicFormula(
+            CATS.find((c) => c.f === "Na"),
+            an,
+          ).f
+        : ionicFormula(
+            cat,
+            ANS.find((a) => a.f === "Cl"),
+          ).f;
       return { hint: `${hint}; a compound adds its partner ion, e.g. ${example}.` };
     },
   ],
@@ -288,7 +314,9 @@ const FORMULA_READINGS = [
         return { hint: `This tool writes the ${ion} ion as ${to}, not ${from}.`, suggest: s };
       }
       const s = repair(t);
-      return s ? { hint: "Check the capital letters, the letter O and the brackets of polyatomic ions.", suggest: s } : null;
+      return s
+        ? { hint: "Check the capital letters, the letter O and the brackets of polyatomic ions.", suggest: s }
+        : null;
     },
   ],
   [
@@ -299,7 +327,12 @@ const FORMULA_READINGS = [
       const cat = CATS.find((c) => c.f === m[1]);
       const cands = ANS.filter((a) => a.f === (m[3] || m[5])).map((a) => ionicFormula(cat, a).f);
       const s = only("formula", cands, t);
-      return s ? { hint: `The charges do not balance: ${EL.get(m[1]).n.toLowerCase()} forms only one ion, so the counts follow from the charges.`, suggest: s } : null;
+      return s
+        ? {
+            hint: `The charges do not balance: ${EL.get(m[1]).n.toLowerCase()} forms only one ion, so the counts follow from the charges.`,
+            suggest: s,
+          }
+        : null;
     },
   ],
   [
@@ -307,13 +340,17 @@ const FORMULA_READINGS = [
     (text, t) => {
       const good = [...new Set(caseCandidates(t))].filter((c) => c !== t && converts("formula", c));
       if (good.length < 2) return null;
-      return { hint: `Check the capital letters: these letters can be read as more than one formula (${good.slice(0, 3).join(", ")}).` };
+      return {
+        hint: `Check the capital letters: these letters can be read as more than one formula (${good.slice(0, 3).join(", ")}).`,
+      };
     },
   ],
   [
     "double salt",
     (text, t) => {
-      const m = /^(NH4|\(NH4\)\d*|[A-Z][a-z]?\d*)(NH4|[A-Z][a-z]?\d*)(?:\(([^()]+)\)(\d+)|([A-Z][A-Za-z0-9]*))$/.exec(t);
+      const m = /^(NH4|\(NH4\)\d*|[A-Z][a-z]?\d*)(NH4|[A-Z][a-z]?\d*)(?:\(([^()]+)\)(\d+)|([A-Z][A-Za-z0-9]*))$/.exec(
+        t,
+      );
       if (!m) return null;
       const [c1, n1] = cationPart(m[1]);
       const [c2, n2] = cationPart(m[2]);
@@ -324,7 +361,9 @@ const FORMULA_READINGS = [
         for (const q1 of chargesOf(c1)) {
           for (const q2 of chargesOf(c2)) {
             if (n1 * q1 + n2 * q2 === -an.q * na) {
-              return { hint: "This formula has two different cations (a double salt, such as an alum): the charges balance, but this tool names compounds of one cation and one anion only." };
+              return {
+                hint: "This formula has two different cations (a double salt, such as an alum): the charges balance, but this tool names compounds of one cation and one anion only.",
+              };
             }
           }
         }
@@ -341,7 +380,9 @@ const FORMULA_READINGS = [
       const nc = m[2] ? Number(m[2]) : 1;
       const na = m[4] ? Number(m[4]) : 1;
       if (!chargesOf(m[1]).some((q) => q * nc === -qa * na)) return null;
-      return { hint: `The charges balance, but this tool's ion table has no ${anName} ion, so the tool does not cover this compound.` };
+      return {
+        hint: `The charges balance, but this tool's ion table has no ${anName} ion, so the tool does not cover this compound.`,
+      };
     },
   ],
   [
@@ -349,7 +390,9 @@ const FORMULA_READINGS = [
     (text, t, r) => {
       if (!looksOrganic(t) || (r && (r.type === "acid" || r.type === "common"))) return null;
       const tail = r && r.err === undefined ? " The name shown follows the rules for two nonmetals only." : "";
-      return { hint: `This looks like an organic compound (carbon with hydrogen): organic compounds have naming rules of their own, which this tool does not cover.${tail}` };
+      return {
+        hint: `This looks like an organic compound (carbon with hydrogen): organic compounds have naming rules of their own, which this tool does not cover.${tail}`,
+      };
     },
   ],
 ];
@@ -429,12 +472,18 @@ function numeralReading(f) {
       cands: [prefixedName(el, -qa / g, rest, q / g)],
     };
   }
-  if (FIXED.has(el.s)) return { hint: `${el.n} has only one common charge, so its name takes no Roman numeral.`, cands: [`${word} ${rest}`] };
+  if (FIXED.has(el.s))
+    return {
+      hint: `${el.n} has only one common charge, so its name takes no Roman numeral.`,
+      cands: [`${word} ${rest}`],
+    };
   const fixed = `${word}(${ROM[q]}) ${rest}`;
-  let hint = "Write the charge as a Roman numeral in brackets straight after the metal, then one blank, e.g. iron(III) oxide.";
+  let hint =
+    "Write the charge as a Roman numeral in brackets straight after the metal, then one blank, e.g. iron(III) oxide.";
   if (arabic) hint = "Write the charge as a Roman numeral, not as a digit, e.g. iron(III) oxide.";
   else if (!open) hint = "Put the Roman numeral in brackets straight after the metal, e.g. iron(III) oxide.";
-  else if (b1) hint = "Write the Roman numeral straight after the metal, with no blank before the bracket, e.g. iron(III) oxide.";
+  else if (b1)
+    hint = "Write the Roman numeral straight after the metal, with no blank before the bracket, e.g. iron(III) oxide.";
   else if (!b3) hint = "Leave one blank between the numeral's closing bracket and the anion, e.g. iron(III) oxide.";
   return { hint, cands: [fixed] };
 }
@@ -464,20 +513,31 @@ function greekIonicReading(f) {
   if (FIXED.has(el.s)) return { hint: `${hint}.`, cands: [`${cat} ${anName}`] };
   const tot = na * -an.q;
   if (tot % nc !== 0) return { hint: `${hint}; give the metal's charge as a Roman numeral instead.` };
-  return { hint: `${hint}; give the metal's charge as a Roman numeral instead.`, cands: [`${cat}(${ROM[tot / nc]}) ${anName}`] };
+  return {
+    hint: `${hint}; give the metal's charge as a Roman numeral instead.`,
+    cands: [`${cat}(${ROM[tot / nc]}) ${anName}`],
+  };
 }
 
 function endingReading(f) {
   const acid = /^(.+?)(ic|ous) acid$/.exec(f);
   if (acid) {
     const other = acid[2] === "ic" ? "ous" : "ic";
-    return { hint: `There is no ${f} in this tool: -ate anions give -ic acids, -ite anions -ous acids.`, cands: [`${acid[1]}${other} acid`] };
+    return {
+      hint: `There is no ${f} in this tool: -ate anions give -ic acids, -ite anions -ous acids.`,
+      cands: [`${acid[1]}${other} acid`],
+    };
   }
   const m = /^(.+ )(.+?)(ide|ate|ite)$/.exec(f);
   if (!m) return null;
-  const cands = ["ide", "ate", "ite"].filter((e) => e !== m[3] && ANION_NAMES.has(m[2] + e)).map((e) => m[1] + m[2] + e);
+  const cands = ["ide", "ate", "ite"]
+    .filter((e) => e !== m[3] && ANION_NAMES.has(m[2] + e))
+    .map((e) => m[1] + m[2] + e);
   if (cands.length === 0) return null;
-  return { hint: `There is no ${m[2]}${m[3]} ion in this tool; check the ending: -ide, -ate and -ite name different ions.`, cands };
+  return {
+    hint: `There is no ${m[2]}${m[3]} ion in this tool; check the ending: -ide, -ate and -ite name different ions.`,
+    cands,
+  };
 }
 
 function hydroReading(f) {
@@ -485,7 +545,10 @@ function hydroReading(f) {
   if (f.startsWith("hydro")) {
     // "hydrochlorous acid" may mean chlorous or hydrochloric acid: both are candidates.
     const ic = f.replace(/ous acid$/, "ic acid");
-    return { hint: "Only the acids of -ide anions take hydro-; oxoacids (from -ate and -ite anions) do not.", cands: [f.slice(5), ic] };
+    return {
+      hint: "Only the acids of -ide anions take hydro-; oxoacids (from -ate and -ite anions) do not.",
+      cands: [f.slice(5), ic],
+    };
   }
   return { hint: "The acids of -ide anions take hydro- in front (hydrochloric acid).", cands: [`hydro${f}`] };
 }
@@ -499,7 +562,8 @@ function examReading(f) {
     first = first || [from, to, kind];
   }
   if (!first) return null;
-  if (first[2] === "stem") return { hint: `The acid keeps the full stem of its element: ${first[1]}, not ${first[0]}.`, cands: [out] };
+  if (first[2] === "stem")
+    return { hint: `The acid keeps the full stem of its element: ${first[1]}, not ${first[0]}.`, cands: [out] };
   return { hint: `${first[0]} is a British or exam form; this tool writes ${first[1]}.`, cands: [out] };
 }
 
@@ -508,8 +572,9 @@ function examReading(f) {
 // and the words of acid names.
 const NAME_WORDS = new Set(["acid", "hydrogen", "hydrate"]);
 for (const el of ELN.keys()) for (const p of PRE) NAME_WORDS.add(p + el);
-for (const ion of [...ANS, ...CATS]) for (const w of bare(ion.n).toLowerCase().split(/[ (]/)) NAME_WORDS.add(w.replace(/\).*$/, ""));
-for (const root of IDE.values()) for (const p of PRE) NAME_WORDS.add(p + root), NAME_WORDS.add(shortPrefix(p) + root);
+for (const ion of [...ANS, ...CATS])
+  for (const w of bare(ion.n).toLowerCase().split(/[ (]/)) NAME_WORDS.add(w.replace(/\).*$/, ""));
+for (const root of IDE.values()) for (const p of PRE) (NAME_WORDS.add(p + root), NAME_WORDS.add(shortPrefix(p) + root));
 for (const p of PRE) NAME_WORDS.add(p + "hydrate");
 for (const a of ANS) {
   const acid = acidOf(a);
@@ -559,31 +624,51 @@ const NAME_READINGS = [
       const t = compactFormula(text);
       if (converts("formula", t)) return { hint: FORMULA_IN_NAME_BOX, suggest: t, other: true };
       const help = coachFormula(text);
-      return help && help.suggest && !help.other ? { hint: FORMULA_IN_NAME_BOX, suggest: help.suggest, other: true } : null;
+      return help && help.suggest && !help.other
+        ? { hint: FORMULA_IN_NAME_BOX, suggest: help.suggest, other: true }
+        : null;
     },
   ],
   [
     "punctuation or state symbol",
     (f) => {
       const m = /^(.+?) ?(?:\((?:aq|s|l|g)\)|[.,;:!?]+)$/.exec(f);
-      return m ? { hint: "A name ends with its last word: leave out state symbols and punctuation.", cands: [m[1]] } : null;
+      return m
+        ? { hint: "A name ends with its last word: leave out state symbols and punctuation.", cands: [m[1]] }
+        : null;
     },
   ],
-  ["mono + oxide", (f) => (f.includes("monooxide") ? { hint: '"mono" + "oxide" is written monoxide.', cands: [f.split("monooxide").join("monoxide")] } : null)],
+  [
+    "mono + oxide",
+    (f) =>
+      f.includes("monooxide")
+        ? { hint: '"mono" + "oxide" is written monoxide.', cands: [f.split("monooxide").join("monoxide")] }
+        : null,
+  ],
   [
     "mono first",
     (f) => {
       const m = /^mono([a-z]+) /.exec(f);
-      return m && ELN.has(m[1]) ? { hint: "Leave out mono- on the first element: it takes a prefix only when there are two or more atoms.", cands: [f.slice(4)] } : null;
+      return m && ELN.has(m[1])
+        ? {
+            hint: "Leave out mono- on the first element: it takes a prefix only when there are two or more atoms.",
+            cands: [f.slice(4)],
+          }
+        : null;
     },
   ],
   [
     "common name",
     (f) => {
-      if (COMMON_OUTSIDE.has(f)) return { hint: `${f} is a common name for ${COMMON_OUTSIDE.get(f)}, which is outside this tool's ion table.` };
+      if (COMMON_OUTSIDE.has(f))
+        return { hint: `${f} is a common name for ${COMMON_OUTSIDE.get(f)}, which is outside this tool's ion table.` };
       const name = COMMON_NAMES.get(f);
       if (!name) return null;
-      if (f.startsWith("hydrogen ")) return { hint: `This tool names this compound by its acid, ${name}; ${f} is its name as a pure compound.`, cands: [name] };
+      if (f.startsWith("hydrogen "))
+        return {
+          hint: `This tool names this compound by its acid, ${name}; ${f} is its name as a pure compound.`,
+          cands: [name],
+        };
       return { hint: `${f} is a common or traditional name; the systematic name is ${name}.`, cands: [name] };
     },
   ],
@@ -595,9 +680,11 @@ const NAME_READINGS = [
     (f, text) => {
       const m = /^(.+?)(?: ions?)?$/.exec(f);
       const core = m[1];
-      if (core !== f && converts("name", core)) return { hint: 'A compound is named without the word "ion".', cands: [core] };
+      if (core !== f && converts("name", core))
+        return { hint: 'A compound is named without the word "ion".', cands: [core] };
       // "sodium " with the blank typed is a name still being written.
-      if (ION_NAMES.has(core) && !/[\s\u0085]$/.test(text)) return { hint: "An ion alone is not a compound: name a cation and an anion together, e.g. sodium sulfate." };
+      if (ION_NAMES.has(core) && !/[\s\u0085]$/.test(text))
+        return { hint: "An ion alone is not a compound: name a cation and an anion together, e.g. sodium sulfate." };
       return null;
     },
   ],
@@ -612,7 +699,9 @@ const NAME_READINGS = [
       const el = ELN.get(w[0]);
       const root = [...IDE.values()].includes(w[1]);
       if (!el || !NONMET.has(el.s) || !root) return null;
-      return { hint: "Name a compound of two nonmetals with Greek prefixes for the number of each atom (carbon monoxide, carbon dioxide)." };
+      return {
+        hint: "Name a compound of two nonmetals with Greek prefixes for the number of each atom (carbon monoxide, carbon dioxide).",
+      };
     },
   ],
 ];

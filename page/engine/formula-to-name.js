@@ -3,17 +3,31 @@
 // or nothing for blank input. Pure: no state is kept between calls.
 
 import { EL, CATS, ANS, FIXED, POLYF } from "../data/derived.js";
-import { PRE, shortPrefix, HYD, IDE, NONMET, NETW, COMMON, MIXED, ACIDALT, MOLECULES, PURE_LIQUID } from "../data/vocabulary.js";
+import {
+  PRE,
+  shortPrefix,
+  HYD,
+  IDE,
+  NONMET,
+  NETW,
+  COMMON,
+  MIXED,
+  ACIDALT,
+  MOLECULES,
+  PURE_LIQUID,
+} from "../data/vocabulary.js";
 import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, fHTML, ionHTML, bare, acidOf } from "./notation.js";
 import { parseIonic } from "./ionic.js";
 import { namingResult, errorRecord, firstReading } from "./records.js";
 
-const CHARGE_MSG = "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
+const CHARGE_MSG =
+  "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 
 // Superscript digits are no way of writing counts: "Fe²O³" is refused, not read as "FeO".
 const SUPERSCRIPT_DIGIT = /[⁰¹²³⁴-⁹]/;
-const SUPERSCRIPT_MSG = "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
+const SUPERSCRIPT_MSG =
+  "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
 
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
 export function norm(s) {
@@ -78,7 +92,9 @@ function nameCore(typed) {
 function networkSolid(s) {
   const name = NETW.get(s);
   if (name === undefined) return null;
-  return namingResult(name, "covalent", [`${fHTML(s)} is a 1 : 1 network solid; the prefix mono- is normally left out: ${name}.`]);
+  return namingResult(name, "covalent", [
+    `${fHTML(s)} is a 1 : 1 network solid; the prefix mono- is normally left out: ${name}.`,
+  ]);
 }
 
 function mixedOxide(s) {
@@ -140,12 +156,15 @@ function acidName(s) {
     if (!acid || acid.f !== s) continue;
     const anion = bare(an.n);
     const alt = anion.endsWith("ide") ? "hydrogen " + anion : "";
-    const steps = [`Formula starts with H and the rest is the ${anion} ion (${ionHTML(an)}) → an acid (when dissolved in water).`];
+    const steps = [
+      `Formula starts with H and the rest is the ${anion} ion (${ionHTML(an)}) → an acid (when dissolved in water).`,
+    ];
     if (anion === "azide") steps.push("Special name: the acid of the azide ion is hydrazoic acid.");
     else if (anion.endsWith("ide")) steps.push(`Anion ends in -ide → "hydro-…-ic acid": ${acid.name}.`);
     else if (anion.endsWith("ate")) steps.push(`Anion ends in -ate → "-ic acid": ${acid.name}.`);
     else steps.push(`Anion ends in -ite → "-ous acid": ${acid.name}.`);
-    if (alt) steps.push(`As a pure ${PURE_LIQUID.has(anion) ? "compound" : "gas"} (not in water) it is named "${alt}".`);
+    if (alt)
+      steps.push(`As a pure ${PURE_LIQUID.has(anion) ? "compound" : "gas"} (not in water) it is named "${alt}".`);
     return namingResult(acid.name, "acid", steps, { alt });
   }
   return null;
@@ -182,10 +201,14 @@ function covalentName(s) {
 
   const steps = [];
   if (POLYF.has(s)) {
-    steps.push(`If you meant the polyatomic ion ${fHTML(s)} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`);
+    steps.push(
+      `If you meant the polyatomic ion ${fHTML(s)} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`,
+    );
   }
   const metalloids = el1.m === "Metalloid" || el2.m === "Metalloid" ? " (or metalloids)" : "";
-  steps.push(`Both ${n1} and ${el2.n.toLowerCase()} are nonmetals${metalloids} → covalent (molecular) compound: use Greek prefixes.`);
+  steps.push(
+    `Both ${n1} and ${el2.n.toLowerCase()} are nonmetals${metalloids} → covalent (molecular) compound: use Greek prefixes.`,
+  );
   steps.push(`First element: ${c1 > 1 ? PRE[c1] + "-" : 'no "mono-" for the first element'} + ${n1}.`);
   let remark = "";
   if (vowelDrop) {

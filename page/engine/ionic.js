@@ -88,7 +88,8 @@ export function parseIonic(s) {
 // but not for the reason that it has several charges to tell apart.
 function chargeReason(sym) {
   const allowed = QOK.get(sym);
-  if (allowed && allowed.length === 1 && sym !== "Hg") return "its compounds are named with the charge as a Roman numeral (Stock name)";
+  if (allowed && allowed.length === 1 && sym !== "Hg")
+    return "its compounds are named with the charge as a Roman numeral (Stock name)";
   return "the metal has more than one possible charge, so add a Roman numeral";
 }
 
@@ -116,7 +117,9 @@ function ionicResult(s, c, cat, an, na, tot) {
   }
   if (cat.gen === true) {
     const el = EL.get(cat.f);
-    steps.push(`${el.n}(${ROM[cat.q]}) is outside this tool's list of common charges for ${el.n.toLowerCase()}; check that such a compound is known.`);
+    steps.push(
+      `${el.n}(${ROM[cat.q]}) is outside this tool's list of common charges for ${el.n.toLowerCase()}; check that such a compound is known.`,
+    );
   }
   if (!isHg1) {
     const usual = ionicFormula(cat, an).f;

@@ -8,7 +8,19 @@
 // Messages are plain text; message 5 repeats typed text and is shown as text.
 
 import { EL, ELN, XAN, CATS, ANS, FIXED } from "../data/derived.js";
-import { PRE, shortPrefix, HYD, IDE, NONMET, NETW, COMMON, MIXED, ROM, C2M, NUMERAL_METALS } from "../data/vocabulary.js";
+import {
+  PRE,
+  shortPrefix,
+  HYD,
+  IDE,
+  NONMET,
+  NETW,
+  COMMON,
+  MIXED,
+  ROM,
+  C2M,
+  NUMERAL_METALS,
+} from "../data/vocabulary.js";
 import { WS_RUN, WS_ENDS, fHTML, ionHTML, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
 import { formulaResult, errorRecord, firstReading } from "./records.js";
 
@@ -99,7 +111,9 @@ function readHydrogenName(text) {
   const an = ANS.find((a) => a.k === "mono" && bare(a.n) === rest);
   if (!an) return null;
   const f = withHydrogen(an);
-  return formulaResult(f, "covalent", [`Hydrogen + ${bare(an.n)} (${ionHTML(an)}) → one H for each negative charge: ${fHTML(f)}.`]);
+  return formulaResult(f, "covalent", [
+    `Hydrogen + ${bare(an.n)} (${ionHTML(an)}) → one H for each negative charge: ${fHTML(f)}.`,
+  ]);
 }
 
 // A name from the cation index, one blank, an anion name. Calcium, sodium and
@@ -219,7 +233,12 @@ function monooxideSpelling(text) {
 
 function mixedOxideName(text) {
   const hit = byFixedName(MIXED, text);
-  return hit && formulaResult(hit[0], "ionic", [`${hit[1]} is a mixed oxide with the metal in two charge states: ${fHTML(hit[0])}.`]);
+  return (
+    hit &&
+    formulaResult(hit[0], "ionic", [
+      `${hit[1]} is a mixed oxide with the metal in two charge states: ${fHTML(hit[0])}.`,
+    ])
+  );
 }
 
 function networkSolidName(text) {
@@ -249,7 +268,9 @@ function variableMetalWithoutNumeral(text) {
   const variable = N2F_VARIABLE.exec(text);
   if (!variable) return null;
   const metal = variable[1];
-  return errorRecord(`${metal} can form more than one ion — include the charge as a Roman numeral, e.g. "${metal}(II) …".`);
+  return errorRecord(
+    `${metal} can form more than one ion — include the charge as a Roman numeral, e.g. "${metal}(II) …".`,
+  );
 }
 
 // A Roman numeral after a metal of one fixed charge: suggest the name without it.

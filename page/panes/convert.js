@@ -154,7 +154,8 @@ function render(key) {
   const c = coach(key, text);
   patch(side.coach, coachParts(c));
   const button = side.coach.querySelector("button");
-  if (button) suggestionOf.set(button, { side: c.other ? (key === "formula" ? "name" : "formula") : key, value: c.suggest });
+  if (button)
+    suggestionOf.set(button, { side: c.other ? (key === "formula" ? "name" : "formula") : key, value: c.suggest });
 }
 
 // What the status line says about a side's answer: the result and its type
@@ -167,7 +168,10 @@ function summary(side) {
   if (res) said.push(res.textContent, side.out.querySelector(".pill2").textContent);
   else if (err) said.push(err.textContent);
   for (const e of side.coach.children) said.push(e.textContent);
-  return said.filter((s) => s.trim()).map((s) => sentence(s.trim())).join(" ");
+  return said
+    .filter((s) => s.trim())
+    .map((s) => sentence(s.trim()))
+    .join(" ");
 }
 
 function announce(side) {

@@ -102,11 +102,7 @@ function covWrong(pair) {
 
 // The three look-alike names offered for an acid: R and its two near misses.
 function acidOptions(R, anion) {
-  const other = anion.endsWith("ide")
-    ? R.startsWith("hydro")
-      ? R.slice(5)
-      : R
-    : "hydro" + R;
+  const other = anion.endsWith("ide") ? (R.startsWith("hydro") ? R.slice(5) : R) : "hydro" + R;
   const ous = R.endsWith("ic acid") ? R.slice(0, -7) + "ous acid" : R;
   const ic = R.endsWith("ous acid") ? R.slice(0, -8) + "ic acid" : R;
   return uniq([R, other, ous, ic]);
@@ -181,7 +177,11 @@ function showQ() {
   const body = $("#quizBody");
   if (qi >= QZ.length) {
     body.innerHTML =
-      '<h3 id="quizScore">Score: ' + sc + " / " + QZ.length + "</h3>" +
+      '<h3 id="quizScore">Score: ' +
+      sc +
+      " / " +
+      QZ.length +
+      "</h3>" +
       '<button id="qAgain" class="btn pri" aria-describedby="quizScore">New quiz</button>';
     $("#qAgain", body).addEventListener("click", () => {
       newQuiz();
@@ -191,9 +191,19 @@ function showQ() {
   }
   const cur = QZ[qi];
   body.innerHTML =
-    '<p class="muted" id="quizProgress">Question ' + (qi + 1) + " of " + QZ.length + " · Score " + sc + "</p>" +
-    '<h3 class="qq" id="quizQuestion" tabindex="-1" aria-describedby="quizProgress">' + cur.q + "</h3>" +
-    '<div class="qopts" role="group" aria-labelledby="quizQuestion">' + cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") + "</div>" +
+    '<p class="muted" id="quizProgress">Question ' +
+    (qi + 1) +
+    " of " +
+    QZ.length +
+    " · Score " +
+    sc +
+    "</p>" +
+    '<h3 class="qq" id="quizQuestion" tabindex="-1" aria-describedby="quizProgress">' +
+    cur.q +
+    "</h3>" +
+    '<div class="qopts" role="group" aria-labelledby="quizQuestion">' +
+    cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") +
+    "</div>" +
     '<div class="qfb"></div>';
   const opts = $$(".qo", body);
   for (const b of opts) b.addEventListener("click", () => answer(cur, opts, b));
@@ -224,8 +234,18 @@ function answer(cur, opts, chosen) {
   const last = qi === QZ.length - 1;
   const fb = $("#quizBody .qfb");
   fb.innerHTML =
-    '<p id="quizFeedback" class="' + (right ? "okt" : "badt") + '"><b>' + (right ? "Correct." : "Not quite.") + "</b> " + cur.why + "</p>" +
-    '<button class="btn pri" aria-describedby="quizFeedback' + (right ? "" : " quizRight") + '">' + (last ? "See score" : "Next question →") + "</button>";
+    '<p id="quizFeedback" class="' +
+    (right ? "okt" : "badt") +
+    '"><b>' +
+    (right ? "Correct." : "Not quite.") +
+    "</b> " +
+    cur.why +
+    "</p>" +
+    '<button class="btn pri" aria-describedby="quizFeedback' +
+    (right ? "" : " quizRight") +
+    '">' +
+    (last ? "See score" : "Next question →") +
+    "</button>";
   const go = $("button", fb);
   go.addEventListener("click", () => {
     qi++;

@@ -15,23 +15,33 @@ function worksheetHTML(qs) {
   const questions = qs
     .map(
       (q) =>
-        '<li class="wsq"><p class="wsqq">' + q.q + "</p>" +
-        '<ol class="wsopts" type="a">' + q.o.map((o) => "<li>" + o + "</li>").join("") + "</ol>" +
+        '<li class="wsq"><p class="wsqq">' +
+        q.q +
+        "</p>" +
+        '<ol class="wsopts" type="a">' +
+        q.o.map((o) => "<li>" + o + "</li>").join("") +
+        "</ol>" +
         '<p class="wsline">Answer:</p></li>',
     )
     .join("");
   const key = qs
     .map((q) => {
       const k = q.o.indexOf(q.a);
-      return '<li class="wsq"><p><b>' + (k >= 0 ? WS_LETTERS[k] + ") " : "") + q.a + "</b></p><p>" + q.why + "</p></li>";
+      return (
+        '<li class="wsq"><p><b>' + (k >= 0 ? WS_LETTERS[k] + ") " : "") + q.a + "</b></p><p>" + q.why + "</p></li>"
+      );
     })
     .join("");
   return (
     '<div class="wspage"><h2>Self-check quiz: worksheet</h2>' +
     '<p class="wsname">Name:</p>' +
-    '<p>Choose one answer for each question and write its letter or the answer on the line.</p>' +
-    '<ol class="wslist">' + questions + "</ol></div>" +
-    '<div class="wspage wskey"><h2>Answer key</h2><ol class="wslist">' + key + "</ol></div>"
+    "<p>Choose one answer for each question and write its letter or the answer on the line.</p>" +
+    '<ol class="wslist">' +
+    questions +
+    "</ol></div>" +
+    '<div class="wspage wskey"><h2>Answer key</h2><ol class="wslist">' +
+    key +
+    "</ol></div>"
   );
 }
 

@@ -92,7 +92,8 @@ const outside = (url) => !url.startsWith(PAGE_URL) && !url.startsWith("blob:") &
 
 // Source of a call of `fn` with `arg`, run in the page; the value goes back as
 // JSON text so that every engine hands back exactly the same thing.
-const callSource = (fn, arg) => `return Promise.resolve((${fn})(${JSON.stringify(arg)})).then((v) => JSON.stringify(v === undefined ? null : v));`;
+const callSource = (fn, arg) =>
+  `return Promise.resolve((${fn})(${JSON.stringify(arg)})).then((v) => JSON.stringify(v === undefined ? null : v));`;
 
 // Page-side hooks that record uncaught errors, rejected promises and
 // console.error calls, for engines whose protocol reports none of them.
@@ -244,7 +245,9 @@ async function launchFirefox() {
 const live = new Set();
 const SETPRIV = ["/usr/bin/setpriv", "/bin/setpriv"].find((p) => existsSync(p));
 function spawnTracked(cmd, args, options) {
-  const proc = SETPRIV ? spawn(SETPRIV, ["--pdeathsig", "KILL", "--", cmd, ...args], options) : spawn(cmd, args, options);
+  const proc = SETPRIV
+    ? spawn(SETPRIV, ["--pdeathsig", "KILL", "--", cmd, ...args], options)
+    : spawn(cmd, args, options);
   live.add(proc);
   proc.once("exit", () => live.delete(proc));
   hookExit();
@@ -379,11 +382,7 @@ async function launchWebKit() {
       procs.push(driver);
       try {
         const server = `http://127.0.0.1:${port}`;
-        await until(
-          () => fetchStatus(server),
-          10000,
-          "WebKitWebDriver to listen",
-        );
+        await until(() => fetchStatus(server), 10000, "WebKitWebDriver to listen");
         session = await new Builder()
           .usingServer(server)
           .withCapabilities({

@@ -19,12 +19,84 @@ const BATCH = 2500;
 const SHOW = 5;
 
 const ODD = [
-  "\u00a0", "\u2009", "\u200b", "\u2028", "\ufeff", "\u0085", "\u180e", "\u3000", "\u00ad",
-  "İ", "ı", "ß", "ﬁ", "Å", "ǅ", "ͅ", "ΐ", "Ω", "K", "\u0301", "\u0338", "\u20dd",
-  "₀", "₂", "₃", "⁴", "⁵", "⁺", "⁻", "−", "·", "•", "∙", "⋅", "（", "）", "Ｆｅ", "𝐅𝐞", "🧪", "\ud83e", "\udd2a",
+  "\u00a0",
+  "\u2009",
+  "\u200b",
+  "\u2028",
+  "\ufeff",
+  "\u0085",
+  "\u180e",
+  "\u3000",
+  "\u00ad",
+  "İ",
+  "ı",
+  "ß",
+  "ﬁ",
+  "Å",
+  "ǅ",
+  "ͅ",
+  "ΐ",
+  "Ω",
+  "K",
+  "\u0301",
+  "\u0338",
+  "\u20dd",
+  "₀",
+  "₂",
+  "₃",
+  "⁴",
+  "⁵",
+  "⁺",
+  "⁻",
+  "−",
+  "·",
+  "•",
+  "∙",
+  "⋅",
+  "（",
+  "）",
+  "Ｆｅ",
+  "𝐅𝐞",
+  "🧪",
+  "\ud83e",
+  "\udd2a",
 ];
-const MARKUP = ["<", ">", "&", '"', "'", "<b>", "</sub>", "<sub>2</sub>", "&amp;", "&lt;", "<script>", "<img src=x>", "<!--"];
-const PIECES = ["(", ")", "[", "]", "(II)", "(iv)", ".", "·5H2O", " hydrate", "2", "3", "+", "-", "^2", " ", "  ", "ic acid", "ous", "hydro"];
+const MARKUP = [
+  "<",
+  ">",
+  "&",
+  '"',
+  "'",
+  "<b>",
+  "</sub>",
+  "<sub>2</sub>",
+  "&amp;",
+  "&lt;",
+  "<script>",
+  "<img src=x>",
+  "<!--",
+];
+const PIECES = [
+  "(",
+  ")",
+  "[",
+  "]",
+  "(II)",
+  "(iv)",
+  ".",
+  "·5H2O",
+  " hydrate",
+  "2",
+  "3",
+  "+",
+  "-",
+  "^2",
+  " ",
+  "  ",
+  "ic acid",
+  "ous",
+  "hydro",
+];
 
 // One edit of a text: insert a piece at a position, drop or double a
 // character, change the case, or put a Unicode look-alike in place of a letter.
@@ -36,11 +108,16 @@ const edit = fc.record({
 function applyEdit(s, { op, pos, piece }) {
   const p = pos % (s.length + 1);
   switch (op) {
-    case 0: return s.slice(0, p) + s.slice(p + 1);
-    case 1: return s.slice(0, p) + s.charAt(p) + s.slice(p);
-    case 2: return pos % 2 ? s.toUpperCase() : s.toLowerCase();
-    case 3: return s.slice(0, p) + (s.charAt(p).normalize("NFKD") + "\u0301") + s.slice(p + 1);
-    default: return s.slice(0, p) + piece + s.slice(p);
+    case 0:
+      return s.slice(0, p) + s.slice(p + 1);
+    case 1:
+      return s.slice(0, p) + s.charAt(p) + s.slice(p);
+    case 2:
+      return pos % 2 ? s.toUpperCase() : s.toLowerCase();
+    case 3:
+      return s.slice(0, p) + (s.charAt(p).normalize("NFKD") + "\u0301") + s.slice(p + 1);
+    default:
+      return s.slice(0, p) + piece + s.slice(p);
   }
 }
 
@@ -49,9 +126,20 @@ function generated(bases) {
     .tuple(fc.constantFrom(...bases), fc.array(edit, { minLength: 1, maxLength: 3 }))
     .map(([b, es]) => es.reduce(applyEdit, b));
   const oddText = fc
-    .array(fc.oneof(fc.constantFrom(...ODD, ...MARKUP, ...PIECES), fc.fullUnicode(), fc.constantFrom(..."CHNOSFeClNaKCu0123456789")), { maxLength: 12 })
+    .array(
+      fc.oneof(
+        fc.constantFrom(...ODD, ...MARKUP, ...PIECES),
+        fc.fullUnicode(),
+        fc.constantFrom(..."CHNOSFeClNaKCu0123456789"),
+      ),
+      { maxLength: 12 },
+    )
     .map((a) => a.join(""));
-  const arb = fc.oneof({ weight: 3, arbitrary: edited }, { weight: 2, arbitrary: oddText }, { weight: 1, arbitrary: fc.string({ maxLength: 20 }) });
+  const arb = fc.oneof(
+    { weight: 3, arbitrary: edited },
+    { weight: 2, arbitrary: oddText },
+    { weight: 1, arbitrary: fc.string({ maxLength: 20 }) },
+  );
   return fc.sample(arb, { seed: SEED, numRuns: GENERATED });
 }
 
@@ -70,13 +158,15 @@ function answers(inputs) {
 
 async function answersIn(page, inputs) {
   const out = [];
-  for (let i = 0; i < inputs.length; i += BATCH) out.push(...(await page.evaluate(answers, inputs.slice(i, i + BATCH))));
+  for (let i = 0; i < inputs.length; i += BATCH)
+    out.push(...(await page.evaluate(answers, inputs.slice(i, i + BATCH))));
   assert.equal(out.length, inputs.length);
   return out;
 }
 
 // An input as JavaScript string text with every character outside printable ASCII escaped.
-const visible = (s) => JSON.stringify(s).replace(/[^\x20-\x7e]/g, (c) => "\\u" + c.charCodeAt(0).toString(16).padStart(4, "0"));
+const visible = (s) =>
+  JSON.stringify(s).replace(/[^\x20-\x7e]/g, (c) => "\\u" + c.charCodeAt(0).toString(16).padStart(4, "0"));
 
 // Chromium's run, once: the input set (built from the page's tables) and its answers.
 let chromiumRun;
@@ -89,7 +179,9 @@ function chromium() {
       const tables = [...base.formulas, ...base.names];
       const inputs = [
         ...tables,
-        ...withTypos({ base: base.formulas, size: base.formulas.length + 1500, seed: SEED }).slice(base.formulas.length),
+        ...withTypos({ base: base.formulas, size: base.formulas.length + 1500, seed: SEED }).slice(
+          base.formulas.length,
+        ),
         ...withTypos({ base: base.names, size: base.names.length + 1500, seed: SEED + 1 }).slice(base.names.length),
         ...generated(tables),
       ];
@@ -106,7 +198,9 @@ function chromium() {
 test("chromium: the engine answers every input of the set without throwing", async (t) => {
   const { inputs, answers } = await chromium();
   const named = answers.filter((a) => a.includes('"name"') || a.includes('"f"')).length;
-  t.diagnostic(`${inputs.length} inputs, each through both converters; ${named} with a name or a formula for an answer`);
+  t.diagnostic(
+    `${inputs.length} inputs, each through both converters; ${named} with a name or a formula for an answer`,
+  );
   assert.ok(inputs.length > 10000);
   const threw = answers.map((a, i) => [inputs[i], a]).filter(([, a]) => a.includes('"threw"'));
   assert.deepEqual(threw.slice(0, SHOW), []);
@@ -126,7 +220,12 @@ for (const engine of ["firefox", "webkit"]) {
     }
     const diffs = [];
     for (let i = 0; i < got.length; i++) {
-      if (got[i] !== ref.answers[i]) diffs.push({ input: visible(ref.inputs[i]), [engine]: JSON.parse(got[i]), chromium: JSON.parse(ref.answers[i]) });
+      if (got[i] !== ref.answers[i])
+        diffs.push({
+          input: visible(ref.inputs[i]),
+          [engine]: JSON.parse(got[i]),
+          chromium: JSON.parse(ref.answers[i]),
+        });
     }
     assert.deepEqual(diffs.slice(0, SHOW), [], `${diffs.length} of ${got.length} inputs answered differently`);
   });

@@ -29,13 +29,22 @@ for (const engine of ENGINES) {
         acids: document.querySelector("#acidTbl").rows.length,
         converted: document.querySelector("#f2nOut .res")?.textContent,
       }));
-      assert.deepEqual(state, { policy: true, script: "object", style: "rgb(247, 248, 251)", acids: 26, converted: "iron(III) sulfate" });
+      assert.deepEqual(state, {
+        policy: true,
+        script: "object",
+        style: "rgb(247, 248, 251)",
+        acids: 26,
+        converted: "iron(III) sulfate",
+      });
       assert.deepEqual(await p.errors(), [], "the page's own scripts and style raise nothing");
 
       const results = await p.evaluate(inject, Object.keys(FAMILY));
       for (const [name, r] of Object.entries(results)) {
         assert.equal(r.through, false, `${name} blocked`);
-        assert.ok(r.directives.length > 0 && r.directives.every((d) => FAMILY[name].test(d)), `${name}: ${r.directives}`);
+        assert.ok(
+          r.directives.length > 0 && r.directives.every((d) => FAMILY[name].test(d)),
+          `${name}: ${r.directives}`,
+        );
       }
       await p.close();
     } finally {

@@ -41,7 +41,11 @@ function recordKeys() {
 function shown(side) {
   const out = document.querySelector(`#${side}Out`);
   const first = out.querySelector(".res, .err");
-  return { value: document.querySelector(`#${side}In`).value, text: first ? first.textContent : "", html: out.innerHTML };
+  return {
+    value: document.querySelector(`#${side}In`).value,
+    text: first ? first.textContent : "",
+    html: out.innerHTML,
+  };
 }
 
 // TQ's answer for a text, as the converter would show it: the name (formula
@@ -61,8 +65,14 @@ async function convertKeyByKey(p) {
   const keys = await p.evaluate(() => window.__keys);
   const prefixes = (s) => ["", ...[...s].map((_, i) => s.slice(0, i + 1))];
   // One input event per key: the Backspace that emptied the field, then every character.
-  assert.deepEqual(keys.f2n.map((k) => k.value), prefixes(FORMULA));
-  assert.deepEqual(keys.n2f.map((k) => k.value), prefixes(NAME));
+  assert.deepEqual(
+    keys.f2n.map((k) => k.value),
+    prefixes(FORMULA),
+  );
+  assert.deepEqual(
+    keys.n2f.map((k) => k.value),
+    prefixes(NAME),
+  );
   const f2n = await p.evaluate(shown, "f2n");
   const n2f = await p.evaluate(shown, "n2f");
   assert.equal(f2n.text, "iron(III) sulfate");
@@ -75,9 +85,15 @@ async function convertKeyByKey(p) {
 
 async function chips(p) {
   const out = {};
-  for (const [side, attr] of [["f2n", "data-f"], ["n2f", "data-n"]]) {
+  for (const [side, attr] of [
+    ["f2n", "data-f"],
+    ["n2f", "data-n"],
+  ]) {
     // The last chip of the side: the one furthest down the pane.
-    const values = await p.evaluate((a) => [...document.querySelectorAll(`[${a}]`)].map((c) => c.getAttribute(a)), attr);
+    const values = await p.evaluate(
+      (a) => [...document.querySelectorAll(`[${a}]`)].map((c) => c.getAttribute(a)),
+      attr,
+    );
     assert.ok(values.length > 1, `${attr} chips`);
     const text = values.at(-1);
     const chip = `[${attr}="${text}"]`;
@@ -145,7 +161,9 @@ function hitAt([key, at]) {
 // The tabs through the tab bar, starting from the Converter (on at load) and
 // ending on it again; `at` is where in each tab's box the pointer goes down.
 async function everyTab(p, at) {
-  const found = await p.evaluate(() => [...document.querySelectorAll("nav.tabs > button.tab[data-tab]")].map((b) => b.dataset.tab));
+  const found = await p.evaluate(() =>
+    [...document.querySelectorAll("nav.tabs > button.tab[data-tab]")].map((b) => b.dataset.tab),
+  );
   assert.deepEqual(found, TABS);
   const missed = [];
   for (const key of [...TABS.slice(1), TABS[0]]) {
@@ -183,7 +201,8 @@ async function visit(t, b, engine, { label, width, height }) {
     assert.deepEqual(await p.errors(), [], "no page errors");
 
     if (engine === "chromium") reference[label] = record;
-    else if (!reference[label]) t.diagnostic("no Chromium record to compare with (the Chromium visit did not run or did not finish)");
+    else if (!reference[label])
+      t.diagnostic("no Chromium record to compare with (the Chromium visit did not run or did not finish)");
     else {
       const ref = reference[label];
       assert.deepEqual(record.keys, ref.keys, "converter output after every key, as in Chromium");

@@ -22,7 +22,18 @@ const namePieces = fc
   .array(
     fc.constantFrom(
       ..."NaClCaOHFeSOCuKMgAlNH()[]0123456789 .,·⋅²³₂₄".split(""),
-      "(aq)", "iron", " (III) ", "di", "ide", "ate", " acid", "hydro", "mono", "oxide", "sulfate", " ion",
+      "(aq)",
+      "iron",
+      " (III) ",
+      "di",
+      "ide",
+      "ate",
+      " acid",
+      "hydro",
+      "mono",
+      "oxide",
+      "sulfate",
+      " ion",
       ...IONS.map((i) => i.f),
       ...IONS.map((i) => i.n.replace(/ ion$/, "")),
     ),
@@ -99,7 +110,23 @@ test("formula side: the prescribed answers stand and the coach is silent on clea
   // Prescribed answers are unchanged where the coach also speaks.
   assert.equal(formulaToName("C2H6").name, "dicarbon hexahydride");
   assert.equal(formulaToName("SO4").name, "sulfur tetroxide");
-  for (const x of ["NaCl", "Fe2(SO4)3", "CuSO4·5H2O", "H2O", "CH4", "HCN", "CH3COOH", "CO2", "CaO2", "", "  ", "Na+", "SO₄²⁻", "Hg2", "<b>x</b>"]) {
+  for (const x of [
+    "NaCl",
+    "Fe2(SO4)3",
+    "CuSO4·5H2O",
+    "H2O",
+    "CH4",
+    "HCN",
+    "CH3COOH",
+    "CO2",
+    "CaO2",
+    "",
+    "  ",
+    "Na+",
+    "SO₄²⁻",
+    "Hg2",
+    "<b>x</b>",
+  ]) {
     assert.equal(coach("formula", x), null, x);
   }
 });
@@ -160,10 +187,24 @@ test("name side: each family of mistakes is named, and corrected where one readi
 });
 
 test("name side: correct names, even uncommon ones, get no hint", () => {
-  for (const x of ["sodium chloride", "iron(III) oxide", "chlorous acid", "sodium sulfide", "dinitrogen pentaoxide", "cupric sulfate", "", "<i>x</i>"]) {
+  for (const x of [
+    "sodium chloride",
+    "iron(III) oxide",
+    "chlorous acid",
+    "sodium sulfide",
+    "dinitrogen pentaoxide",
+    "cupric sulfate",
+    "",
+    "<i>x</i>",
+  ]) {
     assert.equal(coach("name", x), null, x);
   }
-  for (const [side, x] of [["other", "NaCl"], ["formula", 42], ["name", null]]) assert.equal(coach(side, x), null);
+  for (const [side, x] of [
+    ["other", "NaCl"],
+    ["formula", 42],
+    ["name", null],
+  ])
+    assert.equal(coach(side, x), null);
 });
 
 // The page's table-built formulas and names, from the modules it is built from.

@@ -146,7 +146,9 @@ function record([f, q, n, t, k, core, old]) {
 
 // Records as JSON-safe values that keep a field holding undefined visible.
 function plain(list) {
-  return list.map((r) => Object.fromEntries(Object.entries(r).map(([k, v]) => [k, v === undefined ? "<undefined>" : v])));
+  return list.map((r) =>
+    Object.fromEntries(Object.entries(r).map(([k, v]) => [k, v === undefined ? "<undefined>" : v])),
+  );
 }
 
 test("the element table holds elements 1 to 86 with their names and metal classes, in order", () => {
@@ -170,7 +172,19 @@ test("EL finds an element by its exact symbol and ELN by its lower-cased name, t
     sameEL: ELS.every((e) => EL.get(e.s) === e) && EL.size === 86,
     sameELN: ELS.every((e) => ELN.get(e.n.toLowerCase()) === e) && ELN.size === 86,
     bySymbol: ["Co", "CO", "co", "U", "W", "Hg", "Hg2", "constructor", "__proto__", ""].map((k) => look(EL, k)),
-    byName: ["sulfur", "sulphur", "aluminum", "Aluminum", "aluminium", "cesium", "caesium", "tungsten", "wolfram", "constructor", "toString"].map((k) => look(ELN, k)),
+    byName: [
+      "sulfur",
+      "sulphur",
+      "aluminum",
+      "Aluminum",
+      "aluminium",
+      "cesium",
+      "caesium",
+      "tungsten",
+      "wolfram",
+      "constructor",
+      "toString",
+    ].map((k) => look(ELN, k)),
     classes: ["Co", "Bi", "Po", "Al", "Sn", "At", "Ge", "Sb", "Te", "B"].map((s) => EL.get(s).m),
     hg: EL.get("Hg").n.toLowerCase(),
   };
@@ -178,7 +192,18 @@ test("EL finds an element by its exact symbol and ELN by its lower-cased name, t
   assert.ok(r.sameELN);
   assert.deepEqual(r.bySymbol, ["Co", null, null, null, "W", "Hg", null, null, null, null]);
   assert.deepEqual(r.byName, ["S", null, "Al", null, null, "Cs", null, "W", null, null, null]);
-  assert.deepEqual(r.classes, ["Metal", "Metal", "Metal", "Metal", "Metal", "Nonmetal", "Metalloid", "Metalloid", "Metalloid", "Metalloid"]);
+  assert.deepEqual(r.classes, [
+    "Metal",
+    "Metal",
+    "Metal",
+    "Metal",
+    "Metal",
+    "Nonmetal",
+    "Metalloid",
+    "Metalloid",
+    "Metalloid",
+    "Metalloid",
+  ]);
   assert.equal(r.hg, "mercury");
 });
 
@@ -213,13 +238,37 @@ test("CATS, ANS, FIXED and POLYF are made from the same records, in table order"
   assert.deepEqual(r.cats, range(2, 39));
   assert.deepEqual(r.ans, range(41, 101).concat([0, 0, 0]));
   assert.ok(r.ansTail, "ANS ends with the XAN records themselves");
-  assert.deepEqual(r.fixed, ["Li", "Na", "K", "Rb", "Cs", "Ag", "Be", "Mg", "Ca", "Sr", "Ba", "Zn", "Cd", "Al", "Ga", "Sc"]);
+  assert.deepEqual(r.fixed, [
+    "Li",
+    "Na",
+    "K",
+    "Rb",
+    "Cs",
+    "Ag",
+    "Be",
+    "Mg",
+    "Ca",
+    "Sr",
+    "Ba",
+    "Zn",
+    "Cd",
+    "Al",
+    "Ga",
+    "Sc",
+  ]);
   const polyf = [...new Set(ION_ROWS.filter((x) => x[4] === "poly").map((x) => x[0]))];
   assert.deepEqual(r.polyf, polyf);
   assert.equal(r.polyf.length, 50);
   for (const f of ["H3O", "NH4", "OH", "Al(OH)4"]) assert.ok(r.polyf.includes(f), f);
   for (const f of ["S2", "C2", "H", "Hg2"]) assert.ok(!r.polyf.includes(f), f);
-  assert.deepEqual(r.firstAn, ["peroxide ion", "permanganate ion", "hexacyanidoferrate(II) ion", "hydride ion", "sulfide ion", "carbide ion"]);
+  assert.deepEqual(r.firstAn, [
+    "peroxide ion",
+    "permanganate ion",
+    "hexacyanidoferrate(II) ion",
+    "hydride ion",
+    "sulfide ion",
+    "carbide ion",
+  ]);
   assert.deepEqual(r.firstCat, ["copper(I) ion", "mercury(I) ion", "mercury(II) ion", "iron(II) ion"]);
 });
 
@@ -245,25 +294,50 @@ test("the number prefixes, hydrate prefixes and Roman numerals stand at their po
 test("the word maps hold exactly their entries, in order", () => {
   const r = Object.fromEntries(["IDE", "NONMET", "NETW", "COMMON", "MIXED", "ACIDF"].map((k) => [k, [...scope[k]]]));
   assert.deepEqual(r.IDE, [
-    ["H", "hydride"], ["B", "boride"], ["C", "carbide"], ["N", "nitride"], ["O", "oxide"],
-    ["F", "fluoride"], ["Si", "silicide"], ["P", "phosphide"], ["S", "sulfide"], ["Cl", "chloride"],
-    ["As", "arsenide"], ["Se", "selenide"], ["Br", "bromide"], ["Te", "telluride"], ["I", "iodide"],
+    ["H", "hydride"],
+    ["B", "boride"],
+    ["C", "carbide"],
+    ["N", "nitride"],
+    ["O", "oxide"],
+    ["F", "fluoride"],
+    ["Si", "silicide"],
+    ["P", "phosphide"],
+    ["S", "sulfide"],
+    ["Cl", "chloride"],
+    ["As", "arsenide"],
+    ["Se", "selenide"],
+    ["Br", "bromide"],
+    ["Te", "telluride"],
+    ["I", "iodide"],
   ]);
   assert.deepEqual(r.NONMET, "Xe Kr Sb Ge At H B C N O F Si P S Cl As Se Br Te I".split(" "));
   // The covalent elements are the nonmetals and metalloids less the four noble gases.
   const covalent = NONMETALS.concat(METALLOIDS).filter((s) => !["He", "Ne", "Ar", "Rn"].includes(s));
   assert.deepEqual([...r.NONMET].sort(), covalent.sort());
-  assert.deepEqual(r.NETW, [["SiC", "silicon carbide"], ["BN", "boron nitride"]]);
+  assert.deepEqual(r.NETW, [
+    ["SiC", "silicon carbide"],
+    ["BN", "boron nitride"],
+  ]);
   assert.deepEqual(r.COMMON, [
-    ["H2O", "water"], ["NH3", "ammonia"], ["CH4", "methane"], ["H2O2", "hydrogen peroxide"],
-    ["N2H4", "hydrazine"], ["PH3", "phosphine"], ["O3", "ozone"],
+    ["H2O", "water"],
+    ["NH3", "ammonia"],
+    ["CH4", "methane"],
+    ["H2O2", "hydrogen peroxide"],
+    ["N2H4", "hydrazine"],
+    ["PH3", "phosphine"],
+    ["O3", "ozone"],
   ]);
   assert.deepEqual(r.MIXED, [
-    ["Fe3O4", "iron(II,III) oxide"], ["Pb3O4", "lead(II,IV) oxide"],
-    ["Co3O4", "cobalt(II,III) oxide"], ["Mn3O4", "manganese(II,III) oxide"],
+    ["Fe3O4", "iron(II,III) oxide"],
+    ["Pb3O4", "lead(II,IV) oxide"],
+    ["Co3O4", "cobalt(II,III) oxide"],
+    ["Mn3O4", "manganese(II,III) oxide"],
   ]);
   assert.deepEqual(r.ACIDF, [
-    ["hydrogen phosphite", "H3PO3"], ["acetate", "CH3COOH"], ["formate", "HCOOH"], ["benzoate", "C6H5COOH"],
+    ["hydrogen phosphite", "H3PO3"],
+    ["acetate", "CH3COOH"],
+    ["formate", "HCOOH"],
+    ["benzoate", "C6H5COOH"],
   ]);
 });
 
@@ -283,16 +357,30 @@ test("ACIDROOT keys are anion names of ANS, one each, with the stems the acids a
 
 test("QOK and COMMONQ list the allowed and commonly met charges of each metal", () => {
   const r = { QOK: [...scope.QOK], COMMONQ: [...scope.COMMONQ] };
-  const rows = (text) => text.trim().split(/\s*;\s*/).map((row) => {
-    const [s, q] = row.split(" ");
-    return [s, q.split(",").map(Number)];
-  });
-  assert.deepEqual(r.QOK, rows(`Fe 2,3; Cu 1,2; Mn 2,3,4,6,7; Cr 2,3,6; Co 2,3; Ni 2,3; V 2,3,4,5; Ti 2,3,4;
+  const rows = (text) =>
+    text
+      .trim()
+      .split(/\s*;\s*/)
+      .map((row) => {
+        const [s, q] = row.split(" ");
+        return [s, q.split(",").map(Number)];
+      });
+  assert.deepEqual(
+    r.QOK,
+    rows(`Fe 2,3; Cu 1,2; Mn 2,3,4,6,7; Cr 2,3,6; Co 2,3; Ni 2,3; V 2,3,4,5; Ti 2,3,4;
     Pt 2,4; Pd 2,4; Au 1,3; Os 4,8; Ru 3,4,8; Mo 4,6; W 4,6; Sn 2,4; Pb 2,4; Hg 2; Bi 3,5; Sb 3,5; Tl 1,3;
-    Ce 3,4; U 4,6; Ir 3,4; Rh 3; Re 4,7; Nb 5; Ta 5; Zr 4; Hf 4; In 3; Ge 2,4; Eu 2,3; Sm 2,3; Yb 2,3`));
-  assert.deepEqual(r.COMMONQ, rows(`Fe 2,3; Cu 1,2; Mn 2,3,4,7; Cr 2,3,6; Co 2,3; Ni 2; V 3,4,5; Ti 4;
-    Pt 2,4; Pd 2; Au 1,3; Sn 2,4; Pb 2,4; Hg 2; Bi 3`));
+    Ce 3,4; U 4,6; Ir 3,4; Rh 3; Re 4,7; Nb 5; Ta 5; Zr 4; Hf 4; In 3; Ge 2,4; Eu 2,3; Sm 2,3; Yb 2,3`),
+  );
+  assert.deepEqual(
+    r.COMMONQ,
+    rows(`Fe 2,3; Cu 1,2; Mn 2,3,4,7; Cr 2,3,6; Co 2,3; Ni 2; V 3,4,5; Ti 4;
+    Pt 2,4; Pd 2; Au 1,3; Sn 2,4; Pb 2,4; Hg 2; Bi 3`),
+  );
   // Every commonly met charge is also an allowed one.
   const qok = new Map(r.QOK);
-  for (const [s, qs] of r.COMMONQ) assert.ok(qs.every((q) => qok.get(s).includes(q)), s);
+  for (const [s, qs] of r.COMMONQ)
+    assert.ok(
+      qs.every((q) => qok.get(s).includes(q)),
+      s,
+    );
 });

@@ -10,7 +10,8 @@ const { formulaToName, parseIonic, norm, CATS, ANS, ionicFormula } = scope;
 
 // Checks a table of [input, expected] rows against formulaToName.
 function check(rows) {
-  for (const [input, want] of rows) assert.deepEqual(formulaToName(input), want, `formulaToName(${JSON.stringify(input)})`);
+  for (const [input, want] of rows)
+    assert.deepEqual(formulaToName(input), want, `formulaToName(${JSON.stringify(input)})`);
 }
 
 // Only acid results carry `alt` and only prefixed two-element covalent results
@@ -21,15 +22,21 @@ const covOk = (name, steps, alt2 = "") => ({ name, type: "covalent", steps, alt2
 const err = (message) => ({ err: message });
 
 // Fixed step and message texts.
-const CHARGE = err("This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.");
+const CHARGE = err(
+  "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.",
+);
 const NR = err("Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.");
 const HYDPART = err("Hydrate part must look like 5H2O.");
 const ONEDOT = err("Use only one dot (for a hydrate).");
-const SUPDIGIT = err("Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.");
+const SUPDIGIT = err(
+  "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.",
+);
 const NOTIONIC = err("Hydrates are named for ionic compounds.");
 const HG1 = err("Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.");
 const fixedMsg = (el, ion) =>
-  err(`The charges do not balance with the common ions in this tool. ${el} always forms ${ion}; check the subscripts (e.g. NaCl, not NaCl₂).`);
+  err(
+    `The charges do not balance with the common ions in this tool. ${el} always forms ${ion}; check the subscripts (e.g. NaCl, not NaCl₂).`,
+  );
 
 const metal = (m) => `It starts with a metal, ${m}, so it is an ionic compound: name the cation, then the anion.`;
 const NH4STEP = "It starts with the ammonium ion (NH₄⁺), so it is an ionic compound: name the cation, then the anion.";
@@ -38,9 +45,11 @@ const roman = (tot, div, ion, nm) =>
   `Cation charge must balance: ${tot} ÷ ${div} → ${ion}; the metal has more than one possible charge, so add a Roman numeral: ${nm}.`;
 const stock = (tot, div, ion, nm) =>
   `Cation charge must balance: ${tot} ÷ ${div} → ${ion}; its compounds are named with the charge as a Roman numeral (Stock name): ${nm}.`;
-const hg1 = (tot, div) => `Cation charge must balance: ${tot} ÷ ${div} → Hg<sub>2</sub><sup>2+</sup>; mercury(I): mercury(I).`;
+const hg1 = (tot, div) =>
+  `Cation charge must balance: ${tot} ÷ ${div} → Hg<sub>2</sub><sup>2+</sup>; mercury(I): mercury(I).`;
 const single = (ion, nm) => `Cation: ${ion} = ${nm} (only one common charge, so no Roman numeral).`;
-const rare = (El, rom) => `${El}(${rom}) is outside this tool's list of common charges for ${El.toLowerCase()}; check that such a compound is known.`;
+const rare = (El, rom) =>
+  `${El}(${rom}) is outside this tool's list of common charges for ${El.toLowerCase()}; check that such a compound is known.`;
 const note = (f) => `Note: the formula is usually written ${f}.`;
 const water = (n, word) => `·${n}H₂O → "${word}" (Greek prefix for ${n} water molecule${n === 1 ? "" : "s"}).`;
 
@@ -56,7 +65,11 @@ const FE2 = "Fe<sup>2+</sup>";
 const NH4 = "NH<sub>4</sub><sup>+</sup>";
 
 const NACL = ok("sodium chloride", "ionic", [metal("sodium"), anion(CL, "chloride"), single(NA, "sodium")]);
-const FE2SO43 = ok("iron(III) sulfate", "ionic", [metal("iron"), anion(SO4, "sulfate", 3, 6), roman(6, 2, FE3, "iron(III)")]);
+const FE2SO43 = ok("iron(III) sulfate", "ionic", [
+  metal("iron"),
+  anion(SO4, "sulfate", 3, 6),
+  roman(6, 2, FE3, "iron(III)"),
+]);
 const CUSO4_STEPS = [metal("copper"), anion(SO4, "sulfate"), roman(2, 1, "Cu<sup>2+</sup>", "copper(II)")];
 const MIXED_STEP = (f, nm) =>
   `${f} is a mixed oxide: it contains the metal in two charge states (for example Fe₃O₄ = FeO·Fe₂O₃, one Fe²⁺ and two Fe³⁺). Both charges are shown: ${nm}. Common name for Fe₃O₄: magnetite.`;
@@ -68,8 +81,10 @@ const covSteps = (e1, e2, first, second, metalloids = false) => [
 ];
 const dropped = (full, root = "oxide") =>
   `Second element: ${full}- + oxide (US textbooks drop the final a/o before "oxide": ${full.slice(0, -1)}${root}; the 2005 IUPAC rules keep it: ${full}${root}. Both are accepted.).`;
-const ionNote = (f) => `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`;
-const acidStep1 = (nm, ion) => `Formula starts with H and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
+const ionNote = (f) =>
+  `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`;
+const acidStep1 = (nm, ion) =>
+  `Formula starts with H and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
 
 test("blank input gives nothing; charge signs give the charge message; superscript digits are refused; a hyphen inside is removed", () => {
   check([
@@ -117,7 +132,10 @@ test("hydrates: dots, water word, water count 0, and the three hydrate messages"
     ["CuSO4.12H2O", ok("copper(II) sulfate 12-hydrate", "hydrate", [...CUSO4_STEPS, water(12, "12-hydrate")])],
     ["CuSO4.0H2O", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
     ["CuSO4.000H2O", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
-    ["H2SO4.0H2O", acidOk("sulfuric acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
+    [
+      "H2SO4.0H2O",
+      acidOk("sulfuric acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.']),
+    ],
     ["CuSO4.5h2o", HYDPART],
     ["CuSO4.", HYDPART],
     ["CuSO4.5H2", HYDPART],
@@ -131,7 +149,13 @@ test("hydrates: dots, water word, water count 0, and the three hydrate messages"
     ["H2O.H2O", NOTIONIC],
     ["NaCl2.2H2O", fixedMsg("Sodium", NA)],
     ["HgCl.H2O", HG1],
-    ["Fe3O4.2H2O", ok("iron(II,III) oxide dihydrate", "hydrate", [MIXED_STEP("Fe<sub>3</sub>O<sub>4</sub>", "iron(II,III) oxide"), water(2, "dihydrate")])],
+    [
+      "Fe3O4.2H2O",
+      ok("iron(II,III) oxide dihydrate", "hydrate", [
+        MIXED_STEP("Fe<sub>3</sub>O<sub>4</sub>", "iron(II,III) oxide"),
+        water(2, "dihydrate"),
+      ]),
+    ],
   ]);
 });
 
@@ -139,8 +163,18 @@ test("fixed names, elements and common names come before the acid and ionic rule
   check([
     ["Fe3O4", ok("iron(II,III) oxide", "ionic", [MIXED_STEP("Fe<sub>3</sub>O<sub>4</sub>", "iron(II,III) oxide")])],
     ["Pb3O4", ok("lead(II,IV) oxide", "ionic", [MIXED_STEP("Pb<sub>3</sub>O<sub>4</sub>", "lead(II,IV) oxide")])],
-    ["SiC", ok("silicon carbide", "covalent", ["SiC is a 1 : 1 network solid; the prefix mono- is normally left out: silicon carbide."])],
-    ["BN", ok("boron nitride", "covalent", ["BN is a 1 : 1 network solid; the prefix mono- is normally left out: boron nitride."])],
+    [
+      "SiC",
+      ok("silicon carbide", "covalent", [
+        "SiC is a 1 : 1 network solid; the prefix mono- is normally left out: silicon carbide.",
+      ]),
+    ],
+    [
+      "BN",
+      ok("boron nitride", "covalent", [
+        "BN is a 1 : 1 network solid; the prefix mono- is normally left out: boron nitride.",
+      ]),
+    ],
     ["O3", err("O3 is the element oxygen (molecules of 3 atoms), not a compound.")],
     ["Hg2", err("Hg2 is the element mercury, not a compound.")],
     ["Fe2", err("Fe2 is the element iron, not a compound.")],
@@ -151,23 +185,46 @@ test("fixed names, elements and common names come before the acid and ionic rule
     ["Cl2", err("Cl2 is the element chlorine (molecules of 2 atoms), not a compound.")],
     ["S8", err("S8 is the element sulfur (molecules of 8 atoms), not a compound.")],
     ["S₀₈", err("S08 is the element sulfur (molecules of 08 atoms), not a compound.")],
-    ["Co", err("Co is the element cobalt, not a compound. For a compound of two elements, use two capital letters (e.g. CO).")],
-    ["Pb", err("Pb is the element lead, not a compound. For a compound of two elements, use two capital letters (e.g. PB).")],
+    [
+      "Co",
+      err(
+        "Co is the element cobalt, not a compound. For a compound of two elements, use two capital letters (e.g. CO).",
+      ),
+    ],
+    [
+      "Pb",
+      err("Pb is the element lead, not a compound. For a compound of two elements, use two capital letters (e.g. PB)."),
+    ],
     ["Na", err("Na is the element sodium, not a compound.")],
     ["H", err("H is the element hydrogen, not a compound.")],
     ["H2O", ok("water", "common", ['H<sub>2</sub>O is always called by its common name, "water".'])],
     ["NH3", ok("ammonia", "common", ['NH<sub>3</sub> is always called by its common name, "ammonia".'])],
-    ["H2O2", ok("hydrogen peroxide", "common", ['H<sub>2</sub>O<sub>2</sub> is always called by its common name, "hydrogen peroxide".'])],
+    [
+      "H2O2",
+      ok("hydrogen peroxide", "common", [
+        'H<sub>2</sub>O<sub>2</sub> is always called by its common name, "hydrogen peroxide".',
+      ]),
+    ],
   ]);
 });
 
 test("acids: the anion in table order, alt on -ide acids, the -COOH forms and their other spellings", () => {
-  const acetic = acidOk("acetic acid", [acidStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": acetic acid.']);
-  const formic = acidOk("formic acid", [acidStep1("formate", "HCOO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": formic acid.']);
+  const acetic = acidOk("acetic acid", [
+    acidStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"),
+    'Anion ends in -ate → "-ic acid": acetic acid.',
+  ]);
+  const formic = acidOk("formic acid", [
+    acidStep1("formate", "HCOO<sup>−</sup>"),
+    'Anion ends in -ate → "-ic acid": formic acid.',
+  ]);
   const ideAcid = (acid, nm, ion) =>
     acidOk(
       acid,
-      [acidStep1(nm, ion), `Anion ends in -ide → "hydro-…-ic acid": ${acid}.`, `As a pure gas (not in water) it is named "hydrogen ${nm}".`],
+      [
+        acidStep1(nm, ion),
+        `Anion ends in -ide → "hydro-…-ic acid": ${acid}.`,
+        `As a pure gas (not in water) it is named "hydrogen ${nm}".`,
+      ],
       `hydrogen ${nm}`,
     );
   check([
@@ -177,13 +234,23 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
       "HCN",
       acidOk(
         "hydrocyanic acid",
-        [acidStep1("cyanide", "CN<sup>−</sup>"), 'Anion ends in -ide → "hydro-…-ic acid": hydrocyanic acid.', 'As a pure compound (not in water) it is named "hydrogen cyanide".'],
+        [
+          acidStep1("cyanide", "CN<sup>−</sup>"),
+          'Anion ends in -ide → "hydro-…-ic acid": hydrocyanic acid.',
+          'As a pure compound (not in water) it is named "hydrogen cyanide".',
+        ],
         "hydrogen cyanide",
       ),
     ],
     ["HI", ideAcid("hydroiodic acid", "iodide", "I<sup>−</sup>")],
     ["H2SO4", acidOk("sulfuric acid", [acidStep1("sulfate", SO4), 'Anion ends in -ate → "-ic acid": sulfuric acid.'])],
-    ["HNO2", acidOk("nitrous acid", [acidStep1("nitrite", "NO<sub>2</sub><sup>−</sup>"), 'Anion ends in -ite → "-ous acid": nitrous acid.'])],
+    [
+      "HNO2",
+      acidOk("nitrous acid", [
+        acidStep1("nitrite", "NO<sub>2</sub><sup>−</sup>"),
+        'Anion ends in -ite → "-ous acid": nitrous acid.',
+      ]),
+    ],
     [
       "H3PO3",
       acidOk("phosphorous acid", [
@@ -210,13 +277,28 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
     ["HCO2H", formic],
     [
       "C6H5COOH",
-      acidOk("benzoic acid", [acidStep1("benzoate", "C<sub>6</sub>H<sub>5</sub>COO<sup>−</sup>"), 'Anion ends in -ate → "-ic acid": benzoic acid.']),
+      acidOk("benzoic acid", [
+        acidStep1("benzoate", "C<sub>6</sub>H<sub>5</sub>COO<sup>−</sup>"),
+        'Anion ends in -ate → "-ic acid": benzoic acid.',
+      ]),
     ],
     // Formulas that begin with Hg, Hf, ... are never tried as acids.
-    ["HgCl2", ok("mercury(II) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 2, 2), roman(2, 1, "Hg<sup>2+</sup>", "mercury(II)")])],
+    [
+      "HgCl2",
+      ok("mercury(II) chloride", "ionic", [
+        metal("mercury"),
+        anion(CL, "chloride", 2, 2),
+        roman(2, 1, "Hg<sup>2+</sup>", "mercury(II)"),
+      ]),
+    ],
     [
       "HfO2",
-      ok("hafnium(IV) oxide", "ionic", [metal("hafnium"), anion(O, "oxide", 2, 4), stock(4, 1, "Hf<sup>4+</sup>", "hafnium(IV)"), rare("Hafnium", "IV")]),
+      ok("hafnium(IV) oxide", "ionic", [
+        metal("hafnium"),
+        anion(O, "oxide", 2, 4),
+        stock(4, 1, "Hf<sup>4+</sup>", "hafnium(IV)"),
+        rare("Hafnium", "IV"),
+      ]),
     ],
     ["HgCl", HG1],
     ["HSO4", NR],
@@ -225,7 +307,10 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
 });
 
 test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, ion note, metalloids, messages", () => {
-  const hx = (root) => ok(`hydrogen ${root}`, "covalent", [`Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`]);
+  const hx = (root) =>
+    ok(`hydrogen ${root}`, "covalent", [
+      `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`,
+    ]);
   check([
     ["H2Se", hx("selenide")],
     ["HS", hx("sulfide")],
@@ -235,27 +320,62 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
       "N2O5",
       covOk("dinitrogen pentoxide", covSteps("nitrogen", "oxygen", "di", dropped("penta")), "dinitrogen pentaoxide"),
     ],
-    ["CO", covOk("carbon monoxide", covSteps("carbon", "oxygen", "", "Second element: mono- + oxide (mono + oxide → monoxide)."))],
+    [
+      "CO",
+      covOk(
+        "carbon monoxide",
+        covSteps("carbon", "oxygen", "", "Second element: mono- + oxide (mono + oxide → monoxide)."),
+      ),
+    ],
     ["CO2", covOk("carbon dioxide", covSteps("carbon", "oxygen", "", "Second element: di- + oxide."))],
-    ["N2O4", covOk("dinitrogen tetroxide", covSteps("nitrogen", "oxygen", "di", dropped("tetra")), "dinitrogen tetraoxide")],
+    [
+      "N2O4",
+      covOk("dinitrogen tetroxide", covSteps("nitrogen", "oxygen", "di", dropped("tetra")), "dinitrogen tetraoxide"),
+    ],
     [
       "P4O10",
-      covOk("tetraphosphorus decoxide", covSteps("phosphorus", "oxygen", "tetra", dropped("deca")), "tetraphosphorus decaoxide"),
+      covOk(
+        "tetraphosphorus decoxide",
+        covSteps("phosphorus", "oxygen", "tetra", dropped("deca")),
+        "tetraphosphorus decaoxide",
+      ),
     ],
-    ["Cl2O7", covOk("dichlorine heptoxide", covSteps("chlorine", "oxygen", "di", dropped("hepta")), "dichlorine heptaoxide")],
+    [
+      "Cl2O7",
+      covOk("dichlorine heptoxide", covSteps("chlorine", "oxygen", "di", dropped("hepta")), "dichlorine heptaoxide"),
+    ],
     ["CCl4", covOk("carbon tetrachloride", covSteps("carbon", "chlorine", "", "Second element: tetra- + chloride."))],
     ["SF6", covOk("sulfur hexafluoride", covSteps("sulfur", "fluorine", "", "Second element: hexa- + fluoride."))],
     ["OF2", covOk("oxygen difluoride", covSteps("oxygen", "fluorine", "", "Second element: di- + fluoride."))],
     ["XeF4", covOk("xenon tetrafluoride", covSteps("xenon", "fluorine", "", "Second element: tetra- + fluoride."))],
     ["C2H6", covOk("dicarbon hexahydride", covSteps("carbon", "hydrogen", "di", "Second element: hexa- + hydride."))],
     ["SiO2", covOk("silicon dioxide", covSteps("silicon", "oxygen", "", "Second element: di- + oxide.", true))],
-    ["Sb2S3", covOk("diantimony trisulfide", covSteps("antimony", "sulfur", "di", "Second element: tri- + sulfide.", true))],
-    ["NO2", covOk("nitrogen dioxide", [ionNote("NO<sub>2</sub>"), ...covSteps("nitrogen", "oxygen", "", "Second element: di- + oxide.")])],
+    [
+      "Sb2S3",
+      covOk("diantimony trisulfide", covSteps("antimony", "sulfur", "di", "Second element: tri- + sulfide.", true)),
+    ],
+    [
+      "NO2",
+      covOk("nitrogen dioxide", [
+        ionNote("NO<sub>2</sub>"),
+        ...covSteps("nitrogen", "oxygen", "", "Second element: di- + oxide."),
+      ]),
+    ],
     [
       "SO4",
-      covOk("sulfur tetroxide", [ionNote("SO<sub>4</sub>"), ...covSteps("sulfur", "oxygen", "", dropped("tetra"))], "sulfur tetraoxide"),
+      covOk(
+        "sulfur tetroxide",
+        [ionNote("SO<sub>4</sub>"), ...covSteps("sulfur", "oxygen", "", dropped("tetra"))],
+        "sulfur tetraoxide",
+      ),
     ],
-    ["NH4", covOk("nitrogen tetrahydride", [ionNote("NH<sub>4</sub>"), ...covSteps("nitrogen", "hydrogen", "", "Second element: tetra- + hydride.")])],
+    [
+      "NH4",
+      covOk("nitrogen tetrahydride", [
+        ionNote("NH<sub>4</sub>"),
+        ...covSteps("nitrogen", "hydrogen", "", "Second element: tetra- + hydride."),
+      ]),
+    ],
     [
       "H3O",
       covOk("trihydrogen monoxide", [
@@ -286,7 +406,20 @@ test("fixed-charge metals and the not-recognised message", () => {
     ["KAl(SO4)2", fixedMsg("Potassium", K)],
     ["Nacl", fixedMsg("Sodium", NA)],
     ["Al2Xyz", fixedMsg("Aluminum", "Al<sup>3+</sup>")],
-    ...["FeCl4", "CrO4", "Hg2Cl", "(NH4)2", "(NH4)2Cl", "NACl", "nacl", "EuO2", "(Hg2)Cl2", "NH4SO4", "<b>x</b>", "Xx"].map((f) => [f, NR]),
+    ...[
+      "FeCl4",
+      "CrO4",
+      "Hg2Cl",
+      "(NH4)2",
+      "(NH4)2Cl",
+      "NACl",
+      "nacl",
+      "EuO2",
+      "(Hg2)Cl2",
+      "NH4SO4",
+      "<b>x</b>",
+      "Xx",
+    ].map((f) => [f, NR]),
   ]);
 });
 
@@ -296,48 +429,228 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
   const aluminate = "Al(OH)<sub>4</sub><sup>−</sup>";
   check([
     ["NaCl", NACL],
-    ["FeCl3", ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", 3, 3), roman(3, 1, FE3, "iron(III)")])],
+    [
+      "FeCl3",
+      ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", 3, 3), roman(3, 1, FE3, "iron(III)")]),
+    ],
     ["Fe2O3", ok("iron(III) oxide", "ionic", [metal("iron"), anion(O, "oxide", 3, 6), roman(6, 2, FE3, "iron(III)")])],
-    ["Cu2O", ok("copper(I) oxide", "ionic", [metal("copper"), anion(O, "oxide"), roman(2, 2, "Cu<sup>+</sup>", "copper(I)")])],
-    ["CoCl2", ok("cobalt(II) chloride", "ionic", [metal("cobalt"), anion(CL, "chloride", 2, 2), roman(2, 1, "Co<sup>2+</sup>", "cobalt(II)")])],
+    [
+      "Cu2O",
+      ok("copper(I) oxide", "ionic", [metal("copper"), anion(O, "oxide"), roman(2, 2, "Cu<sup>+</sup>", "copper(I)")]),
+    ],
+    [
+      "CoCl2",
+      ok("cobalt(II) chloride", "ionic", [
+        metal("cobalt"),
+        anion(CL, "chloride", 2, 2),
+        roman(2, 1, "Co<sup>2+</sup>", "cobalt(II)"),
+      ]),
+    ],
     ["CuSO4", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
     ["Na2O2", ok("sodium peroxide", "ionic", [metal("sodium"), anion(PEROX, "peroxide"), single(NA, "sodium")])],
-    ["BaO2", ok("barium peroxide", "ionic", [metal("barium"), anion(PEROX, "peroxide"), single("Ba<sup>2+</sup>", "barium")])],
+    [
+      "BaO2",
+      ok("barium peroxide", "ionic", [metal("barium"), anion(PEROX, "peroxide"), single("Ba<sup>2+</sup>", "barium")]),
+    ],
     ["CaO2", ok("calcium peroxide", "ionic", [metal("calcium"), anion(PEROX, "peroxide"), single(CA, "calcium")])],
-    ["KO2", ok("potassium superoxide", "ionic", [metal("potassium"), anion("O<sub>2</sub><sup>−</sup>", "superoxide"), single(K, "potassium")])],
-    ["Ca2O2", ok("calcium oxide", "ionic", [metal("calcium"), anion(O, "oxide", 2, 4), single(CA, "calcium"), note("CaO")])],
-    ["Fe2O2", ok("iron(II) oxide", "ionic", [metal("iron"), anion(O, "oxide", 2, 4), roman(4, 2, FE2, "iron(II)"), note("FeO")])],
-    ["Fe2(SO4)2", ok("iron(II) sulfate", "ionic", [metal("iron"), anion(SO4, "sulfate", 2, 4), roman(4, 2, FE2, "iron(II)"), note("FeSO<sub>4</sub>")])],
+    [
+      "KO2",
+      ok("potassium superoxide", "ionic", [
+        metal("potassium"),
+        anion("O<sub>2</sub><sup>−</sup>", "superoxide"),
+        single(K, "potassium"),
+      ]),
+    ],
+    [
+      "Ca2O2",
+      ok("calcium oxide", "ionic", [metal("calcium"), anion(O, "oxide", 2, 4), single(CA, "calcium"), note("CaO")]),
+    ],
+    [
+      "Fe2O2",
+      ok("iron(II) oxide", "ionic", [
+        metal("iron"),
+        anion(O, "oxide", 2, 4),
+        roman(4, 2, FE2, "iron(II)"),
+        note("FeO"),
+      ]),
+    ],
+    [
+      "Fe2(SO4)2",
+      ok("iron(II) sulfate", "ionic", [
+        metal("iron"),
+        anion(SO4, "sulfate", 2, 4),
+        roman(4, 2, FE2, "iron(II)"),
+        note("FeSO<sub>4</sub>"),
+      ]),
+    ],
     ["FeO2", ok("iron(II) peroxide", "ionic", [metal("iron"), anion(PEROX, "peroxide"), roman(2, 1, FE2, "iron(II)")])],
-    ["PbO2", ok("lead(IV) oxide", "ionic", [metal("lead"), anion(O, "oxide", 2, 4), roman(4, 1, "Pb<sup>4+</sup>", "lead(IV)")])],
-    ["MnO2", ok("manganese(IV) oxide", "ionic", [metal("manganese"), anion(O, "oxide", 2, 4), roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)")])],
+    [
+      "PbO2",
+      ok("lead(IV) oxide", "ionic", [
+        metal("lead"),
+        anion(O, "oxide", 2, 4),
+        roman(4, 1, "Pb<sup>4+</sup>", "lead(IV)"),
+      ]),
+    ],
+    [
+      "MnO2",
+      ok("manganese(IV) oxide", "ionic", [
+        metal("manganese"),
+        anion(O, "oxide", 2, 4),
+        roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)"),
+      ]),
+    ],
     ["HgCl", HG1],
     ["Hg3Cl3", HG1],
-    ["Hg2Cl2", ok("mercury(I) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 2, 2), hg1(2, "1 Hg₂ unit")])],
-    ["Hg2(NO3)2", ok("mercury(I) nitrate", "ionic", [metal("mercury"), anion("NO<sub>3</sub><sup>−</sup>", "nitrate", 2, 2), hg1(2, "1 Hg₂ unit")])],
-    ["Hg4Cl4", ok("mercury(I) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 4, 4), hg1(4, "2 Hg₂ units")])],
-    ["(Hg2)3(PO4)2", ok("mercury(I) phosphate", "ionic", [metal("mercury"), anion("PO<sub>4</sub><sup>3−</sup>", "phosphate", 2, 6), hg1(6, "3 Hg₂ units")])],
+    [
+      "Hg2Cl2",
+      ok("mercury(I) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 2, 2), hg1(2, "1 Hg₂ unit")]),
+    ],
+    [
+      "Hg2(NO3)2",
+      ok("mercury(I) nitrate", "ionic", [
+        metal("mercury"),
+        anion("NO<sub>3</sub><sup>−</sup>", "nitrate", 2, 2),
+        hg1(2, "1 Hg₂ unit"),
+      ]),
+    ],
+    [
+      "Hg4Cl4",
+      ok("mercury(I) chloride", "ionic", [metal("mercury"), anion(CL, "chloride", 4, 4), hg1(4, "2 Hg₂ units")]),
+    ],
+    [
+      "(Hg2)3(PO4)2",
+      ok("mercury(I) phosphate", "ionic", [
+        metal("mercury"),
+        anion("PO<sub>4</sub><sup>3−</sup>", "phosphate", 2, 6),
+        hg1(6, "3 Hg₂ units"),
+      ]),
+    ],
     ["(Hg2)1SO4", ok("mercury(I) sulfate", "ionic", [metal("mercury"), anion(SO4, "sulfate"), hg1(2, "1 Hg₂ unit")])],
-    ["(NH4)3PO4", ok("ammonium phosphate", "ionic", [NH4STEP, anion("PO<sub>4</sub><sup>3−</sup>", "phosphate"), single(NH4, "ammonium")])],
+    [
+      "(NH4)3PO4",
+      ok("ammonium phosphate", "ionic", [
+        NH4STEP,
+        anion("PO<sub>4</sub><sup>3−</sup>", "phosphate"),
+        single(NH4, "ammonium"),
+      ]),
+    ],
     ["NH4Cl", ok("ammonium chloride", "ionic", [NH4STEP, anion(CL, "chloride"), single(NH4, "ammonium")])],
-    ["(NH4)1Cl", ok("ammonium chloride", "ionic", [NH4STEP, anion(CL, "chloride"), single(NH4, "ammonium"), note("NH<sub>4</sub>Cl")])],
-    ["Al2(SO4)3", ok("aluminum sulfate", "ionic", [metal("aluminum"), anion(SO4, "sulfate", 3, 6), single("Al<sup>3+</sup>", "aluminum")])],
-    ["Fe(OH)3", ok("iron(III) hydroxide", "ionic", [metal("iron"), anion(hyd, "hydroxide", 3, 3), roman(3, 1, FE3, "iron(III)")])],
-    ["Ca(OH)2", ok("calcium hydroxide", "ionic", [metal("calcium"), anion(hyd, "hydroxide", 2, 2), single(CA, "calcium")])],
-    ["Ca[OH]2", ok("calcium hydroxide", "ionic", [metal("calcium"), anion(hyd, "hydroxide", 2, 2), single(CA, "calcium"), note("Ca(OH)<sub>2</sub>")])],
-    ["Ca(OH]2", ok("calcium hydroxide", "ionic", [metal("calcium"), anion(hyd, "hydroxide", 2, 2), single(CA, "calcium"), note("Ca(OH)<sub>2</sub>")])],
-    ["Na(OH)", ok("sodium hydroxide", "ionic", [metal("sodium"), anion(hyd, "hydroxide"), single(NA, "sodium"), note("NaOH")])],
-    ["Fe1Cl3", ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", 3, 3), roman(3, 1, FE3, "iron(III)"), note("FeCl<sub>3</sub>")])],
-    ["CaC2", ok("calcium carbide (acetylide)", "ionic", [metal("calcium"), anion("C<sub>2</sub><sup>2−</sup>", "carbide (acetylide)"), single(CA, "calcium")])],
-    ["Al4C3", ok("aluminum carbide", "ionic", [metal("aluminum"), anion("C<sup>4−</sup>", "carbide", 3, 12), single("Al<sup>3+</sup>", "aluminum")])],
-    ["FeS2", ok("iron(II) disulfide", "ionic", [metal("iron"), anion("S<sub>2</sub><sup>2−</sup>", "disulfide"), roman(2, 1, FE2, "iron(II)")])],
-    ["MnS2", ok("manganese(IV) sulfide", "ionic", [metal("manganese"), anion("S<sup>2−</sup>", "sulfide", 2, 4), roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)")])],
-    ["NaN3", ok("sodium azide", "ionic", [metal("sodium"), anion("N<sub>3</sub><sup>−</sup>", "azide"), single(NA, "sodium")])],
-    ["CuN3", ok("copper(I) azide", "ionic", [metal("copper"), anion("N<sub>3</sub><sup>−</sup>", "azide"), roman(1, 1, "Cu<sup>+</sup>", "copper(I)")])],
-    ["K4[Fe(CN)6]", ok("potassium hexacyanidoferrate(II)", "ionic", [metal("potassium"), anion(ferroII, "hexacyanidoferrate(II)"), single(K, "potassium")])],
+    [
+      "(NH4)1Cl",
+      ok("ammonium chloride", "ionic", [
+        NH4STEP,
+        anion(CL, "chloride"),
+        single(NH4, "ammonium"),
+        note("NH<sub>4</sub>Cl"),
+      ]),
+    ],
+    [
+      "Al2(SO4)3",
+      ok("aluminum sulfate", "ionic", [
+        metal("aluminum"),
+        anion(SO4, "sulfate", 3, 6),
+        single("Al<sup>3+</sup>", "aluminum"),
+      ]),
+    ],
+    [
+      "Fe(OH)3",
+      ok("iron(III) hydroxide", "ionic", [metal("iron"), anion(hyd, "hydroxide", 3, 3), roman(3, 1, FE3, "iron(III)")]),
+    ],
+    [
+      "Ca(OH)2",
+      ok("calcium hydroxide", "ionic", [metal("calcium"), anion(hyd, "hydroxide", 2, 2), single(CA, "calcium")]),
+    ],
+    [
+      "Ca[OH]2",
+      ok("calcium hydroxide", "ionic", [
+        metal("calcium"),
+        anion(hyd, "hydroxide", 2, 2),
+        single(CA, "calcium"),
+        note("Ca(OH)<sub>2</sub>"),
+      ]),
+    ],
+    [
+      "Ca(OH]2",
+      ok("calcium hydroxide", "ionic", [
+        metal("calcium"),
+        anion(hyd, "hydroxide", 2, 2),
+        single(CA, "calcium"),
+        note("Ca(OH)<sub>2</sub>"),
+      ]),
+    ],
+    [
+      "Na(OH)",
+      ok("sodium hydroxide", "ionic", [metal("sodium"), anion(hyd, "hydroxide"), single(NA, "sodium"), note("NaOH")]),
+    ],
+    [
+      "Fe1Cl3",
+      ok("iron(III) chloride", "ionic", [
+        metal("iron"),
+        anion(CL, "chloride", 3, 3),
+        roman(3, 1, FE3, "iron(III)"),
+        note("FeCl<sub>3</sub>"),
+      ]),
+    ],
+    [
+      "CaC2",
+      ok("calcium carbide (acetylide)", "ionic", [
+        metal("calcium"),
+        anion("C<sub>2</sub><sup>2−</sup>", "carbide (acetylide)"),
+        single(CA, "calcium"),
+      ]),
+    ],
+    [
+      "Al4C3",
+      ok("aluminum carbide", "ionic", [
+        metal("aluminum"),
+        anion("C<sup>4−</sup>", "carbide", 3, 12),
+        single("Al<sup>3+</sup>", "aluminum"),
+      ]),
+    ],
+    [
+      "FeS2",
+      ok("iron(II) disulfide", "ionic", [
+        metal("iron"),
+        anion("S<sub>2</sub><sup>2−</sup>", "disulfide"),
+        roman(2, 1, FE2, "iron(II)"),
+      ]),
+    ],
+    [
+      "MnS2",
+      ok("manganese(IV) sulfide", "ionic", [
+        metal("manganese"),
+        anion("S<sup>2−</sup>", "sulfide", 2, 4),
+        roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)"),
+      ]),
+    ],
+    [
+      "NaN3",
+      ok("sodium azide", "ionic", [metal("sodium"), anion("N<sub>3</sub><sup>−</sup>", "azide"), single(NA, "sodium")]),
+    ],
+    [
+      "CuN3",
+      ok("copper(I) azide", "ionic", [
+        metal("copper"),
+        anion("N<sub>3</sub><sup>−</sup>", "azide"),
+        roman(1, 1, "Cu<sup>+</sup>", "copper(I)"),
+      ]),
+    ],
+    [
+      "K4[Fe(CN)6]",
+      ok("potassium hexacyanidoferrate(II)", "ionic", [
+        metal("potassium"),
+        anion(ferroII, "hexacyanidoferrate(II)"),
+        single(K, "potassium"),
+      ]),
+    ],
     [
       "K3[Fe(CN)6]",
-      ok("potassium hexacyanidoferrate(III)", "ionic", [metal("potassium"), anion("Fe(CN)<sub>6</sub><sup>3−</sup>", "hexacyanidoferrate(III)"), single(K, "potassium")]),
+      ok("potassium hexacyanidoferrate(III)", "ionic", [
+        metal("potassium"),
+        anion("Fe(CN)<sub>6</sub><sup>3−</sup>", "hexacyanidoferrate(III)"),
+        single(K, "potassium"),
+      ]),
     ],
     [
       "K4Fe(CN)6",
@@ -357,31 +670,149 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         note("Na[Al(OH)<sub>4</sub>]"),
       ]),
     ],
-    ["Na[Al(OH)4]", ok("sodium tetrahydroxidoaluminate", "ionic", [metal("sodium"), anion(aluminate, "tetrahydroxidoaluminate"), single(NA, "sodium")])],
-    ["KMnO4", ok("potassium permanganate", "ionic", [metal("potassium"), anion("MnO<sub>4</sub><sup>−</sup>", "permanganate"), single(K, "potassium")])],
-    ["K2MnO4", ok("potassium manganate", "ionic", [metal("potassium"), anion("MnO<sub>4</sub><sup>2−</sup>", "manganate"), single(K, "potassium")])],
-    ["Mn2O7", ok("manganese(VII) oxide", "ionic", [metal("manganese"), anion(O, "oxide", 7, 14), roman(14, 2, "Mn<sup>7+</sup>", "manganese(VII)")])],
-    ["CrO3", ok("chromium(VI) oxide", "ionic", [metal("chromium"), anion(O, "oxide", 3, 6), roman(6, 1, "Cr<sup>6+</sup>", "chromium(VI)")])],
-    ["NiCl3", ok("nickel(III) chloride", "ionic", [metal("nickel"), anion(CL, "chloride", 3, 3), roman(3, 1, "Ni<sup>3+</sup>", "nickel(III)"), rare("Nickel", "III")])],
-    ["OsO4", ok("osmium(VIII) oxide", "ionic", [metal("osmium"), anion(O, "oxide", 4, 8), roman(8, 1, "Os<sup>8+</sup>", "osmium(VIII)"), rare("Osmium", "VIII")])],
-    ["Tl2O", ok("thallium(I) oxide", "ionic", [metal("thallium"), anion(O, "oxide"), roman(2, 2, "Tl<sup>+</sup>", "thallium(I)"), rare("Thallium", "I")])],
-    ["EuO", ok("europium(II) oxide", "ionic", [metal("europium"), anion(O, "oxide"), roman(2, 1, "Eu<sup>2+</sup>", "europium(II)"), rare("Europium", "II")])],
+    [
+      "Na[Al(OH)4]",
+      ok("sodium tetrahydroxidoaluminate", "ionic", [
+        metal("sodium"),
+        anion(aluminate, "tetrahydroxidoaluminate"),
+        single(NA, "sodium"),
+      ]),
+    ],
+    [
+      "KMnO4",
+      ok("potassium permanganate", "ionic", [
+        metal("potassium"),
+        anion("MnO<sub>4</sub><sup>−</sup>", "permanganate"),
+        single(K, "potassium"),
+      ]),
+    ],
+    [
+      "K2MnO4",
+      ok("potassium manganate", "ionic", [
+        metal("potassium"),
+        anion("MnO<sub>4</sub><sup>2−</sup>", "manganate"),
+        single(K, "potassium"),
+      ]),
+    ],
+    [
+      "Mn2O7",
+      ok("manganese(VII) oxide", "ionic", [
+        metal("manganese"),
+        anion(O, "oxide", 7, 14),
+        roman(14, 2, "Mn<sup>7+</sup>", "manganese(VII)"),
+      ]),
+    ],
+    [
+      "CrO3",
+      ok("chromium(VI) oxide", "ionic", [
+        metal("chromium"),
+        anion(O, "oxide", 3, 6),
+        roman(6, 1, "Cr<sup>6+</sup>", "chromium(VI)"),
+      ]),
+    ],
+    [
+      "NiCl3",
+      ok("nickel(III) chloride", "ionic", [
+        metal("nickel"),
+        anion(CL, "chloride", 3, 3),
+        roman(3, 1, "Ni<sup>3+</sup>", "nickel(III)"),
+        rare("Nickel", "III"),
+      ]),
+    ],
+    [
+      "OsO4",
+      ok("osmium(VIII) oxide", "ionic", [
+        metal("osmium"),
+        anion(O, "oxide", 4, 8),
+        roman(8, 1, "Os<sup>8+</sup>", "osmium(VIII)"),
+        rare("Osmium", "VIII"),
+      ]),
+    ],
+    [
+      "Tl2O",
+      ok("thallium(I) oxide", "ionic", [
+        metal("thallium"),
+        anion(O, "oxide"),
+        roman(2, 2, "Tl<sup>+</sup>", "thallium(I)"),
+        rare("Thallium", "I"),
+      ]),
+    ],
+    [
+      "EuO",
+      ok("europium(II) oxide", "ionic", [
+        metal("europium"),
+        anion(O, "oxide"),
+        roman(2, 1, "Eu<sup>2+</sup>", "europium(II)"),
+        rare("Europium", "II"),
+      ]),
+    ],
     // A generated cation with a less common charge and an unusual ratio: both extra steps, in order.
     [
       "Ni2Cl6",
-      ok("nickel(III) chloride", "ionic", [metal("nickel"), anion(CL, "chloride", 6, 6), roman(6, 2, "Ni<sup>3+</sup>", "nickel(III)"), rare("Nickel", "III"), note("NiCl<sub>3</sub>")]),
+      ok("nickel(III) chloride", "ionic", [
+        metal("nickel"),
+        anion(CL, "chloride", 6, 6),
+        roman(6, 2, "Ni<sup>3+</sup>", "nickel(III)"),
+        rare("Nickel", "III"),
+        note("NiCl<sub>3</sub>"),
+      ]),
     ],
     // Metals that the tool lets take one charge only still carry the numeral, for another reason.
-    ["ZrCl4", ok("zirconium(IV) chloride", "ionic", [metal("zirconium"), anion(CL, "chloride", 4, 4), stock(4, 1, "Zr<sup>4+</sup>", "zirconium(IV)"), rare("Zirconium", "IV")])],
-    ["In2O3", ok("indium(III) oxide", "ionic", [metal("indium"), anion(O, "oxide", 3, 6), stock(6, 2, "In<sup>3+</sup>", "indium(III)"), rare("Indium", "III")])],
-    ["YCl3", ok("yttrium(III) chloride", "ionic", [metal("yttrium"), anion(CL, "chloride", 3, 3), roman(3, 1, "Y<sup>3+</sup>", "yttrium(III)"), rare("Yttrium", "III")])],
+    [
+      "ZrCl4",
+      ok("zirconium(IV) chloride", "ionic", [
+        metal("zirconium"),
+        anion(CL, "chloride", 4, 4),
+        stock(4, 1, "Zr<sup>4+</sup>", "zirconium(IV)"),
+        rare("Zirconium", "IV"),
+      ]),
+    ],
+    [
+      "In2O3",
+      ok("indium(III) oxide", "ionic", [
+        metal("indium"),
+        anion(O, "oxide", 3, 6),
+        stock(6, 2, "In<sup>3+</sup>", "indium(III)"),
+        rare("Indium", "III"),
+      ]),
+    ],
+    [
+      "YCl3",
+      ok("yttrium(III) chloride", "ionic", [
+        metal("yttrium"),
+        anion(CL, "chloride", 3, 3),
+        roman(3, 1, "Y<sup>3+</sup>", "yttrium(III)"),
+        rare("Yttrium", "III"),
+      ]),
+    ],
   ]);
 });
 
 test("parseIonic gives nothing where no cation form, no rest or no balancing candidate exists", () => {
-  const inputs = ["Hg2Cl", "(Hg2)Cl2", "(NH4)2Cl", "NH4SO4", "CaOH2", "EuO2", "NaCl2", "FeCl4", "Sb2S3", "NH4", "(NH4)Cl", "Na", "CO", "Fe0Cl0", "Na0Cl", "", "fe"];
+  const inputs = [
+    "Hg2Cl",
+    "(Hg2)Cl2",
+    "(NH4)2Cl",
+    "NH4SO4",
+    "CaOH2",
+    "EuO2",
+    "NaCl2",
+    "FeCl4",
+    "Sb2S3",
+    "NH4",
+    "(NH4)Cl",
+    "Na",
+    "CO",
+    "Fe0Cl0",
+    "Na0Cl",
+    "",
+    "fe",
+  ];
   const got = inputs.map((x) => parseIonic(x));
-  assert.deepEqual(got, inputs.map(() => null));
+  assert.deepEqual(
+    got,
+    inputs.map(() => null),
+  );
 });
 
 test("norm: the four replacements and nothing else", () => {
@@ -395,7 +826,10 @@ test("norm: the four replacements and nothing else", () => {
     ["nAcL[]()<>&", "nAcL[]()<>&"],
   ];
   const got = rows.map((r) => norm(r[0]));
-  assert.deepEqual(got, rows.map((r) => r[1]));
+  assert.deepEqual(
+    got,
+    rows.map((r) => r[1]),
+  );
 });
 
 test("counts of any length are read exactly", () => {
@@ -403,11 +837,19 @@ test("counts of any length are read exactly", () => {
   check([
     [
       `Fe${big}Cl3${big.slice(1)}`,
-      ok("iron(III) chloride", "ionic", [metal("iron"), anion(CL, "chloride", "3" + big.slice(1), "3" + big.slice(1)), roman("3" + big.slice(1), big, FE3, "iron(III)"), note("FeCl<sub>3</sub>")]),
+      ok("iron(III) chloride", "ionic", [
+        metal("iron"),
+        anion(CL, "chloride", "3" + big.slice(1), "3" + big.slice(1)),
+        roman("3" + big.slice(1), big, FE3, "iron(III)"),
+        note("FeCl<sub>3</sub>"),
+      ]),
     ],
     // One more atom of iron: the charges no longer balance.
     [`Fe${big.slice(0, -1)}1Cl3${big.slice(1)}`, NR],
-    [`CuSO4.${big}H2O`, ok(`copper(II) sulfate ${big}-hydrate`, "hydrate", [...CUSO4_STEPS, water(big, `${big}-hydrate`)])],
+    [
+      `CuSO4.${big}H2O`,
+      ok(`copper(II) sulfate ${big}-hydrate`, "hydrate", [...CUSO4_STEPS, water(big, `${big}-hydrate`)]),
+    ],
   ]);
 });
 
@@ -418,7 +860,13 @@ test("long and hostile inputs return promptly with one message", () => {
     ["Fe[" + "(".repeat(n) + "]" + "9".repeat(n), NR],
     ["C" + "1".repeat(n) + "O", err("Subscripts above 10 are outside the prefix range.")],
     ["Cu" + "SO4".repeat(n), NR],
-    ["CuSO4." + "5".repeat(n) + "H2O", ok(`copper(II) sulfate ${"5".repeat(n)}-hydrate`, "hydrate", [...CUSO4_STEPS, water("5".repeat(n), `${"5".repeat(n)}-hydrate`)])],
+    [
+      "CuSO4." + "5".repeat(n) + "H2O",
+      ok(`copper(II) sulfate ${"5".repeat(n)}-hydrate`, "hydrate", [
+        ...CUSO4_STEPS,
+        water("5".repeat(n), `${"5".repeat(n)}-hydrate`),
+      ]),
+    ],
     [".".repeat(n), ONEDOT],
     [" ".repeat(n), null],
   ]);
@@ -481,18 +929,22 @@ function shapeProblem(r, again) {
     if (!onlyTags(r.err)) return "message carries other markup";
     return null;
   }
-  const want = { acid: "alt,name,steps,type", covalent: ["name,steps,type", "alt2,name,steps,type"] }[r.type] || "name,steps,type";
+  const want =
+    { acid: "alt,name,steps,type", covalent: ["name,steps,type", "alt2,name,steps,type"] }[r.type] || "name,steps,type";
   if (![].concat(want).includes(keys)) return "keys " + keys;
   if (typeof r.name !== "string" || r.name === "" || /[<>&]/.test(r.name)) return "bad name";
   if (!["ionic", "covalent", "acid", "hydrate", "common"].includes(r.type)) return "bad type";
-  if (!Array.isArray(r.steps) || r.steps.length === 0 || r.steps.some((s) => typeof s !== "string" || !onlyTags(s))) return "bad steps";
+  if (!Array.isArray(r.steps) || r.steps.length === 0 || r.steps.some((s) => typeof s !== "string" || !onlyTags(s)))
+    return "bad steps";
   if (["alt", "alt2"].some((k) => k in r && typeof r[k] !== "string")) return "bad alt";
   return null;
 }
 
 test("random text never throws and always gives nothing, one message or a well-formed record", () => {
   const tokens = fc.constantFrom(
-    ..."H He Hg Hf Na N O S Cl C Co Fe Cu Mn K Ca Al Xe Sb Eu Os ( ) [ ] 0 1 2 3 4 10 . · * • + - − ^ ⁺ ² ₂ ₃ ⋅ < > & \u00a0".split(" "),
+    ..."H He Hg Hf Na N O S Cl C Co Fe Cu Mn K Ca Al Xe Sb Eu Os ( ) [ ] 0 1 2 3 4 10 . · * • + - − ^ ⁺ ² ₂ ₃ ⋅ < > & \u00a0".split(
+      " ",
+    ),
     " ",
     "NH4",
     "(NH4)",
@@ -503,7 +955,10 @@ test("random text never throws and always gives nothing, one message or a well-f
     "Fe(CN)6",
     "Al(OH)4",
   );
-  const text = fc.oneof(fc.array(tokens, { maxLength: 12 }).map((a) => a.join("")), fc.string({ unit: "binary", maxLength: 24 }));
+  const text = fc.oneof(
+    fc.array(tokens, { maxLength: 12 }).map((a) => a.join("")),
+    fc.string({ unit: "binary", maxLength: 24 }),
+  );
   fc.assert(
     fc.property(fc.array(text, { minLength: 50, maxLength: 50 }), (batch) => {
       const bad = [];

@@ -8,17 +8,60 @@ import fc from "fast-check";
 
 // White space of every kind that the page's text handling counts as such.
 export const BLANKS = [
-  "\t", "\n", "\v", "\f", "\r", " ", "\u00a0", "\u1680",
+  "\t",
+  "\n",
+  "\v",
+  "\f",
+  "\r",
+  " ",
+  "\u00a0",
+  "\u1680",
   ..."\u2000\u2001\u2002\u2003\u2004\u2005\u2006\u2007\u2008\u2009\u200a",
-  "\u2028", "\u2029", "\u202f", "\u205f", "\u3000", "\ufeff",
+  "\u2028",
+  "\u2029",
+  "\u202f",
+  "\u205f",
+  "\u3000",
+  "\ufeff",
 ];
 const DOTS = ["·", "•", "∙", "*", ".", "⋅"];
 const SIGNS = ["+", "-", "−", "⁺", "⁻", "^", "²⁺", "³⁻", "2-"];
-export const MARKUP = ["<", ">", "&", '"', "'", "<b>", "</sub>", "<i>x</i>", "&lt;", "&amp;", "<script>",
-  "<img src=x onerror=alert(1)>", '<sub onclick="x">', "<sup>2</sup>", "<!--", "]]>"];
+export const MARKUP = [
+  "<",
+  ">",
+  "&",
+  '"',
+  "'",
+  "<b>",
+  "</sub>",
+  "<i>x</i>",
+  "&lt;",
+  "&amp;",
+  "<script>",
+  "<img src=x onerror=alert(1)>",
+  '<sub onclick="x">',
+  "<sup>2</sup>",
+  "<!--",
+  "]]>",
+];
 const BRACKETS = ["(", ")", "[", "]", "{", "}", "(II)", "(iii)", "(IX)", "(ii,iii)", "( I )", "()"];
-const HYDRATES = [".5H2O", "·H₂O", "*10H2O", ".0H2O", ".12H2O", " • 5 H2O", " pentahydrate", " monohydrate", " hydrate"];
-const BRITISH = [["aluminum", "aluminium"], ["cesium", "caesium"], ["sulf", "sulph"], ["Al", "Alu"]];
+const HYDRATES = [
+  ".5H2O",
+  "·H₂O",
+  "*10H2O",
+  ".0H2O",
+  ".12H2O",
+  " • 5 H2O",
+  " pentahydrate",
+  " monohydrate",
+  " hydrate",
+];
+const BRITISH = [
+  ["aluminum", "aluminium"],
+  ["cesium", "caesium"],
+  ["sulf", "sulph"],
+  ["Al", "Alu"],
+];
 // Names that a look-up in a plain object would find on its prototype.
 const PROTO = ["constructor", "__proto__", "toString", "valueOf", "hasOwnProperty", "prototype"];
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
@@ -50,7 +93,8 @@ function applyMutation(s, { op, pos, pick, ch }) {
   const ins = (t) => s.slice(0, p) + t + s.slice(p);
   const from = (list) => list[pick % list.length];
   switch (op) {
-    case 0: return ins(from(BLANKS));
+    case 0:
+      return ins(from(BLANKS));
     case 1: {
       if (pick % 3 === 0) return s.toUpperCase();
       if (pick % 3 === 1) return s.toLowerCase();
@@ -58,28 +102,37 @@ function applyMutation(s, { op, pos, pick, ch }) {
       const f = c === c.toUpperCase() ? c.toLowerCase() : c.toUpperCase();
       return s.slice(0, p) + f + s.slice(p + 1);
     }
-    case 2: return ins(from(BRACKETS));
-    case 3: return pick % 2 ? ins(from(DOTS)) : s.replace(/\./g, from(DOTS));
-    case 4: return ins(String(pick % 10));
-    case 5: return pick % 2
-      ? s.replace(/[0-9]/g, (d) => SUB[d])
-      : ins(SUP[pick % 10]);
-    case 6: return pick % 2 ? s + from(SIGNS) : ins(from(SIGNS));
+    case 2:
+      return ins(from(BRACKETS));
+    case 3:
+      return pick % 2 ? ins(from(DOTS)) : s.replace(/\./g, from(DOTS));
+    case 4:
+      return ins(String(pick % 10));
+    case 5:
+      return pick % 2 ? s.replace(/[0-9]/g, (d) => SUB[d]) : ins(SUP[pick % 10]);
+    case 6:
+      return pick % 2 ? s + from(SIGNS) : ins(from(SIGNS));
     case 7: {
       const [us, uk] = from(BRITISH);
       return pick % 4 === 3 ? s.split(us).join(uk).toUpperCase() : s.split(us).join(uk);
     }
-    case 8: return ins(from(MARKUP));
-    case 9: return s.slice(0, p) + s.slice(p + 1);
-    case 10: return s.slice(0, p) + s.charAt(p) + s.slice(p);
-    case 11: return s.slice(0, p) + s.charAt(p + 1) + s.charAt(p) + s.slice(p + 2);
-    case 12: return s + from(HYDRATES);
+    case 8:
+      return ins(from(MARKUP));
+    case 9:
+      return s.slice(0, p) + s.slice(p + 1);
+    case 10:
+      return s.slice(0, p) + s.charAt(p) + s.slice(p);
+    case 11:
+      return s.slice(0, p) + s.charAt(p + 1) + s.charAt(p) + s.slice(p + 2);
+    case 12:
+      return s + from(HYDRATES);
     case 13: {
       const words = s.split(" ");
       words[pos % words.length] = from(PROTO);
       return words.join(" ");
     }
-    default: return ins(ch);
+    default:
+      return ins(ch);
   }
 }
 

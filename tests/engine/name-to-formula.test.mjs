@@ -44,29 +44,106 @@ const CASES = [
   ["  Iron(  III )\u00a0 Oxide\t", { f: "Fe2O3", type: "ionic", steps: FE2O3_STEPS }],
   ["\u0085iron(III)\u0085\u2029oxide\u0085", { f: "Fe2O3", type: "ionic", steps: FE2O3_STEPS }],
   ["iron (III) oxide", err(4, "iron")],
-  ["ferric chloride", { f: "FeCl3", type: "ionic", steps: { 0: "Cation: ferric = Fe<sup>3+</sup>; anion: chloride = Cl<sup>\u2212</sup>." }, count: 2 }],
+  [
+    "ferric chloride",
+    {
+      f: "FeCl3",
+      type: "ionic",
+      steps: { 0: "Cation: ferric = Fe<sup>3+</sup>; anion: chloride = Cl<sup>\u2212</sup>." },
+      count: 2,
+    },
+  ],
   [
     "copper(II) sulfate pentahydrate",
-    { f: "CuSO4\u00b75H2O", type: "hydrate", steps: [...CUSO4_STEPS, '"pentahydrate" = 5 water molecules: \u00b75H\u2082O.'] },
+    {
+      f: "CuSO4\u00b75H2O",
+      type: "hydrate",
+      steps: [...CUSO4_STEPS, '"pentahydrate" = 5 water molecules: \u00b75H\u2082O.'],
+    },
   ],
-  ["Copper(ii)\u2003sulphate\u00a0PENTAHYDRATE", { f: "CuSO4\u00b75H2O", type: "hydrate", steps: [...CUSO4_STEPS, '"pentahydrate" = 5 water molecules: \u00b75H\u2082O.'] }],
-  ["sodium chloride monohydrate", { f: "NaCl\u00b7H2O", type: "hydrate", steps: { 2: '"monohydrate" = 1 water molecule: \u00b7H\u2082O.' }, count: 3 }],
-  ["iron(III) oxide decahydrate", { f: "Fe2O3\u00b710H2O", type: "hydrate", steps: { 2: '"decahydrate" = 10 water molecules: \u00b710H\u2082O.' }, count: 3 }],
+  [
+    "Copper(ii)\u2003sulphate\u00a0PENTAHYDRATE",
+    {
+      f: "CuSO4\u00b75H2O",
+      type: "hydrate",
+      steps: [...CUSO4_STEPS, '"pentahydrate" = 5 water molecules: \u00b75H\u2082O.'],
+    },
+  ],
+  [
+    "sodium chloride monohydrate",
+    {
+      f: "NaCl\u00b7H2O",
+      type: "hydrate",
+      steps: { 2: '"monohydrate" = 1 water molecule: \u00b7H\u2082O.' },
+      count: 3,
+    },
+  ],
+  [
+    "iron(III) oxide decahydrate",
+    {
+      f: "Fe2O3\u00b710H2O",
+      type: "hydrate",
+      steps: { 2: '"decahydrate" = 10 water molecules: \u00b710H\u2082O.' },
+      count: 3,
+    },
+  ],
   ["copper(II) sulfate hydrate", err(6)],
-  ["ammonium sulfate", { f: "(NH4)2SO4", type: "ionic", steps: { 1: "Balance the charges: 2 \u00d7 (+1) + 1 \u00d7 (-2) = 0 \u2192 (NH<sub>4</sub>)<sub>2</sub>SO<sub>4</sub>." }, count: 2 }],
-  ["sodium bicarbonate", { f: "NaHCO3", type: "ionic", steps: { 0: "Cation: sodium = Na<sup>+</sup>; anion: bicarbonate = HCO<sub>3</sub><sup>\u2212</sup>." }, count: 2 }],
+  [
+    "ammonium sulfate",
+    {
+      f: "(NH4)2SO4",
+      type: "ionic",
+      steps: {
+        1: "Balance the charges: 2 \u00d7 (+1) + 1 \u00d7 (-2) = 0 \u2192 (NH<sub>4</sub>)<sub>2</sub>SO<sub>4</sub>.",
+      },
+      count: 2,
+    },
+  ],
+  [
+    "sodium bicarbonate",
+    {
+      f: "NaHCO3",
+      type: "ionic",
+      steps: { 0: "Cation: sodium = Na<sup>+</sup>; anion: bicarbonate = HCO<sub>3</sub><sup>\u2212</sup>." },
+      count: 2,
+    },
+  ],
   ["potassium bisulfate", { f: "KHSO4", type: "ionic" }],
   ["calcium binoxalate", { f: "Ca(HC2O4)2", type: "ionic" }],
-  ["calcium carbide", { f: "CaC2", type: "ionic", steps: { 0: "Cation: calcium = Ca<sup>2+</sup>; anion: carbide = C<sub>2</sub><sup>2\u2212</sup>." }, count: 2 }],
+  [
+    "calcium carbide",
+    {
+      f: "CaC2",
+      type: "ionic",
+      steps: { 0: "Cation: calcium = Ca<sup>2+</sup>; anion: carbide = C<sub>2</sub><sup>2\u2212</sup>." },
+      count: 2,
+    },
+  ],
   ["sodium carbide", { f: "Na2C2", type: "ionic" }],
-  ["aluminum carbide", { f: "Al4C3", type: "ionic", steps: { 1: "Balance the charges: 4 \u00d7 (+3) + 3 \u00d7 (-4) = 0 \u2192 Al<sub>4</sub>C<sub>3</sub>." }, count: 2 }],
+  [
+    "aluminum carbide",
+    {
+      f: "Al4C3",
+      type: "ionic",
+      steps: { 1: "Balance the charges: 4 \u00d7 (+3) + 3 \u00d7 (-4) = 0 \u2192 Al<sub>4</sub>C<sub>3</sub>." },
+      count: 2,
+    },
+  ],
   ["calcium carbide (acetylide)", { f: "CaC2", type: "ionic" }],
   ["calcium carbide( acetylide )", err(6)],
   ["calcium carbide(acetylide)", err(6)],
   ["aluminum acetylide", { f: "Al2(C2)3", type: "ionic" }],
   ["iron(III) carbide", { f: "Fe4C3", type: "ionic" }],
   ["lead(IV) oxide", { f: "PbO2", type: "ionic" }],
-  ["mercury(I) chloride", { f: "Hg2Cl2", type: "ionic", steps: { 1: "Balance the charges: 1 \u00d7 (+2) + 2 \u00d7 (-1) = 0 \u2192 Hg<sub>2</sub>Cl<sub>2</sub>." }, count: 2 }],
+  [
+    "mercury(I) chloride",
+    {
+      f: "Hg2Cl2",
+      type: "ionic",
+      steps: { 1: "Balance the charges: 1 \u00d7 (+2) + 2 \u00d7 (-1) = 0 \u2192 Hg<sub>2</sub>Cl<sub>2</sub>." },
+      count: 2,
+    },
+  ],
   ["mercurous nitrate", { f: "Hg2(NO3)2", type: "ionic" }],
   ["mercury(I) phosphate", { f: "(Hg2)3(PO4)2", type: "ionic" }],
   ["potassium hexacyanidoferrate(II)", { f: "K4[Fe(CN)6]", type: "ionic" }],
@@ -82,7 +159,15 @@ const CASES = [
   ["sodium(I) hexacyanidoferrate(II)", err(5, "sodium", "sodium hexacyanidoferrate(ii)")],
   ["aluminium(III) oxide", err(5, "aluminum", "aluminum oxide")],
   ["scandium(III) chloride", err(5, "scandium", "scandium chloride")],
-  ["platinum(IV) chloride", { f: "PtCl4", type: "ionic", steps: { 0: "Cation: platinum(IV) = Pt<sup>4+</sup>; anion: chloride = Cl<sup>\u2212</sup>." }, count: 2 }],
+  [
+    "platinum(IV) chloride",
+    {
+      f: "PtCl4",
+      type: "ionic",
+      steps: { 0: "Cation: platinum(IV) = Pt<sup>4+</sup>; anion: chloride = Cl<sup>\u2212</sup>." },
+      count: 2,
+    },
+  ],
   ["manganese(VII) oxide", { f: "Mn2O7", type: "ionic" }],
   ["yttrium(III) chloride", { f: "YCl3", type: "ionic" }],
   ["osmium(VIII) oxide", { f: "OsO4", type: "ionic" }],
@@ -90,7 +175,15 @@ const CASES = [
   ["iron(IV) carbide", err(6)],
   ["copper(III) oxide", err(6)],
   ["iron(IV) oxide", err(6)],
-  ["carbon monoxide", { f: "CO", type: "covalent", steps: { 0: "Two nonmetals with Greek prefixes \u2192 covalent: 1 carbon and 1 oxygen." }, count: 2 }],
+  [
+    "carbon monoxide",
+    {
+      f: "CO",
+      type: "covalent",
+      steps: { 0: "Two nonmetals with Greek prefixes \u2192 covalent: 1 carbon and 1 oxygen." },
+      count: 2,
+    },
+  ],
   ["carbon monooxide", err(1)],
   ["monocarbon dioxide", err(2, "carbon dioxide")],
   ["monosodium chloride", err(2, "sodium chloride")],
@@ -118,20 +211,33 @@ const CASES = [
   ["argon difluoride", err(6)],
   ["calcium dichloride", err(6)],
   ["phosphorus pentchloride", err(6)],
-  ["hydrogen chloride", { f: "HCl", type: "covalent", steps: ["Hydrogen + chloride (Cl<sup>\u2212</sup>) \u2192 one H for each negative charge: HCl."] }],
+  [
+    "hydrogen chloride",
+    {
+      f: "HCl",
+      type: "covalent",
+      steps: ["Hydrogen + chloride (Cl<sup>\u2212</sup>) \u2192 one H for each negative charge: HCl."],
+    },
+  ],
   ["hydrogen oxide", { f: "H2O", type: "covalent" }],
   ["hydrogen nitride", { f: "H3N", type: "covalent" }],
   ["hydrogen carbide", { f: "H4C", type: "covalent" }],
   ["hydrogen cyanide", err(6)],
   ["hydrogen sulfate", err(6)],
   ["hydrogen chloride monohydrate", err(7)],
-  ["hydrogen peroxide", { f: "H2O2", type: "common", steps: ['"hydrogen peroxide" is a common name: H<sub>2</sub>O<sub>2</sub>.'] }],
+  [
+    "hydrogen peroxide",
+    { f: "H2O2", type: "common", steps: ['"hydrogen peroxide" is a common name: H<sub>2</sub>O<sub>2</sub>.'] },
+  ],
   [
     "hydrobromic acid",
     {
       f: "HBr",
       type: "acid",
-      steps: ['"hydrobromic acid" comes from the bromide ion, Br<sup>\u2212</sup>.', "Add enough H\u207a to cancel the charge (1 H): HBr."],
+      steps: [
+        '"hydrobromic acid" comes from the bromide ion, Br<sup>\u2212</sup>.',
+        "Add enough H\u207a to cancel the charge (1 H): HBr.",
+      ],
     },
   ],
   [
@@ -147,7 +253,15 @@ const CASES = [
   ],
   ["hydrazoic acid", { f: "HN3", type: "acid" }],
   ["acetic acid", { f: "CH3COOH", type: "acid" }],
-  ["sulphuric acid", { f: "H2SO4", type: "acid", steps: { 0: '"sulfuric acid" comes from the sulfate ion, SO<sub>4</sub><sup>2\u2212</sup>.' }, count: 2 }],
+  [
+    "sulphuric acid",
+    {
+      f: "H2SO4",
+      type: "acid",
+      steps: { 0: '"sulfuric acid" comes from the sulfate ion, SO<sub>4</sub><sup>2\u2212</sup>.' },
+      count: 2,
+    },
+  ],
   ["sulfic acid", err(3)],
   ["hydroselenic acid", err(3)],
   ["sulfic acid pentahydrate", err(3)],
@@ -159,10 +273,22 @@ const CASES = [
   ["Boron  Nitride", { f: "BN", type: "covalent" }],
   [
     "iron(II,III) oxide",
-    { f: "Fe3O4", type: "ionic", steps: ["iron(II,III) oxide is a mixed oxide with the metal in two charge states: Fe<sub>3</sub>O<sub>4</sub>."] },
+    {
+      f: "Fe3O4",
+      type: "ionic",
+      steps: ["iron(II,III) oxide is a mixed oxide with the metal in two charge states: Fe<sub>3</sub>O<sub>4</sub>."],
+    },
   ],
   ["iron(II, III) oxide", err(6)],
-  ["caesium chloride", { f: "CsCl", type: "ionic", steps: { 0: "Cation: cesium = Cs<sup>+</sup>; anion: chloride = Cl<sup>\u2212</sup>." }, count: 2 }],
+  [
+    "caesium chloride",
+    {
+      f: "CsCl",
+      type: "ionic",
+      steps: { 0: "Cation: cesium = Cs<sup>+</sup>; anion: chloride = Cl<sup>\u2212</sup>." },
+      count: 2,
+    },
+  ],
   ["aluminium oxide", { f: "Al2O3", type: "ionic" }],
 ];
 
@@ -208,9 +334,13 @@ test("the cation index: 57 names, longest first, each name's -ous/-ic name right
   assert.ok(r.pairs, "each entry is [name, the CATS record itself]");
   assert.equal(new Set(r.names).size, 57);
   assert.ok(r.names.every((n) => !n.includes(" ") && n === n.toLowerCase()));
-  const OLD = "cuprous cupric ferrous ferric cobaltous cobaltic nickelous manganous manganic chromous chromic stannous stannic plumbous plumbic mercuric mercurous aurous auric".split(" ");
+  const OLD =
+    "cuprous cupric ferrous ferric cobaltous cobaltic nickelous manganous manganic chromous chromic stannous stannic plumbous plumbic mercuric mercurous aurous auric".split(
+      " ",
+    );
   assert.deepEqual(r.names.filter((n, i) => r.from[i][1]).sort(), OLD.sort());
-  for (const n of ["iron(iii)", "mercury(i)", "ammonium", "titanium(iv)", "bismuth(iii)", "aluminum", "cesium"]) assert.ok(r.names.includes(n), n);
+  for (const n of ["iron(iii)", "mercury(i)", "ammonium", "titanium(iv)", "bismuth(iii)", "aluminum", "cesium"])
+    assert.ok(r.names.includes(n), n);
   assert.equal(r.syms.mercurous, "Hg2");
   assert.equal(r.syms["mercury(i)"], "Hg2");
   assert.equal(r.syms.mercuric, "Hg");
@@ -258,7 +388,13 @@ test("every cation name with every anion name reads back as the criss-cross form
   const pairs = [];
   for (const [cn, c] of CATN) {
     for (const [an, a] of ANN) {
-      pairs.push({ name: `${cn} ${an}`, sym: c.f, anion: an, f: ionicFormula(c, a).f, acetylide: ionicFormula(c, XAN[2]).f });
+      pairs.push({
+        name: `${cn} ${an}`,
+        sym: c.f,
+        anion: an,
+        f: ionicFormula(c, a).f,
+        acetylide: ionicFormula(c, XAN[2]).f,
+      });
     }
   }
   assert.equal(pairs.length, 57 * 70);
@@ -285,7 +421,8 @@ test("every cation name with every anion name reads back as the criss-cross form
     const want = expected(p);
     if (!plain || plain.f !== want || plain.type !== "ionic" || plain.steps.length !== 2) wrong.push([p.name, plain]);
     else if (JSON.stringify(shouted) !== JSON.stringify(plain)) wrong.push([p.name.toUpperCase(), shouted]);
-    else if (!hydrate || hydrate.f !== `${want}\u00b7${n > 1 ? n : ""}H2O` || hydrate.type !== "hydrate") wrong.push([typed[3 * i + 2], hydrate]);
+    else if (!hydrate || hydrate.f !== `${want}\u00b7${n > 1 ? n : ""}H2O` || hydrate.type !== "hydrate")
+      wrong.push([typed[3 * i + 2], hydrate]);
   });
   assert.deepEqual(wrong.slice(0, 5), []);
 });
@@ -313,7 +450,10 @@ function assertShape(raw, r) {
   assert.ok(!blank, `blank input gives null: ${JSON.stringify(raw)}`);
   if ("err" in r) {
     assert.deepEqual(Object.keys(r), ["err"]);
-    assert.ok(MESSAGE_SHAPES.some((re) => re.test(r.err)), `message ${JSON.stringify(r.err)} for ${JSON.stringify(raw)}`);
+    assert.ok(
+      MESSAGE_SHAPES.some((re) => re.test(r.err)),
+      `message ${JSON.stringify(r.err)} for ${JSON.stringify(raw)}`,
+    );
     return;
   }
   assert.deepEqual(Object.keys(r).sort(), ["f", "steps", "type"]);
@@ -355,8 +495,15 @@ const HARMLESS = [
   (s, r) => s.replace(/./g, (c) => (r() < 0.5 ? c.toUpperCase() : c)),
   (s, r) => s.replace(/ /g, () => SPACES[Math.floor(r() * SPACES.length)] + (r() < 0.3 ? "\t" : "")),
   (s, r) => SPACES[Math.floor(r() * SPACES.length)] + s + SPACES[Math.floor(r() * SPACES.length)],
-  (s, r) => s.replace(/\(/g, () => "(" + SPACES[Math.floor(r() * SPACES.length)]).replace(/\)/g, () => SPACES[Math.floor(r() * SPACES.length)] + ")"),
-  (s) => s.replace(/aluminum/gi, "aluminium").replace(/cesium/gi, "caesium").replace(/sulf/gi, "sulph"),
+  (s, r) =>
+    s
+      .replace(/\(/g, () => "(" + SPACES[Math.floor(r() * SPACES.length)])
+      .replace(/\)/g, () => SPACES[Math.floor(r() * SPACES.length)] + ")"),
+  (s) =>
+    s
+      .replace(/aluminum/gi, "aluminium")
+      .replace(/cesium/gi, "caesium")
+      .replace(/sulf/gi, "sulph"),
 ];
 const MARKUP = ["<", ">", "&", "&amp;", '"', "'", "<b>", "</sub>", "<img src=x onerror=alert(1)>", "\u0000", "\ud800"];
 
@@ -375,7 +522,11 @@ test("names changed only in case, blanks, brackets and spelling give the same an
       fc.infiniteStream(fc.double({ min: 0, max: 1, maxExcluded: true, noNaN: true })),
       (i, which, stream) => {
         const it = stream[Symbol.iterator]();
-        const typed = mutate(VALID[i], which.map((k) => HARMLESS[k]), () => it.next().value);
+        const typed = mutate(
+          VALID[i],
+          which.map((k) => HARMLESS[k]),
+          () => it.next().value,
+        );
         const r = nameToFormula(typed);
         assert.deepEqual(r, bases[i], JSON.stringify(typed));
       },
@@ -388,13 +539,49 @@ test("random text and damaged names never throw and always give a well-shaped an
   const damaged = fc
     .tuple(
       fc.constantFrom(...VALID),
-      fc.array(fc.tuple(fc.nat(60), fc.oneof(fc.constantFrom(...MARKUP, ...SPACES, "(", ")", "mono", " acid", " hydrate", " dihydrate"), fc.fullUnicodeString({ maxLength: 3 }))), {
-        maxLength: 4,
-      }),
+      fc.array(
+        fc.tuple(
+          fc.nat(60),
+          fc.oneof(
+            fc.constantFrom(...MARKUP, ...SPACES, "(", ")", "mono", " acid", " hydrate", " dihydrate"),
+            fc.fullUnicodeString({ maxLength: 3 }),
+          ),
+        ),
+        {
+          maxLength: 4,
+        },
+      ),
     )
-    .map(([s, edits]) => edits.reduce((t, [at, ins]) => t.slice(0, at % (t.length + 1)) + ins + t.slice(at % (t.length + 1)), s));
+    .map(([s, edits]) =>
+      edits.reduce((t, [at, ins]) => t.slice(0, at % (t.length + 1)) + ins + t.slice(at % (t.length + 1)), s),
+    );
   const words = fc
-    .array(fc.constantFrom("iron", "sodium", "(iii)", "(i)", "(", ")", " ", "mono", "di", "penta", "oxide", "carbide", "acid", "hydrate", "ic", "ous", "<", "&", "\u00a0", "caesium", "sulph"), { maxLength: 8 })
+    .array(
+      fc.constantFrom(
+        "iron",
+        "sodium",
+        "(iii)",
+        "(i)",
+        "(",
+        ")",
+        " ",
+        "mono",
+        "di",
+        "penta",
+        "oxide",
+        "carbide",
+        "acid",
+        "hydrate",
+        "ic",
+        "ous",
+        "<",
+        "&",
+        "\u00a0",
+        "caesium",
+        "sulph",
+      ),
+      { maxLength: 8 },
+    )
     .map((a) => a.join(""));
   const anything = fc.oneof(fc.fullUnicodeString({ maxLength: 40 }), fc.string({ maxLength: 40 }), words, damaged);
   fc.assert(
@@ -414,5 +601,8 @@ test("random text and damaged names never throw and always give a well-shaped an
     { numRuns: 80 },
   );
   // Inputs that are no text at all are answered as blank.
-  assert.deepEqual([undefined, null, 42, {}].map((x) => nameToFormula(x)), [null, null, null, null]);
+  assert.deepEqual(
+    [undefined, null, 42, {}].map((x) => nameToFormula(x)),
+    [null, null, null, null],
+  );
 });

@@ -26,17 +26,34 @@ test("display formulas put digit runs in subscripts, except the water count of a
   ];
   // That this markup is already in the browser's own serialised form is
   // checked on the page (tests/page/engine-in-page.test.mjs).
-  assert.deepEqual(cases.map(([f]) => fHTML(f)), cases.map(([, html]) => html));
+  assert.deepEqual(
+    cases.map(([f]) => fHTML(f)),
+    cases.map(([, html]) => html),
+  );
 });
 
 test("charges and ions are shown with superscript charges and the minus sign", () => {
   const r = {
     chg: [1, -1, 2, -3, 4, -4, 8].map(chgHTML),
-    ions: ["mercury(I) ion", "phosphate ion", "sulfate ion", "ammonium ion", "chloride ion", "hexacyanidoferrate(II) ion", "tetrahydroxidoaluminate ion"].map(
-      (n) => ionHTML(ion(n)),
-    ),
+    ions: [
+      "mercury(I) ion",
+      "phosphate ion",
+      "sulfate ion",
+      "ammonium ion",
+      "chloride ion",
+      "hexacyanidoferrate(II) ion",
+      "tetrahydroxidoaluminate ion",
+    ].map((n) => ionHTML(ion(n))),
   };
-  assert.deepEqual(r.chg, ["<sup>+</sup>", "<sup>−</sup>", "<sup>2+</sup>", "<sup>3−</sup>", "<sup>4+</sup>", "<sup>4−</sup>", "<sup>8+</sup>"]);
+  assert.deepEqual(r.chg, [
+    "<sup>+</sup>",
+    "<sup>−</sup>",
+    "<sup>2+</sup>",
+    "<sup>3−</sup>",
+    "<sup>4+</sup>",
+    "<sup>4−</sup>",
+    "<sup>8+</sup>",
+  ]);
   assert.deepEqual(r.ions, [
     "Hg<sub>2</sub><sup>2+</sup>",
     "PO<sub>4</sub><sup>3−</sup>",
@@ -48,10 +65,30 @@ test("charges and ions are shown with superscript charges and the minus sign", (
   ]);
 });
 
-test("bare removes one trailing \" ion\" and nothing else; SUBD lists the subscript digits", () => {
-  const names = ["sulfate ion", "carbide (acetylide) ion", "binoxalate", "ion", " ion", "lion", "ion ion", "ions", "cation"];
+test('bare removes one trailing " ion" and nothing else; SUBD lists the subscript digits', () => {
+  const names = [
+    "sulfate ion",
+    "carbide (acetylide) ion",
+    "binoxalate",
+    "ion",
+    " ion",
+    "lion",
+    "ion ion",
+    "ions",
+    "cation",
+  ];
   const r = { bare: names.map(bare), subd: SUBD };
-  assert.deepEqual(r.bare, ["sulfate", "carbide (acetylide)", "binoxalate", "ion", "", "lion", "ion", "ions", "cation"]);
+  assert.deepEqual(r.bare, [
+    "sulfate",
+    "carbide (acetylide)",
+    "binoxalate",
+    "ion",
+    "",
+    "lion",
+    "ion",
+    "ions",
+    "cation",
+  ]);
   assert.equal(r.subd, "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089");
 });
 
@@ -73,9 +110,20 @@ test("units of an ion keep the mercury(I) unit and complex ions whole", () => {
   const r = {
     units: cases.map(([n, c]) => unit(ion(n), c)),
     gen: unit({ f: "Ti", q: 3, n: "titanium(III) ion", k: "tm", gen: true }, 2),
-    gcd: [[4, 6], [6, 4], [3, 1], [2, 2], [5, 0], [0, 5], [12, 18]].map(([a, b]) => gcd(a, b)),
+    gcd: [
+      [4, 6],
+      [6, 4],
+      [3, 1],
+      [2, 2],
+      [5, 0],
+      [0, 5],
+      [12, 18],
+    ].map(([a, b]) => gcd(a, b)),
   };
-  assert.deepEqual(r.units, cases.map((c) => c[2]));
+  assert.deepEqual(
+    r.units,
+    cases.map((c) => c[2]),
+  );
   assert.equal(r.gen, "Ti2");
   assert.deepEqual(r.gcd, [2, 2, 1, 2, 5, 5, 6]);
 });
@@ -105,7 +153,10 @@ test("ionicFormula crosses the charges over, reduces, and never splits a unit", 
   ];
   const by = (list, n) => list.find((x) => x.n === n);
   const r = cases.map(([c, a]) => ionicFormula(by(CATS, c), by(ANS, a)));
-  assert.deepEqual(r, cases.map(([, , f, nc, na]) => ({ f, nc, na })));
+  assert.deepEqual(
+    r,
+    cases.map(([, , f, nc, na]) => ({ f, nc, na })),
+  );
 });
 
 test("every cation of CATS with every anion of ANS gives a neutral formula in lowest terms", () => {
@@ -172,10 +223,23 @@ const ACIDS = [
 test("acidOf over ANS gives exactly the 38 acids, in order; every other anion has none", () => {
   const r = ANS.map((a) => [a.n, acidOf(a)]);
   const acids = r.filter(([, acid]) => acid !== null && acid !== undefined);
-  assert.deepEqual(acids, ACIDS.map(([n, f, name]) => [n, { f, name }]));
+  assert.deepEqual(
+    acids,
+    ACIDS.map(([n, f, name]) => [n, { f, name }]),
+  );
   const none = r.filter(([, acid]) => acid === null).map(([n]) => n);
   assert.equal(none.length, 26);
-  for (const n of ["hydroxide ion", "oxide ion", "nitride ion", "peroxide ion", "hydrogen sulfate ion", "manganate ion", "disulfide ion", "carbide ion", "carbide (acetylide) ion"]) {
+  for (const n of [
+    "hydroxide ion",
+    "oxide ion",
+    "nitride ion",
+    "peroxide ion",
+    "hydrogen sulfate ion",
+    "manganate ion",
+    "disulfide ion",
+    "carbide ion",
+    "carbide (acetylide) ion",
+  ]) {
     assert.ok(none.includes(n), n);
   }
 });

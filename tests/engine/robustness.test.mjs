@@ -42,7 +42,8 @@ function makeChecker(t, symbols) {
   const TYPES = new Set(["ionic", "covalent", "acid", "hydrate", "common"]);
   const CHARGE_MSG =
     "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
-  const SUPERSCRIPT_MSG = "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
+  const SUPERSCRIPT_MSG =
+    "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
   const show = (v) => JSON.stringify(v);
 
   // Markup other than bare <sub>, <sup>, <b> and their closing tags.
@@ -135,7 +136,10 @@ function makeChecker(t, symbols) {
     if (r.alt && r.type !== "acid") return `alt on a ${r.type} result`;
     if (r.alt2 && r.type !== "covalent") return `alt2 on a ${r.type} result`;
     if ((r.alt || "").includes("<") || (r.alt2 || "").includes("<")) return "markup in alt";
-    if (r.type === "hydrate" && !/ (?:mono|di|tri|tetra|penta|hexa|hepta|octa|nona|deca|[1-9][0-9]+-)hydrate$/.test(r.name))
+    if (
+      r.type === "hydrate" &&
+      !/ (?:mono|di|tri|tetra|penta|hexa|hepta|octa|nona|deca|[1-9][0-9]+-)hydrate$/.test(r.name)
+    )
       return `hydrate name ${show(r.name)}`;
     return stepsProblem(r.steps, Infinity);
   }
@@ -207,7 +211,9 @@ function runProperty(label, arb, runs, seed) {
     const x = out.counterexample ? out.counterexample[0] : inputs[f.i];
     const why = check[f.side](x);
     const cps = [...x].map((c) => "U+" + c.codePointAt(0).toString(16).toUpperCase().padStart(4, "0")).join(" ");
-    reports.push(`${kind}\n    input ${JSON.stringify(x)} (${cps})\n    ${why}\n    first seen as ${JSON.stringify(inputs[f.i])}`);
+    reports.push(
+      `${kind}\n    input ${JSON.stringify(x)} (${cps})\n    ${why}\n    first seen as ${JSON.stringify(inputs[f.i])}`,
+    );
   }
   assert.fail(`${label}: ${failures.length}+ failing inputs; shrunk counterexamples:\n  ${reports.join("\n  ")}`);
 }

@@ -37,7 +37,11 @@ export function copyLauncher(from, dir, name) {
 export function run(file, args, options) {
   return new Promise((resolvePromise) => {
     execFile(file, args, { encoding: "buffer", timeout: 60000, ...options }, (error, stdout, stderr) => {
-      resolvePromise({ status: error ? (error.code ?? error.signal) : 0, stdout: stdout.toString(), stderr: stderr.toString() });
+      resolvePromise({
+        status: error ? (error.code ?? error.signal) : 0,
+        stdout: stdout.toString(),
+        stderr: stderr.toString(),
+      });
     });
   });
 }

@@ -38,7 +38,14 @@ const driver = {
     return c;
   },
   async launch(c, { env = {}, cwd = c.dir, args = [], path = [driver.stubDir] } = {}) {
-    const vars = { XDG_CACHE_HOME: c.cache, HOME: c.home, TMPDIR: c.temp, PATH: path.join(":"), TALLOWMERE_RECORD: c.record, ...env };
+    const vars = {
+      XDG_CACHE_HOME: c.cache,
+      HOME: c.home,
+      TMPDIR: c.temp,
+      PATH: path.join(":"),
+      TALLOWMERE_RECORD: c.record,
+      ...env,
+    };
     for (const k of Object.keys(vars)) if (vars[k] === null) delete vars[k];
     const result = await run(launcher.exe, args, { env: vars, cwd });
     assert.equal(result.status, 0, `exit status ${result.status}`);

@@ -21,7 +21,8 @@ let caseNumber = 0;
 const win = (unixPath) => "Z:" + unixPath.replace(/\//g, "\\");
 
 // The command line that the stand-in opener is given for a page path.
-const opened = (windowsPath) => `rundll32 url.dll,FileProtocolHandler ${/ /.test(windowsPath) ? `"${windowsPath}"` : windowsPath}`;
+const opened = (windowsPath) =>
+  `rundll32 url.dll,FileProtocolHandler ${/ /.test(windowsPath) ? `"${windowsPath}"` : windowsPath}`;
 
 // The runenv command line that starts the launcher with the case's
 // environment; `env` holds overrides (null removes a variable). Absolute
@@ -100,7 +101,11 @@ const driver = {
 
 before(async () => {
   scratch = scratchFolder("tallowmere-wine-");
-  launcher = copyLauncher(requireFile(join(DIST, "Tallowmere.exe"), "run scripts/build"), scratch.dir, "Tallowmere.exe");
+  launcher = copyLauncher(
+    requireFile(join(DIST, "Tallowmere.exe"), "run scripts/build"),
+    scratch.dir,
+    "Tallowmere.exe",
+  );
   runenv = join(scratch.dir, "runenv.exe");
   copyFileSync(requireFile(join(HELPERS, "runenv.exe"), "run scripts/build"), runenv);
   driver.stubDir = join(scratch.dir, "stub");
@@ -133,7 +138,10 @@ after(() => {
 defineScenarios(driver);
 
 test("the executable is a GUI program at most 64 KiB larger than its page", () => {
-  assert.ok(launcher.size <= launcher.page.length + 65536, `${launcher.size} bytes for a ${launcher.page.length}-byte page`);
+  assert.ok(
+    launcher.size <= launcher.page.length + 65536,
+    `${launcher.size} bytes for a ${launcher.page.length}-byte page`,
+  );
   const bytes = readFileSync(launcher.exe);
   const pe = bytes.readUInt32LE(0x3c);
   assert.equal(bytes.readUInt16LE(pe + 24 + 68), 2, "subsystem is not Windows GUI");
@@ -161,7 +169,10 @@ test("forward slashes, doubled separators and '..' in LocalAppData are cleaned",
 
 test("a page path longer than 260 characters still lands at the first path", async () => {
   const c = driver.newCase();
-  c.cache = join(c.dir, ...Array.from({ length: 12 }, (_, i) => `deep-folder-${String(i).padStart(2, "0")}-abcdefghij`));
+  c.cache = join(
+    c.dir,
+    ...Array.from({ length: 12 }, (_, i) => `deep-folder-${String(i).padStart(2, "0")}-abcdefghij`),
+  );
   const path = join(c.cache, "Quorvantelis", "Tallowmere", PAGE_NAME);
   assert.ok(win(path).length > 300);
   const rec = await driver.launchAndRecord(c);
@@ -182,7 +193,9 @@ test("the opener holds no handle of the launcher's own: the caller's output pipe
   let timer;
   const outcome = await Promise.race([
     new Promise((resolve) => child.stdout.on("close", () => resolve("closed"))),
-    new Promise((resolve) => { timer = setTimeout(() => resolve("still open"), 30000); }),
+    new Promise((resolve) => {
+      timer = setTimeout(() => resolve("still open"), 30000);
+    }),
   ]);
   clearTimeout(timer);
   const lines = await recordLines(c.record, 1);
@@ -191,4 +204,3 @@ test("the opener holds no handle of the launcher's own: the caller's output pipe
   assert.equal(outcome, "closed", "the opener kept the caller's output pipe open");
   assertPageAt(driver, c.first);
 });
-

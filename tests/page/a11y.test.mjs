@@ -45,12 +45,14 @@ function reflowFaults(page) {
   return page.evaluate(() => {
     const vw = document.documentElement.clientWidth;
     const faults = [];
-    if (document.documentElement.scrollWidth > vw) faults.push("document is " + document.documentElement.scrollWidth + " px wide");
+    if (document.documentElement.scrollWidth > vw)
+      faults.push("document is " + document.documentElement.scrollWidth + " px wide");
     for (const e of document.querySelectorAll("body *")) {
       if (e.closest("table, script, style, [hidden]") || e.matches(".skip")) continue;
       const r = e.getBoundingClientRect();
       if (r.width === 0 || r.height === 0) continue;
-      if (r.left < -0.5 || r.right > vw + 0.5) faults.push(`${e.tagName.toLowerCase()}.${e.className} spans ${r.left | 0}..${r.right | 0}`);
+      if (r.left < -0.5 || r.right > vw + 0.5)
+        faults.push(`${e.tagName.toLowerCase()}.${e.className} spans ${r.left | 0}..${r.right | 0}`);
       const ox = getComputedStyle(e).overflowX;
       if ((ox === "auto" || ox === "scroll") && e.scrollWidth > e.clientWidth) {
         const cs = getComputedStyle(e);
@@ -75,7 +77,8 @@ async function answerWrong(page) {
 // Answers the rest of the quiz until its score screen.
 async function finishQuiz(page) {
   while ((await page.locator("#qAgain").count()) === 0) {
-    if ((await page.locator("#quizBody .qo:not(:disabled)").count()) > 0) await page.locator("#quizBody .qo").first().click();
+    if ((await page.locator("#quizBody .qo:not(:disabled)").count()) > 0)
+      await page.locator("#quizBody .qo").first().click();
     await page.click("#quizBody .qfb button");
   }
 }
@@ -132,7 +135,9 @@ function focusState(page) {
     const r = e.getBoundingClientRect();
     const hb = head.getBoundingClientRect().bottom;
     const sticky = getComputedStyle(head).position === "sticky";
-    const label = e.id ? "#" + e.id : e.tagName.toLowerCase() + (e.className ? "." + e.className.split(" ").join(".") : "");
+    const label = e.id
+      ? "#" + e.id
+      : e.tagName.toLowerCase() + (e.className ? "." + e.className.split(" ").join(".") : "");
     return {
       label,
       body: e === document.body || e === document.documentElement,
@@ -150,13 +155,22 @@ async function expectFocus(page, what, sel) {
   assert.ok(f.ring, `${what}: no visible focus ring on ${f.label}`);
   assert.ok(!f.hidden, `${what}: ${f.label} is under the sticky header`);
   assert.ok(f.inView, `${what}: ${f.label} is out of view`);
-  if (sel) assert.ok(await page.evaluate((s) => document.activeElement.matches(s), sel), `${what}: focus on ${f.label}, not ${sel}`);
+  if (sel)
+    assert.ok(
+      await page.evaluate((s) => document.activeElement.matches(s), sel),
+      `${what}: focus on ${f.label}, not ${sel}`,
+    );
   return f;
 }
 
 const tabState = (page) =>
   page.evaluate(() =>
-    [...document.querySelectorAll(".tab")].map((b) => [b.dataset.tab, b.classList.contains("on"), b.getAttribute("aria-selected"), b.tabIndex]),
+    [...document.querySelectorAll(".tab")].map((b) => [
+      b.dataset.tab,
+      b.classList.contains("on"),
+      b.getAttribute("aria-selected"),
+      b.tabIndex,
+    ]),
   );
 
 for (const size of [SIZES[0], SIZES[1]]) {
@@ -306,7 +320,16 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   const tabs = tree.filter((n) => n.role === "tab");
   assert.deepEqual(
     tabs.map((t) => [t.name, !!t.selected]),
-    [["Converter", false], ["Ionic", false], ["Covalent", false], ["Acids", true], ["Hydrates", false], ["Flowchart", false], ["Mistakes", false], ["Quiz", false]],
+    [
+      ["Converter", false],
+      ["Ionic", false],
+      ["Covalent", false],
+      ["Acids", true],
+      ["Hydrates", false],
+      ["Flowchart", false],
+      ["Mistakes", false],
+      ["Quiz", false],
+    ],
   );
   assert.ok(tree.some((n) => n.role === "tablist" && n.name === "Sections"));
   // The script object and the fragment switch tabs through the same code.
@@ -318,10 +341,17 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   assert.deepEqual(await selected(), ["Mistakes"]);
   await page.evaluate(() => window.TQ.open("nothing"));
   assert.deepEqual(await selected(), []);
-  assert.deepEqual(await page.$$eval(".tab", (bs) => bs.map((b) => b.tabIndex).filter((t) => t === 0)), [0], "the bar keeps one tab stop");
+  assert.deepEqual(
+    await page.$$eval(".tab", (bs) => bs.map((b) => b.tabIndex).filter((t) => t === 0)),
+    [0],
+    "the bar keeps one tab stop",
+  );
   await page.evaluate(() => window.TQ.open("acids"));
   tree = await axTree(page);
-  assert.deepEqual(tree.filter((n) => n.role === "tabpanel").map((n) => n.name), ["Acids"]);
+  assert.deepEqual(
+    tree.filter((n) => n.role === "tabpanel").map((n) => n.name),
+    ["Acids"],
+  );
   assert.deepEqual(
     tree.filter((n) => n.role === "table").map((n) => n.name),
     ["Common acids"],
@@ -332,7 +362,10 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   await page.click("#dlBtn");
   assert.equal((await menuButton()).expanded, true);
   tree = await axTree(page);
-  assert.ok(tree.some((n) => n.role === "menu") && tree.some((n) => n.role === "menuitem" && n.name.startsWith("Offline version")));
+  assert.ok(
+    tree.some((n) => n.role === "menu") &&
+      tree.some((n) => n.role === "menuitem" && n.name.startsWith("Offline version")),
+  );
   await page.keyboard.press("Escape");
   assert.equal((await menuButton()).expanded, false);
   await page.click("#dlBtn");
@@ -350,8 +383,14 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   }));
   tree = await axTree(page);
   const names = tree.filter((n) => n.role === "button").map((n) => n.name);
-  assert.ok(names.includes(text.ok + " ✓ Right answer") || names.includes(text.ok + "✓ Right answer"), JSON.stringify(names));
-  assert.ok(names.some((n) => n.startsWith(text.bad) && n.endsWith("✗ Your answer")), JSON.stringify(names));
+  assert.ok(
+    names.includes(text.ok + " ✓ Right answer") || names.includes(text.ok + "✓ Right answer"),
+    JSON.stringify(names),
+  );
+  assert.ok(
+    names.some((n) => n.startsWith(text.bad) && n.endsWith("✗ Your answer")),
+    JSON.stringify(names),
+  );
   const question = await page.locator("#quizBody .qq").textContent();
   const options = tree.find((n) => n.role === "group" && n.name === question);
   assert.ok(options, "the options form a group named by the question");

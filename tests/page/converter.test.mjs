@@ -33,7 +33,10 @@ function readOut(id) {
   }));
 }
 const sideState = (side) =>
-  page.evaluate((s) => ({ value: document.getElementById(s + "In").value, out: document.getElementById(s + "Out").innerHTML }), side);
+  page.evaluate(
+    (s) => ({ value: document.getElementById(s + "In").value, out: document.getElementById(s + "Out").innerHTML }),
+    side,
+  );
 
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 
@@ -43,7 +46,13 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
     const [card, card2] = pane.querySelectorAll(":scope > .sec");
     const input = (id) => {
       const e = document.getElementById(id);
-      return [e.type, e.getAttribute("autocomplete"), e.getAttribute("spellcheck"), e.getAttribute("aria-label"), e.hasAttribute("placeholder")];
+      return [
+        e.type,
+        e.getAttribute("autocomplete"),
+        e.getAttribute("spellcheck"),
+        e.getAttribute("aria-label"),
+        e.hasAttribute("placeholder"),
+      ];
     };
     const cols = [...card.querySelectorAll(":scope > .cv > *")];
     return {
@@ -51,11 +60,17 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
       cards: pane.querySelectorAll(":scope > .sec").length,
       h2: card.querySelector(":scope > h2").textContent,
       intro: card.querySelector(":scope > p.muted").textContent,
-      cols: cols.map((c) => [...c.children].map((e) => e.tagName.toLowerCase() + (e.id ? "#" + e.id : "") + (e.className ? "." + e.className : ""))),
+      cols: cols.map((c) =>
+        [...c.children].map(
+          (e) => e.tagName.toLowerCase() + (e.id ? "#" + e.id : "") + (e.className ? "." + e.className : ""),
+        ),
+      ),
       h3: cols.map((c) => c.querySelector("h3").textContent),
       inputs: [input("f2nIn"), input("n2fIn")],
       // The output areas are not live regions; each side's status line speaks for it.
-      live: ["f2nOut", "n2fOut", "f2nCoach", "n2fCoach"].map((id) => document.getElementById(id).getAttribute("aria-live")),
+      live: ["f2nOut", "n2fOut", "f2nCoach", "n2fCoach"].map((id) =>
+        document.getElementById(id).getAttribute("aria-live"),
+      ),
       status: ["f2nSay", "n2fSay"].map((id) => {
         const e = document.getElementById(id);
         const r = e.getBoundingClientRect();
@@ -65,7 +80,9 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
       nChips: [...cols[1].querySelectorAll(".ex > button")].map((b) => [b.dataset.n, b.innerHTML]),
       attrsInDoc: [document.querySelectorAll("[data-f]").length, document.querySelectorAll("[data-n]").length],
       h2b: card2.querySelector("h2").textContent,
-      kinds: [...card2.querySelectorAll("table.kvt tr")].map((tr) => [...tr.children].map((c) => c.tagName.toLowerCase() + ":" + c.innerHTML)),
+      kinds: [...card2.querySelectorAll("table.kvt tr")].map((tr) =>
+        [...tr.children].map((c) => c.tagName.toLowerCase() + ":" + c.innerHTML),
+      ),
       kindsHeadFoot: [card2.querySelector("table").tHead?.rows.length, card2.querySelector("table").tFoot],
     };
   });
@@ -141,7 +158,12 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
       "td:-ide → hydro…ic acid; -ate → …ic acid; -ite → …ous acid",
       "td:HCl hydrochloric acid; H₂SO₄ sulfuric acid; HNO₂ nitrous acid",
     ],
-    ["td:<b>Hydrate</b>", "td:Ionic formula · n H₂O", 'td:Ionic name + Greek prefix + "hydrate"', "td:CuSO₄·5H₂O copper(II) sulfate pentahydrate"],
+    [
+      "td:<b>Hydrate</b>",
+      "td:Ionic formula · n H₂O",
+      'td:Ionic name + Greek prefix + "hydrate"',
+      "td:CuSO₄·5H₂O copper(II) sulfate pentahydrate",
+    ],
   ]);
 });
 
@@ -207,7 +229,13 @@ test("each formula chip fills the input and shows its result; the name side stay
     ["Cu2O", "copper(I) oxide", ionic, 3, []],
     ["Al2(SO4)3", "aluminum sulfate", ionic, 3, []],
     ["(NH4)3PO4", "ammonium phosphate", ionic, 3, []],
-    ["N2O5", "dinitrogen pentoxide", "Covalent (molecular) compound", 3, ["Also correct (IUPAC 2005 form): dinitrogen pentaoxide"]],
+    [
+      "N2O5",
+      "dinitrogen pentoxide",
+      "Covalent (molecular) compound",
+      3,
+      ["Also correct (IUPAC 2005 form): dinitrogen pentaoxide"],
+    ],
     ["CCl4", "carbon tetrachloride", "Covalent (molecular) compound", 3, []],
     ["H2SO4", "sulfuric acid", "Acid", 2, []],
     ["HCl", "hydrochloric acid", "Acid", 3, ["Pure (not in water): hydrogen chloride"]],
@@ -225,7 +253,10 @@ test("each formula chip fills the input and shows its result; the name side stay
       f,
     );
     if (f === "Hg2Cl2") {
-      assert.equal(o.steps[2], "Cation charge must balance: 2 ÷ 1 Hg₂ unit → Hg<sub>2</sub><sup>2+</sup>; mercury(I): mercury(I).");
+      assert.equal(
+        o.steps[2],
+        "Cation charge must balance: 2 ÷ 1 Hg₂ unit → Hg<sub>2</sub><sup>2+</sup>; mercury(I): mercury(I).",
+      );
     }
     assert.deepEqual(await sideState("n2f"), nameSide, `${f} left the name side alone`);
   }
@@ -259,7 +290,10 @@ test("formula-side messages render their markup; an ion gets only the charge mes
   await page.fill("#f2nIn", "Na+");
   const ion = await readOut("#f2nOut");
   assert.deepEqual(ion.parts, ["p.err"]);
-  assert.equal(ion.err, "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.");
+  assert.equal(
+    ion.err,
+    "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.",
+  );
   await page.fill("#f2nIn", "NaCl2");
   assert.equal(
     await page.$eval("#f2nOut p.err", (p) => p.innerHTML),
@@ -288,7 +322,9 @@ test("typed markup is never inserted as markup on either side", async () => {
   await page.waitForTimeout(200);
   const r = await page.evaluate(() => ({
     ran: window.__ran,
-    injected: document.querySelectorAll("#f2nOut img, #f2nOut b, #f2nOut script, #n2fOut img, #n2fOut b, #n2fOut script").length,
+    injected: document.querySelectorAll(
+      "#f2nOut img, #f2nOut b, #f2nOut script, #n2fOut img, #n2fOut b, #n2fOut script",
+    ).length,
   }));
   assert.deepEqual(r, { ran: 0, injected: 0 });
 });
@@ -315,7 +351,8 @@ function typeAll(p, values, fresh) {
         const input = document.getElementById(id + "In");
         const areas = [document.getElementById(id + "Out"), document.getElementById(id + "Coach")];
         const seen = new MutationObserver(() => {});
-        for (const a of areas) seen.observe(a, { subtree: true, childList: true, characterData: true, attributes: true });
+        for (const a of areas)
+          seen.observe(a, { subtree: true, childList: true, characterData: true, attributes: true });
         for (const v of values[id]) {
           if (fresh) for (const a of areas) a.replaceChildren();
           seen.takeRecords();
@@ -334,7 +371,12 @@ function typeAll(p, values, fresh) {
 test("typed key by key, each side updates in place to exactly what a render from scratch gives, and a key that keeps the answer changes nothing", async () => {
   const values = {
     f2n: keyByKey(["Fe2(SO4)3  ", "HCl", "N2O5", "CuSO4.5H2O", "Hg2Cl2", "Na+", "NaCl2", "FeCl3"]),
-    n2f: keyByKey(["dinitrogen pentoxide", "iron(III) oxide", "sodium(I) <b>x</b> &amp;", "copper(II) sulfate pentahydrate"]),
+    n2f: keyByKey([
+      "dinitrogen pentoxide",
+      "iron(III) oxide",
+      "sodium(I) <b>x</b> &amp;",
+      "copper(II) sulfate pentahydrate",
+    ]),
   };
   const ref = await h.open("");
   const want = await typeAll(ref, values, true);
@@ -346,7 +388,11 @@ test("typed key by key, each side updates in place to exactly what a render from
     assert.deepEqual(got[i].html, want[i].html, `${got[i].id} ${JSON.stringify(got[i].v)}`);
     if (i > 0 && got[i].id === got[i - 1].id && want[i].html.join() === want[i - 1].html.join()) {
       unchanged++;
-      assert.equal(got[i].changes, 0, `${got[i].id} ${JSON.stringify(got[i].v)} keeps the answer but changed the document`);
+      assert.equal(
+        got[i].changes,
+        0,
+        `${got[i].id} ${JSON.stringify(got[i].v)} keeps the answer but changed the document`,
+      );
     }
   }
   assert.ok(unchanged > 50, `${unchanged} keys that keep the answer`);
@@ -384,7 +430,11 @@ function listen(p, id) {
     const say = document.getElementById(id);
     window.__said = window.__said || {};
     const said = (window.__said[id] = []);
-    new MutationObserver(() => said.push(say.textContent)).observe(say, { childList: true, characterData: true, subtree: true });
+    new MutationObserver(() => said.push(say.textContent)).observe(say, {
+      childList: true,
+      characterData: true,
+      subtree: true,
+    });
   }, id);
 }
 const said = (p, id) => p.evaluate((id) => window.__said[id], id);
@@ -457,7 +507,9 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
       parts: [...b.children].map((c) => c.tagName.toLowerCase() + (c.className ? "." + c.className : "")),
       text: [...b.children].map((c) => c.textContent),
       height: b.offsetHeight,
-      button: b.querySelector("button") && [b.querySelector("button").type, ...b.querySelector("button").getAttributeNames()].join(" "),
+      button:
+        b.querySelector("button") &&
+        [b.querySelector("button").type, ...b.querySelector("button").getAttributeNames()].join(" "),
     }));
 
   // At start the coach has nothing to say about the examples: both blocks are empty and take no space.
@@ -512,13 +564,21 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   await p.fill("#n2fIn", "iron 3 oxide");
   await p.click("#n2fCoach button");
   assert.deepEqual(
-    await p.evaluate(() => [document.getElementById("n2fIn").value, document.querySelector("#n2fOut .res").innerHTML, document.activeElement.id]),
+    await p.evaluate(() => [
+      document.getElementById("n2fIn").value,
+      document.querySelector("#n2fOut .res").innerHTML,
+      document.activeElement.id,
+    ]),
     ["iron(III) oxide", "Fe<sub>2</sub>O<sub>3</sub>", "n2fIn"],
   );
   await p.fill("#n2fIn", "NaCl");
   await p.click("#n2fCoach button");
   assert.deepEqual(
-    await p.evaluate(() => [document.getElementById("f2nIn").value, document.querySelector("#f2nOut .res").innerHTML, document.activeElement.id]),
+    await p.evaluate(() => [
+      document.getElementById("f2nIn").value,
+      document.querySelector("#f2nOut .res").innerHTML,
+      document.activeElement.id,
+    ]),
     ["NaCl", "sodium chloride", "f2nIn"],
   );
 
@@ -531,7 +591,10 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
     "Typed <b>markup</b> & <img src=x onerror=window.__ran=3> stays text.",
     "Did you mean <b>NaCl</b>?",
   ]);
-  assert.deepEqual(await p.evaluate(() => [window.__ran, document.querySelectorAll("#f2nCoach *").length]), [undefined, 2]);
+  assert.deepEqual(await p.evaluate(() => [window.__ran, document.querySelectorAll("#f2nCoach *").length]), [
+    undefined,
+    2,
+  ]);
 
   await ctx.close();
   rmSync(dir, { recursive: true, force: true });

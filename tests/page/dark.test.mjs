@@ -40,10 +40,13 @@ async function contrast(p, label) {
 // WCAG relative luminance contrast of two computed colours (opaque ones).
 function ratio(a, b) {
   const lum = (c) => {
-    const [r, g, bl] = c.match(/[\d.]+/g).slice(0, 3).map((v) => {
-      const s = v / 255;
-      return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
-    });
+    const [r, g, bl] = c
+      .match(/[\d.]+/g)
+      .slice(0, 3)
+      .map((v) => {
+        const s = v / 255;
+        return s <= 0.04045 ? s / 12.92 : ((s + 0.055) / 1.055) ** 2.4;
+      });
     return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
   };
   const [x, y] = [lum(a), lum(b)].sort((m, n) => n - m);
@@ -109,7 +112,10 @@ test("every state of every tab passes the contrast rules in the dark scheme", as
     // Answer by position until both a right and a wrong answer have been marked and checked.
     const marked = new Set();
     for (let i = 0; i < 10; i++) {
-      await p.locator("#quizBody .qo").nth(i % 3).click();
+      await p
+        .locator("#quizBody .qo")
+        .nth(i % 3)
+        .click();
       const mark = await p.evaluate(() => (document.querySelector("#quizBody .qo.bad") ? "wrong" : "right"));
       if (!marked.has(mark)) await check(`quiz answered ${mark}`);
       // The marking is also told in words, not by colour alone.
@@ -147,7 +153,8 @@ test("input borders and focus rings stand out from their background by at least 
         const e = document.activeElement;
         const s = getComputedStyle(e);
         let bg = "rgba(0, 0, 0, 0)";
-        for (let a = e.parentElement; a && /rgba\(.*, 0\)|transparent/.test(bg); a = a.parentElement) bg = getComputedStyle(a).backgroundColor;
+        for (let a = e.parentElement; a && /rgba\(.*, 0\)|transparent/.test(bg); a = a.parentElement)
+          bg = getComputedStyle(a).backgroundColor;
         return { el: e.id || e.className, style: s.outlineStyle, color: s.outlineColor, bg };
       }),
     );

@@ -74,12 +74,17 @@ test("the page's converters answer exactly as the engine modules do, on the tabl
       [JSON.stringify(inputs), answers.toString()],
     ),
   );
-  assert.equal(inPage.units, inputs.reduce((n, x) => n + x.length, 0), "inputs reached the page unchanged");
+  assert.equal(
+    inPage.units,
+    inputs.reduce((n, x) => n + x.length, 0),
+    "inputs reached the page unchanged",
+  );
   const inNode = answers(inputs, scope);
   const differ = [];
   inputs.forEach((x, i) => {
     ["formulaToName", "nameToFormula"].forEach((fn, side) => {
-      if (inPage.got[i][side] !== inNode[i][side]) differ.push({ x, fn, page: inPage.got[i][side], node: inNode[i][side] });
+      if (inPage.got[i][side] !== inNode[i][side])
+        differ.push({ x, fn, page: inPage.got[i][side], node: inNode[i][side] });
     });
   });
   assert.ok(inputs.length > 9000, `${inputs.length} inputs`);
@@ -103,11 +108,19 @@ test("fHTML's markup of every table formula is already in the browser's own seri
 });
 
 test("markup typed into the converter inputs never becomes markup in the outputs", async () => {
-  const planted = fc.tuple(
-    fc.constantFrom(...bases.formulas, ...bases.names, "sodium(I) chloride", "zinc(II) sulfate", "monosodium chloride"),
-    fc.constantFrom(...MARKUP),
-    fc.nat(40),
-  ).map(([b, m, p]) => b.slice(0, p % (b.length + 1)) + m + b.slice(p % (b.length + 1)));
+  const planted = fc
+    .tuple(
+      fc.constantFrom(
+        ...bases.formulas,
+        ...bases.names,
+        "sodium(I) chloride",
+        "zinc(II) sulfate",
+        "monosodium chloride",
+      ),
+      fc.constantFrom(...MARKUP),
+      fc.nat(40),
+    )
+    .map(([b, m, p]) => b.slice(0, p % (b.length + 1)) + m + b.slice(p % (b.length + 1)));
   const fixed = [
     "sodium(I) <img src=x onerror=alert(1)>",
     "zinc(II) <b>chloride</b>",
@@ -122,7 +135,10 @@ test("markup typed into the converter inputs never becomes markup in the outputs
     const ALLOWED = new Set(["P", "DIV", "SPAN", "OL", "LI", "SUB", "SUP", "B"]);
     const out = [];
     for (const x of JSON.parse(json)) {
-      for (const [inId, outId, fn] of [["f2nIn", "f2nOut", "formulaToName"], ["n2fIn", "n2fOut", "nameToFormula"]]) {
+      for (const [inId, outId, fn] of [
+        ["f2nIn", "f2nOut", "formulaToName"],
+        ["n2fIn", "n2fOut", "nameToFormula"],
+      ]) {
         const input = document.getElementById(inId);
         const area = document.getElementById(outId);
         input.value = x;
@@ -134,7 +150,8 @@ test("markup typed into the converter inputs never becomes markup in the outputs
         const r = window.TQ._t[fn](x);
         if (fn === "nameToFormula" && r && r.err) {
           const p = area.querySelector("p.err");
-          if (!p || p.textContent !== r.err || p.children.length) out.push({ x, outId, err: r.err, shown: p && p.innerHTML });
+          if (!p || p.textContent !== r.err || p.children.length)
+            out.push({ x, outId, err: r.err, shown: p && p.innerHTML });
         }
       }
     }

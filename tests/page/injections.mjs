@@ -40,8 +40,16 @@ export async function inject(names) {
         setTimeout("window.__timer = true");
         setTimeout(() => resolve(window.__timer === true), 50);
       }),
-    fetch: () => fetch("https://tallowmere.invalid/data").then(() => true, () => false),
-    "fetch of the page's own file": () => fetch(location.href).then(() => true, () => false),
+    fetch: () =>
+      fetch("https://tallowmere.invalid/data").then(
+        () => true,
+        () => false,
+      ),
+    "fetch of the page's own file": () =>
+      fetch(location.href).then(
+        () => true,
+        () => false,
+      ),
     image: () => {
       const img = new Image();
       return loads(img, (e) => (e.src = "https://tallowmere.invalid/pixel.png"));

@@ -50,7 +50,8 @@ test("every lesson pane is one card of the building blocks, with its headings", 
           body: [...t.rows].slice(1).every((r) => [...r.cells].every((c) => c.tagName === "TD")),
         })),
         // Static text writes formulas with Unicode characters, never markup.
-        markupOutsideGenerated: [...sec.querySelectorAll("sub, sup")].filter((e) => !e.closest("#preTbl, #acidTbl")).length,
+        markupOutsideGenerated: [...sec.querySelectorAll("sub, sup")].filter((e) => !e.closest("#preTbl, #acidTbl"))
+          .length,
       };
     });
   }, LESSONS);
@@ -151,7 +152,13 @@ test("the covalent, acids and hydrates lessons: fixed tables and memory aids exa
     hydrates: document.querySelector("#pane-hydrates").innerHTML,
   }));
   assert.equal(r.prefixRules, 4);
-  for (const s of ["B, Si, C, Sb, As, P, N, H, Te, Se, S, I, Br, Cl, O, F", "Cl₂O₇", "OF₂", "<b>monoxide</b>", "N₂O₄"]) {
+  for (const s of [
+    "B, Si, C, Sb, As, P, N, H, Te, Se, S, I, Br, Cl, O, F",
+    "Cl₂O₇",
+    "OF₂",
+    "<b>monoxide</b>",
+    "N₂O₄",
+  ]) {
     assert.ok(r.covalent.includes(s), s);
   }
   for (const s of [
@@ -164,15 +171,24 @@ test("the covalent, acids and hydrates lessons: fixed tables and memory aids exa
   }
   assert.ok(r.acidNote.includes("CH₃COOH") && r.acidNote.includes("CH₃COO⁻"), r.acidNote);
   assert.equal(r.hydSteps, 2);
-  for (const s of ["<b>anhydrous</b>", "159.61 + 5 × 18.015 = 249.69 g/mol", "CuSO₄·5H₂O (blue) → CuSO₄ (white) + 5H₂O"]) {
+  for (const s of [
+    "<b>anhydrous</b>",
+    "159.61 + 5 × 18.015 = 249.69 g/mol",
+    "CuSO₄·5H₂O (blue) → CuSO₄ (white) + 5H₂O",
+  ]) {
     assert.ok(r.hydrates.includes(s), s);
   }
 });
 
 test("the flowchart: six question boxes, each followed by its answer box", async () => {
-  const boxes = await page.$$eval("#pane-flow .sec > .flow > *", (es) => es.map((e) => e.className + ":" + e.innerHTML));
+  const boxes = await page.$$eval("#pane-flow .sec > .flow > *", (es) =>
+    es.map((e) => e.className + ":" + e.innerHTML),
+  );
   const qa = [
-    ["1. Is it a common-name compound (H₂O, NH₃, CH₄, H₂O₂, O₃)?", "<b>Yes →</b> use the common name. <b>No →</b> go to 2."],
+    [
+      "1. Is it a common-name compound (H₂O, NH₃, CH₄, H₂O₂, O₃)?",
+      "<b>Yes →</b> use the common name. <b>No →</b> go to 2.",
+    ],
     [
       "2. Does the formula start with H, and is it in water (aq)?",
       "<b>Yes → acid.</b> Anion -ide → hydro…ic acid; -ate → …ic acid; -ite → …ous acid. <b>No →</b> go to 3.",
@@ -202,16 +218,32 @@ test("the mistakes table: every cell, wrong in red, right in bold green", async 
   assert.deepEqual(await rowsOf("#pane-mistakes table.kvt.mist"), [
     th("Wrong", "Right", "Why"),
     td("calcium dichloride (CaCl₂)", "calcium chloride", "No prefixes in ionic names."),
-    td("iron chloride (FeCl₃)", "iron(III) chloride", "Iron has more than one charge, so the Roman numeral is required."),
+    td(
+      "iron chloride (FeCl₃)",
+      "iron(III) chloride",
+      "Iron has more than one charge, so the Roman numeral is required.",
+    ),
     td("sodium(I) chloride", "sodium chloride", "Group 1 metals have only one charge; no numeral."),
-    td("copper(II) oxide for Cu₂O", "copper(I) oxide", "The numeral is the ion charge (+1), not the number of Cu atoms (2)."),
+    td(
+      "copper(II) oxide for Cu₂O",
+      "copper(I) oxide",
+      "The numeral is the ion charge (+1), not the number of Cu atoms (2).",
+    ),
     td("monocarbon dioxide", "carbon dioxide", "No mono- on the first element."),
     td("carbon oxide (CO)", "carbon monoxide", "Covalent names always state the number of the second atom."),
     td("carbon monooxide", "carbon monoxide", '"mono" + "oxide" is always contracted to monoxide.'),
     td('NO₂ for "dinitrogen tetroxide"', "N₂O₄", "Never reduce covalent formulas."),
     td("CaOH₂ for calcium hydroxide", "Ca(OH)₂", "Bracket a polyatomic ion that appears more than once."),
-    td("sulfic acid / hydrosulfuric acid for H₂SO₄", "sulfuric acid", '-ate → -ic with the -ur- root; "hydro-" is only for -ide anions.'),
-    td("chlorous acid for HClO₃", "chloric acid", "ClO₃⁻ is chlorate (-ate → -ic); chlorite ClO₂⁻ gives chlorous acid."),
+    td(
+      "sulfic acid / hydrosulfuric acid for H₂SO₄",
+      "sulfuric acid",
+      '-ate → -ic with the -ur- root; "hydro-" is only for -ide anions.',
+    ),
+    td(
+      "chlorous acid for HClO₃",
+      "chloric acid",
+      "ClO₃⁻ is chlorate (-ate → -ic); chlorite ClO₂⁻ gives chlorous acid.",
+    ),
     td("NH₃Cl for ammonium chloride", "NH₄Cl", "Ammonium is NH₄⁺; ammonia NH₃ is a neutral molecule."),
     td("MgCl for magnesium chloride", "MgCl₂", "Mg²⁺ needs two Cl⁻ to balance the charge."),
     td("HgCl for mercury(I) chloride", "Hg₂Cl₂", "Mercury(I) exists as the Hg₂²⁺ pair; do not reduce."),
@@ -257,13 +289,25 @@ test("the common-acids table lists the 25 kept anions in ion-table order", async
     ["S<sup>2−</sup>", "sulfide", "-ide", "H<sub>2</sub>S", "hydrosulfuric acid"],
     ["CN<sup>−</sup>", "cyanide", "-ide", "HCN", "hydrocyanic acid"],
     ["CH<sub>3</sub>COO<sup>−</sup>", "acetate", "-ate", "CH<sub>3</sub>COOH", "acetic acid"],
-    ["C<sub>2</sub>O<sub>4</sub><sup>2−</sup>", "oxalate", "-ate", "H<sub>2</sub>C<sub>2</sub>O<sub>4</sub>", "oxalic acid"],
+    [
+      "C<sub>2</sub>O<sub>4</sub><sup>2−</sup>",
+      "oxalate",
+      "-ate",
+      "H<sub>2</sub>C<sub>2</sub>O<sub>4</sub>",
+      "oxalic acid",
+    ],
     ["CO<sub>3</sub><sup>2−</sup>", "carbonate", "-ate", "H<sub>2</sub>CO<sub>3</sub>", "carbonic acid"],
     ["NO<sub>3</sub><sup>−</sup>", "nitrate", "-ate", "HNO<sub>3</sub>", "nitric acid"],
     ["NO<sub>2</sub><sup>−</sup>", "nitrite", "-ite", "HNO<sub>2</sub>", "nitrous acid"],
     ["SO<sub>4</sub><sup>2−</sup>", "sulfate", "-ate", "H<sub>2</sub>SO<sub>4</sub>", "sulfuric acid"],
     ["SO<sub>3</sub><sup>2−</sup>", "sulfite", "-ite", "H<sub>2</sub>SO<sub>3</sub>", "sulfurous acid"],
-    ["S<sub>2</sub>O<sub>3</sub><sup>2−</sup>", "thiosulfate", "-ate", "H<sub>2</sub>S<sub>2</sub>O<sub>3</sub>", "thiosulfuric acid"],
+    [
+      "S<sub>2</sub>O<sub>3</sub><sup>2−</sup>",
+      "thiosulfate",
+      "-ate",
+      "H<sub>2</sub>S<sub>2</sub>O<sub>3</sub>",
+      "thiosulfuric acid",
+    ],
     ["PO<sub>4</sub><sup>3−</sup>", "phosphate", "-ate", "H<sub>3</sub>PO<sub>4</sub>", "phosphoric acid"],
     ["ClO<sub>4</sub><sup>−</sup>", "perchlorate", "-ate", "HClO<sub>4</sub>", "perchloric acid"],
     ["ClO<sub>3</sub><sup>−</sup>", "chlorate", "-ate", "HClO<sub>3</sub>", "chloric acid"],
@@ -274,7 +318,13 @@ test("the common-acids table lists the 25 kept anions in ion-table order", async
     ["IO<sub>3</sub><sup>−</sup>", "iodate", "-ate", "HIO<sub>3</sub>", "iodic acid"],
     ["MnO<sub>4</sub><sup>−</sup>", "permanganate", "-ate", "HMnO<sub>4</sub>", "permanganic acid"],
     ["CrO<sub>4</sub><sup>2−</sup>", "chromate", "-ate", "H<sub>2</sub>CrO<sub>4</sub>", "chromic acid"],
-    ["Cr<sub>2</sub>O<sub>7</sub><sup>2−</sup>", "dichromate", "-ate", "H<sub>2</sub>Cr<sub>2</sub>O<sub>7</sub>", "dichromic acid"],
+    [
+      "Cr<sub>2</sub>O<sub>7</sub><sup>2−</sup>",
+      "dichromate",
+      "-ate",
+      "H<sub>2</sub>Cr<sub>2</sub>O<sub>7</sub>",
+      "dichromic acid",
+    ],
   ];
   assert.deepEqual(await rowsOf("#acidTbl"), [
     th("Anion", "Anion ending", "Acid", "Acid name"),
@@ -284,11 +334,21 @@ test("the common-acids table lists the 25 kept anions in ion-table order", async
 
 test("both generated tables are complete at load and unchanged by opening their tabs", async () => {
   assert.deepEqual(atLoad.hidden, [true, true], "filled while their panes were still hidden");
-  assert.match(atLoad.pre, /^<table class="kvt" id="preTbl" aria-labelledby="preTblName"><thead><tr>(<th>[^<]*<\/th>){3}<\/tr><\/thead><tbody>(<tr>.*?<\/tr>){10}<\/tbody><\/table>$/);
-  assert.match(atLoad.acid, /^<table class="kvt" id="acidTbl" aria-labelledby="acidTblName"><thead><tr>(<th>[^<]*<\/th>){4}<\/tr><\/thead><tbody>(<tr>.*?<\/tr>){25}<\/tbody><\/table>$/);
-  for (const key of ["covalent", "acids", "convert", "acids", "covalent", "acids"]) await page.click(`.tab[data-tab="${key}"]`);
+  assert.match(
+    atLoad.pre,
+    /^<table class="kvt" id="preTbl" aria-labelledby="preTblName"><thead><tr>(<th>[^<]*<\/th>){3}<\/tr><\/thead><tbody>(<tr>.*?<\/tr>){10}<\/tbody><\/table>$/,
+  );
+  assert.match(
+    atLoad.acid,
+    /^<table class="kvt" id="acidTbl" aria-labelledby="acidTblName"><thead><tr>(<th>[^<]*<\/th>){4}<\/tr><\/thead><tbody>(<tr>.*?<\/tr>){25}<\/tbody><\/table>$/,
+  );
+  for (const key of ["covalent", "acids", "convert", "acids", "covalent", "acids"])
+    await page.click(`.tab[data-tab="${key}"]`);
   await page.evaluate(() => window.TQ.open("covalent"));
-  const now = await page.evaluate(() => [document.getElementById("preTbl").outerHTML, document.getElementById("acidTbl").outerHTML]);
+  const now = await page.evaluate(() => [
+    document.getElementById("preTbl").outerHTML,
+    document.getElementById("acidTbl").outerHTML,
+  ]);
   assert.deepEqual(now, [atLoad.pre, atLoad.acid]);
 });
 
@@ -302,7 +362,11 @@ test("screenshots of every tab at 1280 px and 375 px", async () => {
       await p.click(`.tab[data-tab="${key}"]`);
       await p.screenshot({ path: join(SHOTS, `${key}-${width}.png`), fullPage: true });
       // Nothing may stick out of the page sideways (wide tables scroll inside their card).
-      assert.equal(await p.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth), true, `${key} at ${width}`);
+      assert.equal(
+        await p.evaluate(() => document.documentElement.scrollWidth <= window.innerWidth),
+        true,
+        `${key} at ${width}`,
+      );
     }
     await p.context().close();
   }

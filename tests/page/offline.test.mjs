@@ -122,7 +122,10 @@ test("the offline copy: one download, the page as delivered, and it saves itself
   assert.deepEqual(await tabOn(live.p), ["convert"]);
   assert.notEqual(await live.p.evaluate(() => document.querySelector("#f2nOut").innerHTML), "");
   await live.p.click('.tab[data-tab="quiz"]');
-  assert.match(await live.p.evaluate(() => document.querySelector("#quizBody p.muted").textContent), /^Question 1 of 10/);
+  assert.match(
+    await live.p.evaluate(() => document.querySelector("#quizBody p.muted").textContent),
+    /^Question 1 of 10/,
+  );
   const second = await save(live.p);
   assert.equal(second.name, "QVR_Tallowmere_Offline.html");
   assert.equal(second.text, first.text);
@@ -138,14 +141,42 @@ test("TQ: exactly _t, open and coach; _t holds the ten live members in order", a
     kinds: Object.values(TQ._t).map((v) => (Array.isArray(v) ? "list" : typeof v)),
     open: typeof TQ.open,
     coach: [TQ.coach("formula", "nacl"), TQ.coach("name", "calcium dichloride"), TQ.coach("formula", "NaCl")],
-    ionic: TQ._t.ionicFormula(TQ._t.CATS.find((c) => c.f === "Al"), TQ._t.ANS.find((a) => a.f === "SO4")),
+    ionic: TQ._t.ionicFormula(
+      TQ._t.CATS.find((c) => c.f === "Al"),
+      TQ._t.ANS.find((a) => a.f === "SO4"),
+    ),
     acid: TQ._t.acidOf(TQ._t.ANS.find((a) => a.f === "Cl")),
   }));
   assert.deepEqual(shape.tq, ["_t", "open", "coach"]);
-  assert.deepEqual(shape.t, ["formulaToName", "nameToFormula", "item", "COV", "ACIDS", "QG", "acidOf", "ANS", "CATS", "ionicFormula"]);
-  assert.deepEqual(shape.kinds, ["function", "function", "function", "list", "list", "list", "function", "list", "list", "function"]);
+  assert.deepEqual(shape.t, [
+    "formulaToName",
+    "nameToFormula",
+    "item",
+    "COV",
+    "ACIDS",
+    "QG",
+    "acidOf",
+    "ANS",
+    "CATS",
+    "ionicFormula",
+  ]);
+  assert.deepEqual(shape.kinds, [
+    "function",
+    "function",
+    "function",
+    "list",
+    "list",
+    "list",
+    "function",
+    "list",
+    "list",
+    "function",
+  ]);
   assert.equal(shape.open, "function");
-  assert.deepEqual(shape.coach.map((c) => c && c.suggest), ["NaCl", "calcium chloride", null]);
+  assert.deepEqual(
+    shape.coach.map((c) => c && c.suggest),
+    ["NaCl", "calcium chloride", null],
+  );
   assert.deepEqual(shape.ionic, { f: "Al2(SO4)3", nc: 2, na: 3 });
   assert.deepEqual(shape.acid, { f: "HCl", name: "hydrochloric acid" });
 
@@ -186,14 +217,19 @@ test("TQ.open switches the pane without touching the address or history", async 
   assert.deepEqual(after, { ...before, on: ["hydrates"], shown: ["pane-hydrates"] });
   // Opening the Quiz tab this way builds the first quiz, as a tab click does.
   await p.evaluate(() => TQ.open("quiz"));
-  assert.match(await p.evaluate(() => document.querySelector("#quizBody p.muted").textContent), /^Question 1 of 10 · Score 0$/);
+  assert.match(
+    await p.evaluate(() => document.querySelector("#quizBody p.muted").textContent),
+    /^Question 1 of 10 · Score 0$/,
+  );
   await p.context().close();
 });
 
 test("only __SRC__ and TQ reach the window", async () => {
   const p = await h.open();
   const keys = await p.evaluate(() => Object.keys(window));
-  const src = await p.evaluate(() => typeof window.__SRC__ === "string" && window.__SRC__.startsWith('<html lang="en">'));
+  const src = await p.evaluate(
+    () => typeof window.__SRC__ === "string" && window.__SRC__.startsWith('<html lang="en">'),
+  );
   await p.context().close();
   const blankFile = join(dir, "blank.html");
   writeFileSync(blankFile, "<!DOCTYPE html>\n<title>blank</title>\n");
@@ -217,7 +253,10 @@ test("_t.formulaToName gives what the converter shows for CuSO4.5H2O", async () 
     const out = document.querySelector("#f2nOut");
     const r = TQ._t.formulaToName("CuSO4.5H2O");
     return {
-      shown: { name: out.querySelector(".res").innerHTML, steps: [...out.querySelectorAll("ol.steps > li")].map((li) => li.innerHTML) },
+      shown: {
+        name: out.querySelector(".res").innerHTML,
+        steps: [...out.querySelectorAll("ol.steps > li")].map((li) => li.innerHTML),
+      },
       want: { name: norm(r.name), steps: r.steps.map(norm), type: r.type },
     };
   });

@@ -54,7 +54,9 @@ test("the policy allows no request and names each of the page's script and style
     scripts: [...document.scripts].map((s) => s.textContent),
     styles: [...document.querySelectorAll("style")].map((s) => s.textContent),
     styleAttrs: document.querySelectorAll("[style]").length,
-    handlers: [...document.querySelectorAll("*")].flatMap((e) => e.getAttributeNames().filter((n) => n.startsWith("on"))),
+    handlers: [...document.querySelectorAll("*")].flatMap((e) =>
+      e.getAttributeNames().filter((n) => n.startsWith("on")),
+    ),
   }));
   await p.context().close();
 
@@ -80,7 +82,8 @@ test("the policy allows no request and names each of the page's script and style
 });
 
 test("the build puts the policy first in the head and refuses what it could not allow", () => {
-  const page = "<!DOCTYPE html>\n<html>\n<head>\n<style>\np{}\n</style>\n</head>\n<body>\n<script>\nx()\n</script>\n</body>\n</html>";
+  const page =
+    "<!DOCTYPE html>\n<html>\n<head>\n<style>\np{}\n</style>\n</head>\n<body>\n<script>\nx()\n</script>\n</body>\n</html>";
   const out = withPolicy(page);
   assert.equal(
     out.split("\n")[3],
@@ -110,7 +113,9 @@ const DIRECTIVE = {
 };
 
 const injectAll = (p) => p.evaluate(inject, Object.keys(DIRECTIVE));
-const expected = Object.fromEntries(Object.entries(DIRECTIVE).map(([n, d]) => [n, { through: false, directives: [d] }]));
+const expected = Object.fromEntries(
+  Object.entries(DIRECTIVE).map(([n, d]) => [n, { through: false, directives: [d] }]),
+);
 
 test("scripts, requests, images and styles injected at run time are blocked, each with a violation event", async () => {
   const { p } = await openWatched(PAGE_URL + "#quiz");
@@ -147,7 +152,9 @@ test("the page's own behaviour raises no violation, and its offline copy enforce
     tables: [document.querySelector("#preTbl").rows.length, document.querySelector("#acidTbl").rows.length > 1],
     converted: document.querySelector("#f2nOut .res")?.textContent,
   }));
-  const shipped = readFileSync(new URL(PAGE_URL), "utf8").match(/http-equiv="Content-Security-Policy" content="([^"]*)"/)[1];
+  const shipped = readFileSync(new URL(PAGE_URL), "utf8").match(
+    /http-equiv="Content-Security-Policy" content="([^"]*)"/,
+  )[1];
   assert.equal(state.policy, shipped);
   assert.deepEqual(state.tables, [11, true]);
   assert.equal(state.converted, "iron(III) sulfate");

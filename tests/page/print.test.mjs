@@ -104,7 +104,10 @@ test("every tab prints its content alone on A4 and Letter, headings repeated, no
       for (const gone of ["Download", "Ortavell", "Quorvantelis", "Flowchart Mistakes Quiz", "Names follow current"]) {
         assert.equal(indexOfRun(all, words(gone)), -1, `${label}: ${gone}`);
       }
-      assert.ok(pages.every((ws) => ws.length > 0), `${label}: no empty page`);
+      assert.ok(
+        pages.every((ws) => ws.length > 0),
+        `${label}: no empty page`,
+      );
       const pageOf = pagesOfBlocks(pages, marked[tab].blocks, label);
       // Each table's heading row is printed above its rows on every page it reaches.
       for (const t of marked[tab].tables) {
@@ -117,7 +120,10 @@ test("every tab prints its content alone on A4 and Letter, headings repeated, no
       }
       // Nothing of the other panes.
       const others = TABS.filter((k) => k !== tab).flatMap((k) => marked[k].blocks);
-      assert.ok(others.every((n) => !all.includes(`QS${n}`)), `${label}: other panes`);
+      assert.ok(
+        others.every((n) => !all.includes(`QS${n}`)),
+        `${label}: other panes`,
+      );
     }
     await p.context().close();
   }
@@ -227,7 +233,11 @@ test("Print worksheet prints the quiz on screen with room to answer, then the an
     });
     assert.equal(sheet, 20, "ten questions and ten answers");
     const pages = await printed(p, format);
-    const pageOf = pagesOfBlocks(pages, Array.from({ length: 20 }, (_, i) => i + 1), format);
+    const pageOf = pagesOfBlocks(
+      pages,
+      Array.from({ length: 20 }, (_, i) => i + 1),
+      format,
+    );
     const keyPage = pages.findIndex((ws) => ws[0] === "Answer" && ws[1] === "key") + 1;
     assert.ok(keyPage > 1, "the key starts a page");
     for (let n = 1; n <= 10; n++) assert.ok(pageOf[n] < keyPage && pageOf[n + 10] >= keyPage, `question ${n}`);
@@ -252,7 +262,9 @@ test("Print worksheet prints the quiz on screen with room to answer, then the an
     }
     const text = printedText(pages);
     for (const [i, q] of played.entries()) {
-      const question = squash(`QS${i + 1} ${q.q} ${q.o.map((o, k) => `${"abcd"[k]}. ${o}`).join(" ")} Answer: QE${i + 1}`);
+      const question = squash(
+        `QS${i + 1} ${q.q} ${q.o.map((o, k) => `${"abcd"[k]}. ${o}`).join(" ")} Answer: QE${i + 1}`,
+      );
       assert.ok(text.includes(question), `question ${i + 1}: ${question}`);
       const key = squash(`QS${i + 11} ${"abcd"[q.o.indexOf(q.a)]}) ${q.a} ${q.why} QE${i + 11}`);
       assert.ok(text.includes(key), `answer ${i + 1}: ${key}`);

@@ -81,10 +81,36 @@ const CORE_CATIONS =
     " ",
   );
 const CORE_ANIONS = [
-  "fluoride", "chloride", "bromide", "iodide", "oxide", "sulfide", "nitride", "hydroxide", "cyanide",
-  "thiocyanate", "acetate", "oxalate", "carbonate", "hydrogen carbonate", "nitrate", "nitrite", "sulfate",
-  "hydrogen sulfate", "sulfite", "thiosulfate", "phosphate", "hydrogen phosphate", "dihydrogen phosphate",
-  "perchlorate", "chlorate", "chlorite", "hypochlorite", "permanganate", "chromate", "dichromate",
+  "fluoride",
+  "chloride",
+  "bromide",
+  "iodide",
+  "oxide",
+  "sulfide",
+  "nitride",
+  "hydroxide",
+  "cyanide",
+  "thiocyanate",
+  "acetate",
+  "oxalate",
+  "carbonate",
+  "hydrogen carbonate",
+  "nitrate",
+  "nitrite",
+  "sulfate",
+  "hydrogen sulfate",
+  "sulfite",
+  "thiosulfate",
+  "phosphate",
+  "hydrogen phosphate",
+  "dihydrogen phosphate",
+  "perchlorate",
+  "chlorate",
+  "chlorite",
+  "hypochlorite",
+  "permanganate",
+  "chromate",
+  "dichromate",
 ];
 
 const pairs = (list) => list.map(({ f, name }) => [f, name]);
@@ -175,7 +201,8 @@ test("item(): kinds 2/5 ionic, 1/5 each other; ionic items pair every core catio
   assert.deepEqual(res.bad, []);
   // 5000 draws: a standard deviation below 0.007 for each share.
   assert.ok(Math.abs(res.count.ionic - 0.4) < 0.04, JSON.stringify(res.count));
-  for (const k of ["covalent", "acid", "hydrate"]) assert.ok(Math.abs(res.count[k] - 0.2) < 0.035, JSON.stringify(res.count));
+  for (const k of ["covalent", "acid", "hydrate"])
+    assert.ok(Math.abs(res.count[k] - 0.2) < 0.035, JSON.stringify(res.count));
   assert.deepEqual(res.cats.sort(), [...CORE_CATIONS].sort());
   assert.deepEqual(res.ans.sort(), [...CORE_ANIONS].sort());
 });
@@ -270,14 +297,18 @@ test("generator invariants over many draws: texts, options, answers and explanat
   // name/formula questions: at most four options, almost always four
   for (const g of [0, 1]) {
     const c = res.counts[g];
-    assert.ok(Object.keys(c).every((n) => n >= 1 && n <= 4), JSON.stringify(c));
+    assert.ok(
+      Object.keys(c).every((n) => n >= 1 && n <= 4),
+      JSON.stringify(c),
+    );
     assert.ok((c[4] || 0) > 380, JSON.stringify(c));
   }
   assert.deepEqual(res.counts[2], { 4: 400 });
   assert.deepEqual(res.counts[3], { 3: 400 });
   // Every formula shown is the engine's display formula of its text.
-  const want = engineEval(["fHTML"], ({ fHTML }, list) =>
-    list.map((d) => fHTML(d.replace(/<\/?sub>/g, ""))),
+  const want = engineEval(
+    ["fHTML"],
+    ({ fHTML }, list) => list.map((d) => fHTML(d.replace(/<\/?sub>/g, ""))),
     res.formulas,
   );
   assert.deepEqual(res.formulas, want);
@@ -299,7 +330,12 @@ test("covalent-name questions for CO, P4O10 and N2O offer exactly the look-alike
       assert.ok(q.o.includes(q.a));
       for (const o of q.o) if (o !== q.a) seen.add(o);
       if (n === 0) {
-        assert.equal(q.q, "Which is the correct name for " + { CO: "CO", P4O10: "P<sub>4</sub>O<sub>10</sub>", N2O: "N<sub>2</sub>O" }[f] + "?");
+        assert.equal(
+          q.q,
+          "Which is the correct name for " +
+            { CO: "CO", P4O10: "P<sub>4</sub>O<sub>10</sub>", N2O: "N<sub>2</sub>O" }[f] +
+            "?",
+        );
         assert.equal(q.why, await stepsOf("formulaToName", f));
         assert.notEqual(q.why, "");
       }
@@ -310,10 +346,30 @@ test("covalent-name questions for CO, P4O10 and N2O offer exactly the look-alike
 
 test("acid questions: three look-alike names and the rule of the anion's ending", async () => {
   const cases = [
-    ["HCl", "HCl", ["hydrochloric acid", "chloric acid", "hydrochlorous acid"], "It comes from the chloride ion: -ide → hydro…ic acid."],
-    ["HNO2", "HNO<sub>2</sub>", ["nitrous acid", "hydronitrous acid", "nitric acid"], "It comes from the nitrite ion: -ite → -ous acid."],
-    ["HClO", "HClO", ["hypochlorous acid", "hydrohypochlorous acid", "hypochloric acid"], "It comes from the hypochlorite ion: -ite → -ous acid."],
-    ["H2SO4", "H<sub>2</sub>SO<sub>4</sub>", ["sulfuric acid", "hydrosulfuric acid", "sulfurous acid"], "It comes from the sulfate ion: -ate → -ic acid."],
+    [
+      "HCl",
+      "HCl",
+      ["hydrochloric acid", "chloric acid", "hydrochlorous acid"],
+      "It comes from the chloride ion: -ide → hydro…ic acid.",
+    ],
+    [
+      "HNO2",
+      "HNO<sub>2</sub>",
+      ["nitrous acid", "hydronitrous acid", "nitric acid"],
+      "It comes from the nitrite ion: -ite → -ous acid.",
+    ],
+    [
+      "HClO",
+      "HClO",
+      ["hypochlorous acid", "hydrohypochlorous acid", "hypochloric acid"],
+      "It comes from the hypochlorite ion: -ite → -ous acid.",
+    ],
+    [
+      "H2SO4",
+      "H<sub>2</sub>SO<sub>4</sub>",
+      ["sulfuric acid", "hydrosulfuric acid", "sulfurous acid"],
+      "It comes from the sulfate ion: -ate → -ic acid.",
+    ],
   ];
   for (const [f, shown, opts, why] of cases) {
     const i = ACIDS.findIndex((a) => a[0] === f);
@@ -335,7 +391,11 @@ test("name and formula questions: hydrate display, explanations, and the wrong-a
   assert.match(steps.at(-1), /hydrate/);
 
   // Generator 2 on an ionic name: the explanation is nameToFormula's.
-  const q2 = await scripted(1, [0, pick(CORE_CATIONS.indexOf("copper(II)"), 23), pick(CORE_ANIONS.indexOf("sulfate"), 30)]);
+  const q2 = await scripted(1, [
+    0,
+    pick(CORE_CATIONS.indexOf("copper(II)"), 23),
+    pick(CORE_ANIONS.indexOf("sulfate"), 30),
+  ]);
   assert.equal(q2.q, "What is the formula of copper(II) sulfate?");
   assert.equal(q2.a, "CuSO<sub>4</sub>");
   assert.equal(q2.why, await stepsOf("nameToFormula", "copper(II) sulfate"));
@@ -343,8 +403,12 @@ test("name and formula questions: hydrate display, explanations, and the wrong-a
 
   // Twelve extra draws that all repeat the right answer, then draws that would
   // bring other hydrates: the pool stops after twelve, the answer stands alone.
-  const same = Array(13).fill([0.9, pick(0, 6)]).flat();
-  const later = Array(40).fill([0.9, pick(3, 6)]).flat();
+  const same = Array(13)
+    .fill([0.9, pick(0, 6)])
+    .flat();
+  const later = Array(40)
+    .fill([0.9, pick(3, 6)])
+    .flat();
   for (const g of [0, 1]) {
     const q = await scripted(g, [...same, ...later]);
     assert.deepEqual(q.o, [q.a], `generator ${g + 1}`);
@@ -352,7 +416,13 @@ test("name and formula questions: hydrate display, explanations, and the wrong-a
 
   // Six wrong answers of two kinds collected in the first six draws, then draws
   // that would bring a third: the pool stops at six and offers the two once each.
-  const six = [0.9, pick(0, 6), ...Array(3).fill([0.9, pick(1, 6), 0.9, pick(2, 6)]).flat()];
+  const six = [
+    0.9,
+    pick(0, 6),
+    ...Array(3)
+      .fill([0.9, pick(1, 6), 0.9, pick(2, 6)])
+      .flat(),
+  ];
   const q = await scripted(0, [...six, ...later]);
   assert.deepEqual([...q.o].sort(), [HYDRATES[0][1], HYDRATES[1][1], HYDRATES[2][1]].sort());
   const qf = await scripted(1, [...six, ...later]);
@@ -395,7 +465,14 @@ function view(p) {
         bad: b.classList.contains("bad"),
         disabled: b.disabled,
       })),
-      fb: fb && [...fb.children].map((e) => ({ tag: e.tagName.toLowerCase(), cls: e.className, html: e.innerHTML, text: e.textContent })),
+      fb:
+        fb &&
+        [...fb.children].map((e) => ({
+          tag: e.tagName.toLowerCase(),
+          cls: e.className,
+          html: e.innerHTML,
+          text: e.textContent,
+        })),
       h3: body.querySelector("h3:not(.qq)")?.textContent,
       again: body.querySelector("button#qAgain.btn.pri")?.textContent,
     };
@@ -416,7 +493,7 @@ test("the Quiz tab: no quiz at load, built on first opening, kept on reopening",
       order: [...card.children].map((e) => e.className || e.id),
     };
   });
-  assert.deepEqual(pane.row, ['<h2>Self-check quiz</h2>', '<button id="quizNew" class="btn">New quiz</button>']);
+  assert.deepEqual(pane.row, ["<h2>Self-check quiz</h2>", '<button id="quizNew" class="btn">New quiz</button>']);
   assert.equal(pane.body, '<div id="quizBody"></div>');
   assert.deepEqual(pane.order, ["ptitle", "quizBody", "qprint"]);
 
@@ -463,12 +540,18 @@ test("a whole quiz through the page: marking, feedback, progress, score, a run a
     right.push(ok[0]);
     const hit = ok[0] === 0;
     if (hit) score++;
-    assert.deepEqual(after.opts.map((o) => o.bad), after.opts.map((o, i) => !hit && i === 0));
+    assert.deepEqual(
+      after.opts.map((o) => o.bad),
+      after.opts.map((o, i) => !hit && i === 0),
+    );
     assert.equal(after.fb.length, 2);
     assert.equal(after.fb[0].tag, "p");
     assert.equal(after.fb[0].cls, hit ? "okt" : "badt");
     assert.ok(after.fb[0].html.startsWith(hit ? "<b>Correct.</b> " : "<b>Not quite.</b> "), after.fb[0].html);
-    assert.deepEqual([after.fb[1].tag, after.fb[1].cls, after.fb[1].text], ["button", "btn pri", n < 10 ? "Next question →" : "See score"]);
+    assert.deepEqual(
+      [after.fb[1].tag, after.fb[1].cls, after.fb[1].text],
+      ["button", "btn pri", n < 10 ? "Next question →" : "See score"],
+    );
     // Clicks on the disabled options change nothing.
     for (let i = 0; i < after.opts.length; i++) await option(p, i).click({ force: true });
     assert.equal((await view(p)).html, after.html);

@@ -32,7 +32,7 @@ function navState(page) {
 
 test("the file is one UTF-8 document with LF line ends, doctype first, </html> last", () => {
   const src = pageSource();
-  assert.ok(src.startsWith("<!DOCTYPE html>\n<html lang=\"en\">"));
+  assert.ok(src.startsWith('<!DOCTYPE html>\n<html lang="en">'));
   assert.ok(src.endsWith("</html>"), "ends with </html> and no line feed");
   assert.ok(!src.includes("\r"));
   assert.notEqual(src.charCodeAt(0), 0xfeff);
@@ -45,14 +45,23 @@ test("the file is one UTF-8 document with LF line ends, doctype first, </html> l
 test("head: content security policy, charset, viewport, title, description, one style element", async () => {
   const page = await h.open();
   const head = await page.evaluate(() => ({
-    children: [...document.head.children].map((e) => e.tagName.toLowerCase() + (e.name ? ":" + e.name : "") + (e.httpEquiv ? ":" + e.httpEquiv : "")),
+    children: [...document.head.children].map(
+      (e) => e.tagName.toLowerCase() + (e.name ? ":" + e.name : "") + (e.httpEquiv ? ":" + e.httpEquiv : ""),
+    ),
     charset: document.characterSet,
     viewport: document.querySelector('meta[name="viewport"]').content,
     title: document.title,
     description: document.querySelector('meta[name="description"]').content,
     lang: document.documentElement.lang,
   }));
-  assert.deepEqual(head.children, ["meta:Content-Security-Policy", "meta", "meta:viewport", "title", "meta:description", "style"]);
+  assert.deepEqual(head.children, [
+    "meta:Content-Security-Policy",
+    "meta",
+    "meta:viewport",
+    "title",
+    "meta:description",
+    "style",
+  ]);
   assert.equal(head.charset, "UTF-8");
   assert.equal(head.viewport, "width=device-width, initial-scale=1");
   assert.equal(head.title, "Ortavell · Tallowmere (Nomenclature) | Quorvantelis Education");
@@ -75,7 +84,12 @@ test("body: header, tab bar, download menu, eight panes, footer, two scripts", a
       nav: [hw.querySelector("nav").className, hw.querySelector("nav").getAttribute("aria-label")],
       tabs: [...hw.querySelectorAll("nav > button")].map((b) => [b.className, b.dataset.tab, b.textContent]),
       dl: hw.querySelector("div.dl").innerHTML.replace(/\n/g, ""),
-      panes: [...document.querySelectorAll("main > section")].map((s) => [s.className, s.id, s.hidden, s.querySelector(":scope > div.sec") !== null]),
+      panes: [...document.querySelectorAll("main > section")].map((s) => [
+        s.className,
+        s.id,
+        s.hidden,
+        s.querySelector(":scope > div.sec") !== null,
+      ]),
       footer: document.querySelector("footer").innerHTML.replace(/\n/g, ""),
     };
   });
@@ -123,7 +137,14 @@ test("style: colour tokens, font stack and a sample of rules", async () => {
       tokens: cs(root, "--ink", "--mut", "--line", "--bg", "--pri", "--pri2"),
       font: cs(root, "font-family")[0],
       body: cs(document.body, "margin-top", "background-color", "color", "font-size", "line-height", "overflow-x"),
-      header: cs(document.querySelector("header.top"), "position", "top", "z-index", "background-color", "border-bottom-width"),
+      header: cs(
+        document.querySelector("header.top"),
+        "position",
+        "top",
+        "z-index",
+        "background-color",
+        "border-bottom-width",
+      ),
       tabOn: cs(document.querySelector(".tab.on"), "background-color", "color", "font-weight"),
       tab: cs(document.querySelector(".tab:not(.on)"), "color", "font-size", "white-space", "padding-left"),
       pri: cs(document.querySelector("#dlBtn"), "background-color", "color", "border-radius"),
@@ -178,7 +199,8 @@ async function headerAt(width) {
       navFlexGrow: cs("nav.tabs", "flex-grow"),
       dlNoWrap: cs("#dlBtn", "white-space"),
       // Side by side, whether or not the tabs take a second line in their bar.
-      oneRow: nav.left >= h1.right && box("#dlBtn").left >= nav.right && nav.top < h1.bottom && box("#dlBtn").top < h1.bottom,
+      oneRow:
+        nav.left >= h1.right && box("#dlBtn").left >= nav.right && nav.top < h1.bottom && box("#dlBtn").top < h1.bottom,
     };
   });
   await page.context().close();

@@ -27,7 +27,9 @@ test("the page is valid HTML", async () => {
   const config = JSON.parse(readFileSync(resolve(ROOT, ".htmlvalidate.json"), "utf8"));
   const htmlvalidate = new HtmlValidate(config);
   const report = await htmlvalidate.validateString(pageSource(), PAGE_PATH);
-  const messages = report.results.flatMap((r) => r.messages.map((m) => `${m.line}:${m.column} ${m.ruleId} ${m.message}`));
+  const messages = report.results.flatMap((r) =>
+    r.messages.map((m) => `${m.line}:${m.column} ${m.ruleId} ${m.message}`),
+  );
   assert.deepEqual(messages, []);
 });
 
@@ -36,7 +38,10 @@ test("the delivered script blocks: data constants, then the capture and one priv
   // Both parse as classic scripts.
   new Script(data);
   new Script(app);
-  assert.deepEqual([...data.matchAll(/^(const|let|var|function|class)\s+([\w$]+)/gm)].map((m) => m[2]), ["ELS", "IONS"]);
+  assert.deepEqual(
+    [...data.matchAll(/^(const|let|var|function|class)\s+([\w$]+)/gm)].map((m) => m[2]),
+    ["ELS", "IONS"],
+  );
   assert.doesNotMatch(data + app, /^\s*(import|export)\b/m);
   const opening = 'window.__SRC__ = document.documentElement.outerHTML;\n(function () {\n"use strict";\n';
   assert.ok(app.replace(/^(\/\/.*\n)*/, "").startsWith(opening), "the capture comes first, then the private scope");
