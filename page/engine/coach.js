@@ -3,8 +3,10 @@
 // sentence and, where the intended input is unambiguous, offers the
 // corrected input. Pure: nothing is kept between calls.
 //
-// coach(side, text): side is "formula" or "name". Returns nothing when there
-// is nothing to say, or { hint, suggest?, other? }: `hint` one plain-text
+// coach(side, text, answer?): side is "formula" or "name"; answer, when
+// given, is what the engine already answered for text on that side
+// (formulaToName or nameToFormula), so the coach need not convert it again.
+// Returns nothing when there is nothing to say, or { hint, suggest?, other? }: `hint` one plain-text
 // sentence; `suggest` the corrected input, which converts on the same side,
 // or with `other: true` a value for the other side's input.
 //
@@ -405,11 +407,12 @@ function cationPart(s) {
   return [m[1], m[2] ? Number(m[2]) : 1];
 }
 
-function coachFormula(text) {
-  const r = formulaToName(text);
+function coachFormula(text, answer) {
+  const r = answer === undefined ? formulaToName(text) : answer;
+  if (r == null) return null;
+  const ok = r.err === undefined;
   const t = compactFormula(text);
-  const ok = r != null && r.err === undefined;
-  if (r == null || (ok && !looksOrganic(t) && !POLYF.has(t))) return null;
+  if (ok && !looksOrganic(t) && !POLYF.has(t)) return null;
   if (CHARGE_SIGN.test(text)) return null;
   for (const [name, read] of FORMULA_READINGS) {
     if (ok && !ON_SUCCESS.has(name)) continue;
@@ -569,16 +572,22 @@ function examReading(f) {
 
 // Every word a name may hold: element names, with and without a Greek prefix,
 // the words of the ion names, the -ide roots with prefixes, the hydrate words
-// and the words of acid names.
-const NAME_WORDS = new Set(["acid", "hydrogen", "hydrate"]);
-for (const el of ELN.keys()) for (const p of PRE) NAME_WORDS.add(p + el);
-for (const ion of [...ANS, ...CATS])
-  for (const w of bare(ion.n).toLowerCase().split(/[ (]/)) NAME_WORDS.add(w.replace(/\).*$/, ""));
-for (const root of IDE.values()) for (const p of PRE) (NAME_WORDS.add(p + root), NAME_WORDS.add(shortPrefix(p) + root));
-for (const p of PRE) NAME_WORDS.add(p + "hydrate");
-for (const a of ANS) {
-  const acid = acidOf(a);
-  if (acid) for (const w of acid.name.split(" ")) NAME_WORDS.add(w);
+// and the words of acid names. Built the first time a misspelling is looked at.
+let NAME_WORDS = null;
+function nameWords() {
+  if (NAME_WORDS) return NAME_WORDS;
+  const words = new Set(["acid", "hydrogen", "hydrate"]);
+  for (const el of ELN.keys()) for (const p of PRE) words.add(p + el);
+  for (const ion of [...ANS, ...CATS])
+    for (const w of bare(ion.n).toLowerCase().split(/[ (]/)) words.add(w.replace(/\).*$/, ""));
+  for (const root of IDE.values()) for (const p of PRE) (words.add(p + root), words.add(shortPrefix(p) + root));
+  for (const p of PRE) words.add(p + "hydrate");
+  for (const a of ANS) {
+    const acid = acidOf(a);
+    if (acid) for (const w of acid.name.split(" ")) words.add(w);
+  }
+  NAME_WORDS = words;
+  return words;
 }
 
 // The words one typing slip away from `word` (a letter dropped, added, changed
@@ -586,7 +595,8 @@ for (const a of ANS) {
 function nearWords(word) {
   const out = new Set();
   const letters = "abcdefghijklmnopqrstuvwxyz";
-  const add = (w) => NAME_WORDS.has(w) && out.add(w);
+  const known = nameWords();
+  const add = (w) => known.has(w) && out.add(w);
   for (let i = 0; i <= word.length; i++) {
     if (i < word.length) add(word.slice(0, i) + word.slice(i + 1));
     if (i + 1 < word.length) add(word.slice(0, i) + word[i + 1] + word[i] + word.slice(i + 2));
@@ -605,7 +615,7 @@ function spellingReading(f) {
   const cands = [];
   words.forEach((w, i) => {
     const core = /^[a-z]+/.exec(w);
-    if (!core || core[0].length < 3 || NAME_WORDS.has(core[0])) return;
+    if (!core || core[0].length < 3 || nameWords().has(core[0])) return;
     for (const near of nearWords(core[0])) {
       const fixed = words.slice();
       fixed[i] = near + w.slice(core[0].length);
@@ -711,8 +721,8 @@ function upperNumerals(name) {
   return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
 }
 
-function coachName(text) {
-  if (converts("name", text)) return null;
+function coachName(text, answer) {
+  if (answer === undefined ? converts("name", text) : answer != null && answer.err === undefined) return null;
   const f = foldName(text);
   if (f === "") return null;
   for (const [, read] of NAME_READINGS) {
@@ -727,12 +737,13 @@ function coachName(text) {
   return null;
 }
 
-export function coach(side, text) {
+export function coach(side, text, answer) {
   if (typeof text !== "string" || text.length > 200 || text.replace(WS_RUN, "") === "") return null;
   seen = new Map();
+  if (answer !== undefined) seen.set(side + "\u0000" + text, answer != null && answer.err === undefined);
   try {
-    if (side === "formula") return coachFormula(text);
-    if (side === "name") return coachName(text);
+    if (side === "formula") return coachFormula(text, answer);
+    if (side === "name") return coachName(text, answer);
     return null;
   } finally {
     seen = new Map();

@@ -110,24 +110,22 @@ function answerParts(r, errAsText, resultHTML, notes) {
   ];
 }
 
-function formulaParts(text) {
-  const r = formulaToName(text);
+function formulaParts(r) {
   const notes = [];
   if (r && r.alt) notes.push("Pure (not in water): " + r.alt);
   if (r && r.alt2) notes.push("Also correct (IUPAC 2005 form): " + r.alt2);
   return answerParts(r, false, r && r.name, notes);
 }
 
-function nameParts(text) {
-  const r = nameToFormula(text);
+function nameParts(r) {
   return answerParts(r, true, r && !("err" in r) ? fHTML(r.f) : undefined, []);
 }
 
 // ------------------------------------------------------------ the two sides
 
 const SIDES = {
-  formula: { id: "f2n", parts: formulaParts },
-  name: { id: "n2f", parts: nameParts },
+  formula: { id: "f2n", convert: formulaToName, parts: formulaParts },
+  name: { id: "n2f", convert: nameToFormula, parts: nameParts },
 };
 for (const side of Object.values(SIDES)) {
   side.input = $("#" + side.id + "In");
@@ -150,8 +148,10 @@ function coachParts(c) {
 function render(key) {
   const side = SIDES[key];
   const text = side.input.value;
-  patch(side.out, side.parts(text));
-  const c = coach(key, text);
+  // The coach is handed the engine's answer, so the text is converted once.
+  const r = side.convert(text);
+  patch(side.out, side.parts(r));
+  const c = coach(key, text, r);
   patch(side.coach, coachParts(c));
   const button = side.coach.querySelector("button");
   if (button)

@@ -48,6 +48,7 @@ function checkTable(side, rows) {
   for (const [input, word, suggest, other] of rows) {
     const r = coach(side, input);
     assert.ok(r, `${input}: no hint`);
+    assert.deepEqual(coach(side, input, (side === "formula" ? formulaToName : nameToFormula)(input)), r, input);
     assert.match(r.hint, new RegExp(word, "i"), `${input}: hint ${r.hint}`);
     assert.equal(r.suggest ?? null, suggest, `${input}: suggestion`);
     assert.equal(r.other === true, other === true, `${input}: other`);
@@ -212,6 +213,9 @@ const TABLES = { CATS, ANS, ionicFormula, acidOf, COV, ACIDS };
 
 function checkAnswer(side, x) {
   const r = coach(side, x);
+  // The converter hands the coach the answer it already has: the coach says the same.
+  const answer = side === "formula" ? formulaToName(x) : nameToFormula(x);
+  assert.deepEqual(coach(side, x, answer), r, `with the engine's answer for ${JSON.stringify(x)}`);
   if (r === null) return;
   assert.equal(typeof r.hint, "string", x);
   assert.ok(r.hint.length > 0 && !/[<>]/.test(r.hint), `hint with markup for ${JSON.stringify(x)}: ${r.hint}`);
