@@ -180,18 +180,23 @@ function covalentName(s) {
   const c1 = d1 ? Number(d1) : 1;
   const c2 = d2 ? Number(d2) : 1;
   if (c1 > 10 || c2 > 10) return errorRecord("Subscripts above 10 are outside the prefix range.");
-
-  if (sym1 === "H" && ["S", "Se", "Te", "F", "Cl", "Br", "I"].includes(sym2)) {
+  if (sym1 === "H" && HYDROGEN_NO_PREFIX.includes(sym2)) {
     return namingResult("hydrogen " + root, "covalent", [
       `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`,
     ]);
   }
-
   // A count of zero has no prefix and names no compound.
   if (c1 === 0 || c2 === 0) return null;
+  return prefixedName(s, EL.get(sym1), c1, EL.get(sym2), c2, root);
+}
 
-  const el1 = EL.get(sym1);
-  const el2 = EL.get(sym2);
+// Hydrogen compounds of the group 16 and 17 elements take no prefixes (H2S, HCl).
+const HYDROGEN_NO_PREFIX = ["S", "Se", "Te", "F", "Cl", "Br", "I"];
+
+// The Greek-prefix name of c1 atoms of el1 and c2 of el2 (its -ide name `root`).
+// Before "oxide" a prefix drops its final a or o (pentoxide), and the
+// 2005 IUPAC form that keeps it is given as `alt2`.
+function prefixedName(s, el1, c1, el2, c2, root) {
   const n1 = el1.n.toLowerCase();
   const first = c1 > 1 ? PRE[c1] + n1 : n1;
   const full = PRE[c2];
