@@ -590,22 +590,44 @@ function nameWords() {
   return words;
 }
 
-// The words one typing slip away from `word` (a letter dropped, added, changed
-// or two swapped) that a name may hold.
-function nearWords(word) {
-  const out = new Set();
-  const letters = "abcdefghijklmnopqrstuvwxyz";
-  const known = nameWords();
-  const add = (w) => known.has(w) && out.add(w);
-  for (let i = 0; i <= word.length; i++) {
-    if (i < word.length) add(word.slice(0, i) + word.slice(i + 1));
-    if (i + 1 < word.length) add(word.slice(0, i) + word[i + 1] + word[i] + word.slice(i + 2));
-    for (const c of letters) {
-      add(word.slice(0, i) + c + word.slice(i));
-      if (i < word.length) add(word.slice(0, i) + c + word.slice(i + 1));
-    }
+// The known words by length, built with the word list.
+let WORDS_BY_LENGTH = null;
+function wordsOfLength(n) {
+  if (!WORDS_BY_LENGTH) {
+    WORDS_BY_LENGTH = [];
+    for (const w of nameWords()) (WORDS_BY_LENGTH[w.length] ||= []).push(w);
   }
-  return [...out];
+  return WORDS_BY_LENGTH[n] || [];
+}
+
+// Whether `longer` is `shorter` with one more character somewhere.
+function oneAdded(shorter, longer) {
+  let i = 0;
+  while (i < shorter.length && shorter[i] === longer[i]) i++;
+  return shorter.slice(i) === longer.slice(i + 1);
+}
+
+// The words one typing slip away from `word` (a letter dropped, a small
+// letter added or put in place of another, or two neighbours swapped) that a
+// name may hold. `word` is small letters only.
+function nearWords(word) {
+  const out = [];
+  const n = word.length;
+  for (const w of wordsOfLength(n - 1)) if (oneAdded(w, word)) out.push(w);
+  for (const w of wordsOfLength(n + 1)) if (/^[a-z]+$/.test(w) && oneAdded(word, w)) out.push(w);
+  for (const w of wordsOfLength(n)) {
+    let i = 0;
+    while (i < n && w[i] === word[i]) i++;
+    const rest = word.slice(i + 1);
+    if (
+      i === n ||
+      (w.slice(i + 1) === rest
+        ? /[a-z]/.test(w[i])
+        : w[i] === word[i + 1] && w[i + 1] === word[i] && w.slice(i + 2) === word.slice(i + 2))
+    )
+      out.push(w);
+  }
+  return out;
 }
 
 // One misspelt word: the names made by putting a near word in its place.
