@@ -19,14 +19,6 @@ export function openTab(key) {
   if (key === "quiz" && QZ.length === 0) newQuiz();
 }
 
-// Each pane is the tab panel of its tab, named by the tab's label.
-for (const b of $$(".tab")) {
-  const pane = $("#pane-" + b.dataset.tab);
-  pane.setAttribute("role", "tabpanel");
-  pane.setAttribute("aria-labelledby", b.id);
-  pane.tabIndex = 0;
-}
-
 for (const b of $$(".tab")) {
   b.addEventListener("click", () => {
     const key = b.dataset.tab;
