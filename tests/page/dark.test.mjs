@@ -105,7 +105,18 @@ test("every state of every tab passes the contrast rules in the dark scheme", as
     await p.hover('[data-f="NaCl"]');
     await check("converter hydrate, empty name");
 
-    // Quiz: a question, a right answer, a wrong answer, the score.
+    // Quiz: a question, a right answer, a wrong answer, the score. The quiz is
+    // drawn from a seeded random source, so that answering by position is sure
+    // to hit both a right and a wrong answer.
+    await p.evaluate(() => {
+      let a = 20261216;
+      Math.random = () => {
+        a = (a + 0x6d2b79f5) >>> 0;
+        let t = Math.imul(a ^ (a >>> 15), a | 1);
+        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+      };
+    });
     await p.click('.tab[data-tab="quiz"]');
     await p.hover("#quizBody .qo");
     await check("quiz question");

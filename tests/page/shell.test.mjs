@@ -1,7 +1,7 @@
 // The page frame: the file itself, head, header, panes, footer, style and navigation.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, pageSource } from "./harness.mjs";
+import { openBrowser, pageSource, PAGE_URL } from "./harness.mjs";
 
 let h;
 before(async () => {
@@ -36,13 +36,14 @@ test("the file is one UTF-8 document with LF line ends, doctype first, </html> l
   assert.ok(src.endsWith("</html>"), "ends with </html> and no line feed");
   assert.ok(!src.includes("\r"));
   assert.notEqual(src.charCodeAt(0), 0xfeff);
-  // Nothing is loaded from outside: no src/href pointing at another resource.
-  assert.doesNotMatch(src, /<(script|img|iframe|link)[^>]*\s(src|href)=/i);
+  // Nothing is loaded from outside: no src/href pointing at another resource
+  // (a link may point into the document itself).
+  assert.doesNotMatch(src, /<(script|img|iframe|link)[^>]*\s(src|href)=(?!"#)/i);
   const style = src.slice(src.indexOf("<style>"), src.indexOf("</style>"));
   assert.doesNotMatch(style, /@import|url\(/i);
 });
 
-test("head: content security policy, charset, viewport, title, description, one style element", async () => {
+test("head: content security policy, charset, viewport, title, description, render blocking, one style element", async () => {
   const page = await h.open();
   const head = await page.evaluate(() => ({
     children: [...document.head.children].map(
@@ -60,6 +61,7 @@ test("head: content security policy, charset, viewport, title, description, one 
     "meta:viewport",
     "title",
     "meta:description",
+    "link",
     "style",
   ]);
   assert.equal(head.charset, "UTF-8");
@@ -321,4 +323,39 @@ test("every tab of the bar leaves exactly one tab on and one pane shown", async 
   assert.deepEqual(h.problems(page).errors, []);
   assert.deepEqual(h.problems(page).requests, []);
   await page.context().close();
+});
+
+// Rendering waits for the whole document (the head's render-blocking link
+// names no element), so that no frame shows the page before start-up has run:
+// on a slow processor the parser would otherwise pause to draw the page
+// without its worked examples, and draw it all again a moment later.
+test("start-up: the first frame drawn already shows the started page", async () => {
+  const context = await h.browser.newContext({ viewport: { width: 1280, height: 900 } });
+  const page = await context.newPage();
+  const cdp = await context.newCDPSession(page);
+  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 6 });
+  await page.addInitScript(() => {
+    const frames = [];
+    Object.defineProperty(window, "__framesSeen", { value: frames });
+    requestAnimationFrame(function seen() {
+      frames.push({ started: typeof window.TQ === "object", example: document.querySelector("#f2nOut")?.textContent });
+      if (frames.length < 3) requestAnimationFrame(seen);
+    });
+  });
+  for (let i = 0; i < 3; i++) {
+    await page.goto(PAGE_URL, { waitUntil: "load" });
+    await page.waitForFunction(() => window.__framesSeen.length >= 1);
+    const first = await page.evaluate(() => window.__framesSeen[0]);
+    assert.equal(first.started, true, "the first frame came before start-up");
+    assert.match(first.example, /iron\(III\) sulfate/);
+  }
+  const target = await page.evaluate(() => {
+    const link = document.querySelector('link[rel="expect"]');
+    return {
+      blocking: link.getAttribute("blocking"),
+      named: document.getElementById(new URL(link.href).hash.slice(1)) !== null,
+    };
+  });
+  assert.deepEqual(target, { blocking: "render", named: false });
+  await context.close();
 });

@@ -7,8 +7,11 @@ import { fileURLToPath } from "node:url";
 import { ESLint } from "eslint";
 import { readFileSync } from "node:fs";
 import { Script } from "node:vm";
+import { createRequire } from "node:module";
 import { HtmlValidate } from "html-validate";
 import { pageSource, PAGE_PATH } from "../page/harness.mjs";
+
+const require = createRequire(import.meta.url);
 
 const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 
@@ -25,6 +28,8 @@ function scriptBlocks(src) {
 // cells without a scope attribute.
 test("the page is valid HTML", async () => {
   const config = JSON.parse(readFileSync(resolve(ROOT, ".htmlvalidate.json"), "utf8"));
+  // The project's own element metadata, given as an object: the API loads no modules by path.
+  config.elements = config.elements.map((e) => (e.startsWith("./") ? require(resolve(ROOT, e)) : e));
   const htmlvalidate = new HtmlValidate(config);
   const report = await htmlvalidate.validateString(pageSource(), PAGE_PATH);
   const messages = report.results.flatMap((r) =>
