@@ -5,6 +5,8 @@
 // the next frame after its handlers, in steps of 8 ms). Interactions quicker
 // than 16 ms produce no entry and count as 16 ms. Each round loads the page
 // afresh, so that "first time" is the first opening since the page loaded.
+// With `against` (the file URL of another build of the page), that build is
+// put through the same steps in the same rounds, for a before/after comparison.
 
 import { PAGE_URL } from "../tests/page/harness.mjs";
 import { fmt, interleaved, median, spread } from "./stats.mjs";
@@ -28,8 +30,8 @@ export const STEPS = [
   { label: "close the Download menu", sel: "#dlBtn" },
 ];
 
-async function round(p, gap) {
-  await p.goto(PAGE_URL);
+async function round(p, gap, url) {
+  await p.goto(url);
   await p.evaluate((floor) => {
     window.__benchEvents = [];
     new PerformanceObserver((list) => {
@@ -53,7 +55,8 @@ async function round(p, gap) {
   return out;
 }
 
-export async function interactions({ browser, rates, quick, report }) {
+export async function interactions({ browser, rates, quick, report, against }) {
+  const urls = { page: PAGE_URL, ...(against ? { before: against } : {}) };
   const tab = await throttledTab(browser, PAGE_URL);
   const { page: p, errors } = tab;
   const ok = [];
@@ -61,17 +64,24 @@ export async function interactions({ browser, rates, quick, report }) {
     const rounds = quick ? 3 : 7;
     for (const rate of rates) {
       await tab.throttle(rate);
-      const r = (await interleaved(["page"], rounds, 1, () => round(p, 40 + 40 * rate))).page;
-      const rows = STEPS.map((s, i) => ({ label: s.label, xs: r.map((x) => x[i]) }));
-      const worst = rows.reduce((a, b) => (median(b.xs) > median(a.xs) ? b : a));
-      const holds = rows.every((row) => median(row.xs) <= TARGET_MS);
-      ok.push(holds);
-      report(
-        `interactions, rate ${rate}: slowest "${worst.label}" ${spread(worst.xs, 0)} ms vs a ${TARGET_MS} ms response ` +
-          `[target every interaction <= ${TARGET_MS} ms: ${holds ? "holds" : "MISSED"}] ` +
-          `(click to presented frame, Event Timing, entries under ${FLOOR_MS} ms count as ${FLOOR_MS}; median [min–max] of ${rounds} page loads)`,
-      );
-      report("  " + rows.map((row) => `${row.label} ${fmt(median(row.xs), 0)}`).join("; ") + " (ms)");
+      const all = await interleaved(Object.keys(urls), rounds, 1, (name) => round(p, 40 + 40 * rate, urls[name]));
+      for (const [name, r] of Object.entries(all)) {
+        const rows = STEPS.map((s, i) => ({ label: s.label, xs: r.map((x) => x[i]) }));
+        const worst = rows.reduce((a, b) => (median(b.xs) > median(a.xs) ? b : a));
+        const holds = rows.every((row) => median(row.xs) <= TARGET_MS);
+        const label = name === "page" ? "" : "  before: ";
+        if (name === "page") ok.push(holds);
+        report(
+          `${label}interactions, rate ${rate}: slowest "${worst.label}" ${spread(worst.xs, 0)} ms vs a ${TARGET_MS} ms response ` +
+            `[target every interaction <= ${TARGET_MS} ms: ${holds ? "holds" : "MISSED"}] ` +
+            `(click to presented frame, Event Timing, entries under ${FLOOR_MS} ms count as ${FLOOR_MS}; median [min–max] of ${rounds} page loads)`,
+        );
+        report(
+          `  ${label ? "before: " : ""}` +
+            rows.map((row) => `${row.label} ${fmt(median(row.xs), 0)}`).join("; ") +
+            " (ms)",
+        );
+      }
     }
   } finally {
     await tab.ctx.close();

@@ -7,6 +7,8 @@
 // keypress, the text insertion, the input event and its handler, keyup,
 // selectionchange) plus the first frame produced after its input event (style,
 // layout, paint, commit): the work a student waits for before seeing the key.
+// With `against` (the file URL of another build of the page), that build is
+// typed into in the same rounds too, for a before/after comparison.
 
 import { writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -105,48 +107,51 @@ async function typeWords(browser, page, gap) {
   return out;
 }
 
-export async function keystrokeSideBySide({ browser, tmp, rates, quick, report }) {
+export async function keystrokeSideBySide({ browser, tmp, rates, quick, report, against }) {
   const side = {};
   try {
     side.page = await throttledTab(browser, PAGE_URL);
     side.bare = await throttledTab(browser, await barePage(side.page.page, tmp));
+    if (against) side.before = await throttledTab(browser, against);
     const rounds = quick ? 3 : 7;
     const ok = [];
     for (const rate of rates) {
       for (const s of Object.values(side)) await s.throttle(rate);
       const gap = 40 + 25 * rate;
-      const all = await interleaved(["page", "bare"], rounds, 1, (name) => typeWords(browser, side[name].page, gap));
-      WORDS.forEach((word, w) => {
-        const r = { page: all.page.map((x) => x[w]), bare: all.bare.map((x) => x[w]) };
-        const of = (name, k) => r[name].map((keys) => keys.map((key) => key[k]));
-        const mean = (rounds) => rounds.map((keys) => keys.reduce((a, b) => a + b, 0) / keys.length);
-        const worst = (rounds) => rounds.map((keys) => Math.max(...keys));
-        for (const k of ["wall", "cpu"]) {
-          const [pm, bm, pw, bw] = [
-            mean(of("page", k)),
-            mean(of("bare", k)),
-            worst(of("page", k)),
-            worst(of("bare", k)),
-          ];
-          const ratio = median(pm) / median(bm);
-          const excess = pw.map((x, i) => x - bw[i]);
-          const holds = ratio <= 1.2 && median(excess) <= FRAME_MS;
-          if (k === "wall") ok.push(holds); // thread time: the steadier reading of the same figure
+      const all = await interleaved(Object.keys(side), rounds, 1, (name) => typeWords(browser, side[name].page, gap));
+      for (const [w, word] of WORDS.entries())
+        for (const variant of Object.keys(side).filter((n) => n !== "bare")) {
+          const r = { page: all[variant].map((x) => x[w]), bare: all.bare.map((x) => x[w]) };
+          const label = variant === "page" ? "" : "  before: ";
+          const of = (name, k) => r[name].map((keys) => keys.map((key) => key[k]));
+          const mean = (rounds) => rounds.map((keys) => keys.reduce((a, b) => a + b, 0) / keys.length);
+          const worst = (rounds) => rounds.map((keys) => Math.max(...keys));
+          for (const k of ["wall", "cpu"]) {
+            const [pm, bm, pw, bw] = [
+              mean(of("page", k)),
+              mean(of("bare", k)),
+              worst(of("page", k)),
+              worst(of("bare", k)),
+            ];
+            const ratio = median(pm) / median(bm);
+            const excess = pw.map((x, i) => x - bw[i]);
+            const holds = ratio <= 1.2 && median(excess) <= FRAME_MS;
+            if (k === "wall" && variant === "page") ok.push(holds); // thread time: the steadier reading of the same figure
+            report(
+              `${label}keystroke main-thread ${k === "wall" ? "time" : "thread time"}, rate ${rate}, "${word.text}" in ${word.field}: ` +
+                `${spread(pm)} ms per key vs bare text field ${spread(bm)} ms, ratio ${fmt(ratio, 2)}; ` +
+                `worst key ${spread(pw)} ms vs ${spread(bw)} ms, ${fmt(median(excess), 1)} ms beyond the bare field's worst ` +
+                `[target ratio <= 1.2 and worst key <= bare + 16.7 ms: ${holds ? "holds" : "MISSED"}]`,
+            );
+          }
+          const keyMed = (name) => r[name][0].map((_, i) => median(r[name].map((keys) => keys[i].wall)));
+          const pk = keyMed("page");
+          const bk = keyMed("bare");
           report(
-            `keystroke main-thread ${k === "wall" ? "time" : "thread time"}, rate ${rate}, "${word.text}" in ${word.field}: ` +
-              `${spread(pm)} ms per key vs bare text field ${spread(bm)} ms, ratio ${fmt(ratio, 2)}; ` +
-              `worst key ${spread(pw)} ms vs ${spread(bw)} ms, ${fmt(median(excess), 1)} ms beyond the bare field's worst ` +
-              `[target ratio <= 1.2 and worst key <= bare + 16.7 ms: ${holds ? "holds" : "MISSED"}]`,
+            `  ${label ? "before: " : ""}per key, median of ${rounds} rounds (${variant}/bare ms): ` +
+              [...word.text].map((ch, i) => `${ch} ${fmt(pk[i], 1)}/${fmt(bk[i], 1)}`).join(", "),
           );
         }
-        const keyMed = (name) => r[name][0].map((_, i) => median(r[name].map((keys) => keys[i].wall)));
-        const pk = keyMed("page");
-        const bk = keyMed("bare");
-        report(
-          `  per key, median of ${rounds} rounds (page/bare ms): ` +
-            [...word.text].map((ch, i) => `${ch} ${fmt(pk[i], 1)}/${fmt(bk[i], 1)}`).join(", "),
-        );
-      });
     }
     if (side.page.errors.length) report(`  [keystroke problems: ${[...new Set(side.page.errors)].join("; ")}]`);
     return ok.every(Boolean);

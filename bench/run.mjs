@@ -16,14 +16,18 @@
 // slow school laptop), each side by side with its baseline in interleaved rounds.
 //
 // Usage: node bench/run.mjs [--quick] [--only 1,2,3,4,5,6] [--rates 1,6] [--dist DIR]
+//        [--against OLD.html]
 //   The page is dist/QVR_Tallowmere.html unless TALLOWMERE_PAGE names another.
+//   --against names another build of the page (an earlier commit's, say): figures
+//   3, 5 and 6 then measure it in the same interleaved rounds as the page and
+//   report it on lines marked "before:", for a before/after comparison.
 
 import { execFileSync, spawnSync } from "node:child_process";
 import { cpus, loadavg } from "node:os";
 import { existsSync, mkdtempSync, mkdirSync, readFileSync, rmSync, statSync, writeFileSync, chmodSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { dirname, join, resolve } from "node:path";
-import { fileURLToPath } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { openBrowser, PAGE_PATH } from "../tests/page/harness.mjs";
 import { tableInputs, withTypos } from "./corpus.mjs";
 import { FRAME_MS, fmt, median } from "./stats.mjs";
@@ -41,6 +45,8 @@ const ratesArg = args.indexOf("--rates");
 const rates = ratesArg >= 0 ? args[ratesArg + 1].split(",").map(Number) : [1, 6];
 const distArg = args.indexOf("--dist");
 const DIST = resolve(distArg >= 0 ? args[distArg + 1] : join(ROOT, "dist"));
+const againstArg = args.indexOf("--against");
+const AGAINST = againstArg >= 0 ? pathToFileURL(resolve(args[againstArg + 1])).href : undefined;
 
 const lines = [];
 function report(line) {
@@ -318,13 +324,13 @@ async function main() {
       .map((x) => x.toFixed(2))
       .join(" ");
   report(
-    `bench ${new Date().toISOString()} at ${rev}; cores: ${cpus().length}; load average ${load()}; page ${PAGE_PATH}${quick ? " (quick)" : ""}`,
+    `bench ${new Date().toISOString()} at ${rev}; cores: ${cpus().length}; load average ${load()}; page ${PAGE_PATH}${AGAINST ? `; before: ${fileURLToPath(AGAINST)}` : ""}${quick ? " (quick)" : ""}`,
   );
   const targets = {};
   try {
     if ([1, 2, 3, 5, 6].some((k) => only.has(k))) {
       const h = await openBrowser();
-      const side = { browser: h.browser, tmp, rates, quick, report };
+      const side = { browser: h.browser, tmp, rates, quick, report, against: AGAINST };
       try {
         const page = await h.open("");
         if (only.has(1)) await engineThroughput(page);

@@ -1,5 +1,8 @@
 // Start-up of the page against the same document without its scripts and
-// against a blank page of the same size, loaded in turn in one tab.
+// against a blank page of the same size, loaded in turn in one tab. With
+// `against` (the file URL of another build of the page), that build and its
+// own script-free document are loaded in the same rounds, for a before/after
+// comparison that a change of load on the machine cannot skew.
 //
 // Each load is traced: main-thread busy time is the renderer main thread's
 // task time from the navigation's start to the end of its load event.
@@ -8,7 +11,7 @@
 
 import { readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
-import { pathToFileURL } from "node:url";
+import { fileURLToPath, pathToFileURL } from "node:url";
 import { PAGE_PATH, PAGE_URL } from "../tests/page/harness.mjs";
 import { traced, mainTasks, busyMs, navigationMarks, throttledTab } from "./trace.mjs";
 import { fmt, interleaved, median, spread } from "./stats.mjs";
@@ -20,16 +23,22 @@ export function withoutScripts(html) {
   return out;
 }
 
-function documents(tmp) {
+function documents(tmp, against) {
   const html = readFileSync(PAGE_PATH, "utf8");
   const size = statSync(PAGE_PATH).size;
   const bare = join(tmp, "script-free.html");
   writeFileSync(bare, withoutScripts(html));
+  const docs = { page: PAGE_URL, "script-free": pathToFileURL(bare).href };
+  if (against) {
+    const before = join(tmp, "before-script-free.html");
+    writeFileSync(before, withoutScripts(readFileSync(fileURLToPath(against), "utf8")));
+    Object.assign(docs, { before: against, "before script-free": pathToFileURL(before).href });
+  }
   const head = '<!DOCTYPE html>\n<html lang="en"><head><meta charset="utf-8"><title>blank</title></head><body><!--';
   const tail = "--></body></html>";
   const blank = join(tmp, "blank.html");
   writeFileSync(blank, head + "x".repeat(Math.max(0, size - head.length - tail.length)) + tail);
-  return { page: PAGE_URL, "script-free": pathToFileURL(bare).href, blank: pathToFileURL(blank).href };
+  return { ...docs, blank: pathToFileURL(blank).href };
 }
 
 async function load(browser, p, url, errors) {
@@ -65,8 +74,8 @@ async function load(browser, p, url, errors) {
   return t;
 }
 
-export async function startUpSideBySide({ browser, tmp, rates, quick, report }) {
-  const docs = documents(tmp);
+export async function startUpSideBySide({ browser, tmp, rates, quick, report, against }) {
+  const docs = documents(tmp, against);
   const tab = await throttledTab(browser, docs.blank);
   const { page: p, errors } = tab;
   const ok = [];
@@ -76,21 +85,23 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report }) 
       await tab.throttle(rate);
       const r = await interleaved(Object.keys(docs), rounds, 2, (name) => load(browser, p, docs[name], errors));
       const col = (name, k) => r[name].map((x) => x[k]).filter((x) => x !== null && x !== undefined);
-      const line = (label, k, target) => {
-        const [a, b, c] = ["page", "script-free", "blank"].map((n) => col(n, k));
+      const line = (label, k, target, [pageName, bareName] = ["page", "script-free"]) => {
+        const [a, b, c] = [pageName, bareName, "blank"].map((n) => col(n, k));
         const ratio = median(a) / median(b);
         const holds = target === "no later" ? median(a) <= median(b) : ratio <= target;
-        if (k !== "cpu") ok.push(holds); // thread time: the steadier reading of the same figure
+        if (k !== "cpu" && pageName === "page") ok.push(holds); // thread time: the steadier reading of the same figure
         report(
-          `start-up ${label}, rate ${rate}: page ${spread(a)} ms vs script-free document ${spread(b)} ms, ratio ${fmt(ratio, 2)}` +
+          `${pageName === "page" ? "" : "  before: "}start-up ${label}, rate ${rate}: ${pageName} ${spread(a)} ms vs ${bareName} document ${spread(b)} ms, ratio ${fmt(ratio, 2)}` +
             (c.length ? `; blank page ${spread(c)} ms` : "; blank page: none") +
             ` [target ${target === "no later" ? "no later than the script-free document" : "ratio <= " + target}: ${holds ? "holds" : "MISSED"}]`,
         );
       };
-      line("DOMContentLoaded (end of its handlers)", "dcl", 1.2);
-      line("main-thread busy time to the end of the load event", "busy", 1.2);
-      line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2);
-      line("first contentful paint", "fcp", "no later");
+      for (const names of against ? [undefined, ["before", "before script-free"]] : [undefined]) {
+        line("DOMContentLoaded (end of its handlers)", "dcl", 1.2, names);
+        line("main-thread busy time to the end of the load event", "busy", 1.2, names);
+        line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2, names);
+        line("first contentful paint", "fcp", "no later", names);
+      }
       report(
         `  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +
           `median [min–max] of ${rounds} rounds in turn after 2 warm-up rounds)`,
