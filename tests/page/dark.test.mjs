@@ -6,7 +6,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { openBrowser } from "./harness.mjs";
+import { openBrowser, seedRandom } from "./harness.mjs";
 
 const AXE = readFileSync(createRequire(import.meta.url).resolve("axe-core/axe.min.js"), "utf8");
 const TABS = ["convert", "ionic", "covalent", "acids", "hydrates", "flow", "mistakes", "quiz"];
@@ -108,15 +108,7 @@ test("every state of every tab passes the contrast rules in the dark scheme", as
     // Quiz: a question, a right answer, a wrong answer, the score. The quiz is
     // drawn from a seeded random source, so that answering by position is sure
     // to hit both a right and a wrong answer.
-    await p.evaluate(() => {
-      let a = 20261216;
-      Math.random = () => {
-        a = (a + 0x6d2b79f5) >>> 0;
-        let t = Math.imul(a ^ (a >>> 15), a | 1);
-        t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-        return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-      };
-    });
+    await seedRandom(p, 20261216);
     await p.click('.tab[data-tab="quiz"]');
     await p.hover("#quizBody .qo");
     await check("quiz question");

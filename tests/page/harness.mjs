@@ -43,6 +43,21 @@ export const LAUNCH_ARGS = [
   "--disable-sync",
 ];
 
+// Installs a seeded generator as the page's Math.random (mulberry32), so that a
+// quiz built after it can be built again identically.
+export function seedRandom(page, seed) {
+  return page.evaluate((s0) => {
+    let a = s0 >>> 0;
+    Math.random = () => {
+      a = (a + 0x6d2b79f5) >>> 0;
+      let t = a;
+      t = Math.imul(t ^ (t >>> 15), t | 1);
+      t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
+      return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
+    };
+  }, seed);
+}
+
 export function pageSource() {
   return readFileSync(PAGE_PATH, "utf8");
 }

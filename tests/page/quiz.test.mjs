@@ -6,7 +6,7 @@
 // a quiz (a seeded generator, so that the same quiz can be built twice).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser } from "./harness.mjs";
+import { openBrowser, seedRandom } from "./harness.mjs";
 import { engineEval } from "../engine/engine.mjs";
 
 let h;
@@ -434,21 +434,6 @@ test("name and formula questions: hydrate display, explanations, and the wrong-a
 
 // ---- the quiz played through the page ----
 
-// Installs a seeded generator as Math.random (mulberry32), so a quiz built
-// after it can be built again identically.
-function seed(p, s) {
-  return p.evaluate((s0) => {
-    let a = s0 >>> 0;
-    Math.random = () => {
-      a = (a + 0x6d2b79f5) >>> 0;
-      let t = a;
-      t = Math.imul(t ^ (t >>> 15), t | 1);
-      t ^= t + Math.imul(t ^ (t >>> 7), t | 61);
-      return ((t ^ (t >>> 14)) >>> 0) / 4294967296;
-    };
-  }, s);
-}
-
 // What the quiz body shows.
 function view(p) {
   return p.evaluate(() => {
@@ -518,7 +503,7 @@ test("the Quiz tab: no quiz at load, built on first opening, kept on reopening",
 test("a whole quiz through the page: marking, feedback, progress, score, a run answered right, New quiz midway", async () => {
   const p = await h.open("#convert");
   await p.click('.tab[data-tab="quiz"]');
-  await seed(p, 20261216);
+  await seedRandom(p, 20261216);
   await p.click("#quizNew");
 
   // First run: always the first option; the page's marking tells the right one.
@@ -563,7 +548,7 @@ test("a whole quiz through the page: marking, feedback, progress, score, a run a
   assert.deepEqual(end.layout, ["h3.", "button.btn pri"]);
 
   // Same seed, same quiz: answer every question right.
-  await seed(p, 20261216);
+  await seedRandom(p, 20261216);
   await p.click("#qAgain");
   for (let n = 1; n <= 10; n++) {
     const v = await view(p);
@@ -576,7 +561,7 @@ test("a whole quiz through the page: marking, feedback, progress, score, a run a
   assert.equal((await view(p)).h3, "Score: 10 / 10");
 
   // "New quiz" in the middle of a quiz: back to question 1, score 0.
-  await seed(p, 20261216);
+  await seedRandom(p, 20261216);
   await p.click("#qAgain");
   for (let n = 0; n < 3; n++) {
     await option(p, right[n]).click();
