@@ -43,6 +43,21 @@ function converts(side, text) {
   return ok;
 }
 
+// What the other side's coach makes of a text that a reading takes to belong
+// in the other box. The other side is asked without asking back: a text such
+// as "Ab(iii)" reads as a name to the formula side and as a formula to the
+// name side.
+let crossing = false;
+function otherSide(coachIt, text) {
+  if (crossing) return null;
+  crossing = true;
+  try {
+    return coachIt(text);
+  } finally {
+    crossing = false;
+  }
+}
+
 // The one candidate that converts, or nothing when none or several do.
 function only(side, cands, typed) {
   const good = [...new Set(cands)].filter((c) => c !== typed && converts(side, c));
@@ -278,7 +293,7 @@ const FORMULA_READINGS = [
       if (!/^[A-Za-z( )'\s-]*[a-z]{3}[A-Za-z( )'\s-]*$/.test(text) || !/[a-z]{3}/.test(text)) return null;
       const name = text.replace(WS_ENDS, "").replace(WS_RUN, " ");
       if (converts("name", name)) return { hint: NAME_IN_FORMULA_BOX, suggest: name, other: true };
-      const help = coachName(name);
+      const help = otherSide(coachName, name);
       if (help && help.suggest && !help.other) {
         return { hint: NAME_IN_FORMULA_BOX, suggest: help.suggest, other: true };
       }
@@ -655,7 +670,7 @@ const NAME_READINGS = [
       if (!/[A-Z0-9₀-₉]/.test(text) || /[a-z]{3}/.test(text.replace(/\([a-z]+\)$/, ""))) return null;
       const t = compactFormula(text);
       if (converts("formula", t)) return { hint: FORMULA_IN_NAME_BOX, suggest: t, other: true };
-      const help = coachFormula(text);
+      const help = otherSide(coachFormula, text);
       return help && help.suggest && !help.other
         ? { hint: FORMULA_IN_NAME_BOX, suggest: help.suggest, other: true }
         : null;

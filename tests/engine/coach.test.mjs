@@ -208,6 +208,18 @@ test("name side: correct names, even uncommon ones, get no hint", () => {
     assert.equal(coach(side, x), null);
 });
 
+// A text that reads as a name to the formula side and as a formula to the name
+// side (a symbol with a small Roman numeral): each side hands it to the other
+// once, and the other does not hand it back.
+test("a text each side takes for the other side's gets an answer on both sides, without looping", () => {
+  for (const x of ["Fe(iii)", "FE(iii)", "Fe (iii)", "Ab(iii)", "AuHCOO O(iii)", "HASOWNPROPERTY(iii)"]) {
+    for (const side of ["formula", "name"]) {
+      const r = coach(side, x);
+      assert.ok(r === null || typeof r.hint === "string", `${side} ${x}`);
+    }
+  }
+});
+
 // The page's table-built formulas and names, from the modules it is built from.
 const TABLES = { CATS, ANS, ionicFormula, acidOf, COV, ACIDS };
 
