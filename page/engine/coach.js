@@ -176,19 +176,22 @@ const FIXERS = [
   ["slip", slipCandidates, "Check for a character typed twice or two characters swapped."],
 ];
 
-// The one correction that one fixer, or one fixer after another, makes of t.
+// The one correction that one fixer makes of t, as { fixer, suggest }; or
+// else the one that one fixer after another makes, as { suggest }. Each
+// fixer's candidates are made once and serve both rounds.
 function repair(t) {
-  for (const [, fix] of FIXERS) {
-    const s = only("formula", fix(t), t);
-    if (s) return s;
-  }
-  for (const [one, first] of FIXERS) {
-    const cands = [];
-    for (const c of first(t)) {
-      for (const [two, second] of FIXERS) if (two !== one && cands.length < 64) cands.push(...second(c));
-    }
+  const firsts = FIXERS.map(([, fix]) => fix(t));
+  for (const [i, cands] of firsts.entries()) {
     const s = only("formula", cands, t);
-    if (s) return s;
+    if (s) return { fixer: FIXERS[i], suggest: s };
+  }
+  for (const [i, cands] of firsts.entries()) {
+    const pairs = [];
+    for (const c of cands) {
+      for (const [j, [, second]] of FIXERS.entries()) if (j !== i && pairs.length < 64) pairs.push(...second(c));
+    }
+    const s = only("formula", pairs, t);
+    if (s) return { suggest: s };
   }
   return undefined;
 }
@@ -323,17 +326,17 @@ const FORMULA_READINGS = [
   [
     "fixable slip",
     (text, t) => {
-      for (const [, fix, hint] of FIXERS) {
-        const s = only("formula", fix(t), t);
-        if (!s) continue;
-        if (hint) return { hint, suggest: s };
-        const [from, to, ion] = ION_SPELLINGS.find(([f]) => t.includes(f));
-        return { hint: `This tool writes the ${ion} ion as ${to}, not ${from}.`, suggest: s };
-      }
-      const s = repair(t);
-      return s
-        ? { hint: "Check the capital letters, the letter O and the brackets of polyatomic ions.", suggest: s }
-        : null;
+      const r = repair(t);
+      if (!r) return null;
+      if (!r.fixer)
+        return {
+          hint: "Check the capital letters, the letter O and the brackets of polyatomic ions.",
+          suggest: r.suggest,
+        };
+      const hint = r.fixer[2];
+      if (hint) return { hint, suggest: r.suggest };
+      const [from, to, ion] = ION_SPELLINGS.find(([f]) => t.includes(f));
+      return { hint: `This tool writes the ${ion} ion as ${to}, not ${from}.`, suggest: r.suggest };
     },
   ],
   [
