@@ -291,6 +291,37 @@ const FORMULA_READINGS = [
     },
   ],
   [
+    "Roman numeral in a formula",
+    (text, t) => {
+      const m = /^([A-Z][a-z]?)\(([IVX]+|[ivx]+)\)(.*)$/.exec(t);
+      if (!m || !EL.has(m[1]) || EL.get(m[1]).m !== METAL) return null;
+      const hint =
+        "Roman numerals belong in names, never in formulas: a formula shows the charges through its counts, e.g. FeCl3 for iron(III) chloride.";
+      // The typed formula without the numeral, when the engine names it with
+      // that numeral (or the metal has that one charge only). When it names it
+      // with another numeral, numeral and counts disagree: no guess. When it
+      // does not convert, the formula the numeral's charge gives with the anion
+      // typed after it (its count or brackets aside).
+      const q = ROM.indexOf(m[2].toUpperCase());
+      const plain = m[1] + m[3];
+      const r = formulaToName(plain);
+      let s;
+      if (r && r.err === undefined) {
+        if (FIXED.has(m[1]) ? CATS.some((c) => c.f === m[1] && c.q === q) : r.name.includes(`(${ROM[q]})`)) s = plain;
+      } else {
+        const cat = CATS.find((c) => c.f === m[1] && c.q === q);
+        const anion = m[3].replace(/^\((.+)\)\d*$|^(.+?)\d*$/, "$1$2");
+        if (cat)
+          s = only(
+            "formula",
+            ANS.filter((a) => a.f === m[3] || a.f === anion).map((a) => ionicFormula(cat, a).f),
+            t,
+          );
+      }
+      return s ? { hint, suggest: s } : { hint };
+    },
+  ],
+  [
     "name in the formula box",
     (text) => {
       if (!/^[A-Za-z( )'\s-]*[a-z]{3}[A-Za-z( )'\s-]*$/.test(text) || !/[a-z]{3}/.test(text)) return null;
