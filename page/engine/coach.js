@@ -296,7 +296,7 @@ const FORMULA_READINGS = [
       const m = /^([A-Z][a-z]?)\(([IVX]+|[ivx]+)\)(.*)$/.exec(t);
       if (!m || !EL.has(m[1]) || EL.get(m[1]).m !== METAL) return null;
       const hint =
-        "Roman numerals belong in names, never in formulas: a formula shows the charges through its counts, e.g. FeCl3 for iron(III) chloride.";
+        "Roman numerals go in names (and only for metals with more than one charge), not in formulas: a formula shows the charges through its counts, e.g. FeCl3 for iron(III) chloride.";
       // The typed formula without the numeral, when the engine names it with
       // that numeral (or the metal has that one charge only). When it names it
       // with another numeral, numeral and counts disagree: no guess. When it
