@@ -9,7 +9,7 @@
 // put through the same steps in the same rounds, for a before/after comparison.
 
 import { PAGE_URL } from "../tests/page/harness.mjs";
-import { fmt, interleaved, median, spread } from "./stats.mjs";
+import { fmt, interleaved, marked, median, spread } from "./stats.mjs";
 import { throttledTab } from "./trace.mjs";
 
 const TARGET_MS = 100;
@@ -69,18 +69,16 @@ export async function interactions({ browser, rates, quick, report, against }) {
         const rows = STEPS.map((s, i) => ({ label: s.label, xs: r.map((x) => x[i]) }));
         const worst = rows.reduce((a, b) => (median(b.xs) > median(a.xs) ? b : a));
         const holds = rows.every((row) => median(row.xs) <= TARGET_MS);
-        const label = name === "page" ? "" : "  before: ";
         if (name === "page") ok.push(holds);
         report(
-          `${label}interactions, rate ${rate}: slowest "${worst.label}" ${spread(worst.xs, 0)} ms vs a ${TARGET_MS} ms response ` +
-            `[target every interaction <= ${TARGET_MS} ms: ${holds ? "holds" : "MISSED"}] ` +
-            `(click to presented frame, Event Timing, entries under ${FLOOR_MS} ms count as ${FLOOR_MS}; median [min–max] of ${rounds} page loads)`,
+          marked(
+            name,
+            `interactions, rate ${rate}: slowest "${worst.label}" ${spread(worst.xs, 0)} ms vs a ${TARGET_MS} ms response ` +
+              `[target every interaction <= ${TARGET_MS} ms: ${holds ? "holds" : "MISSED"}] ` +
+              `(click to presented frame, Event Timing, entries under ${FLOOR_MS} ms count as ${FLOOR_MS}; median [min–max] of ${rounds} page loads)`,
+          ),
         );
-        report(
-          `  ${label ? "before: " : ""}` +
-            rows.map((row) => `${row.label} ${fmt(median(row.xs), 0)}`).join("; ") +
-            " (ms)",
-        );
+        report(marked(name, "  " + rows.map((row) => `${row.label} ${fmt(median(row.xs), 0)}`).join("; ") + " (ms)"));
       }
     }
   } finally {

@@ -15,7 +15,7 @@ import { join } from "node:path";
 import { pathToFileURL } from "node:url";
 import { PAGE_URL } from "../tests/page/harness.mjs";
 import { traced, mainTasks, dispatches, throttledTab } from "./trace.mjs";
-import { FRAME_MS, fmt, interleaved, median, spread } from "./stats.mjs";
+import { FRAME_MS, fmt, interleaved, marked, median, spread } from "./stats.mjs";
 
 export const WORDS = [
   { field: "#f2nIn", text: "Fe2(SO4)3" },
@@ -122,7 +122,6 @@ export async function keystrokeSideBySide({ browser, tmp, rates, quick, report, 
       for (const [w, word] of WORDS.entries())
         for (const variant of Object.keys(side).filter((n) => n !== "bare")) {
           const r = { page: all[variant].map((x) => x[w]), bare: all.bare.map((x) => x[w]) };
-          const label = variant === "page" ? "" : "  before: ";
           const of = (name, k) => r[name].map((keys) => keys.map((key) => key[k]));
           const mean = (rounds) => rounds.map((keys) => keys.reduce((a, b) => a + b, 0) / keys.length);
           const worst = (rounds) => rounds.map((keys) => Math.max(...keys));
@@ -138,18 +137,24 @@ export async function keystrokeSideBySide({ browser, tmp, rates, quick, report, 
             const holds = ratio <= 1.2 && median(excess) <= FRAME_MS;
             if (k === "wall" && variant === "page") ok.push(holds); // thread time: the steadier reading of the same figure
             report(
-              `${label}keystroke main-thread ${k === "wall" ? "time" : "thread time"}, rate ${rate}, "${word.text}" in ${word.field}: ` +
-                `${spread(pm)} ms per key vs bare text field ${spread(bm)} ms, ratio ${fmt(ratio, 2)}; ` +
-                `worst key ${spread(pw)} ms vs ${spread(bw)} ms, ${fmt(median(excess), 1)} ms beyond the bare field's worst ` +
-                `[target ratio <= 1.2 and worst key <= bare + 16.7 ms: ${holds ? "holds" : "MISSED"}]`,
+              marked(
+                variant,
+                `keystroke main-thread ${k === "wall" ? "time" : "thread time"}, rate ${rate}, "${word.text}" in ${word.field}: ` +
+                  `${spread(pm)} ms per key vs bare text field ${spread(bm)} ms, ratio ${fmt(ratio, 2)}; ` +
+                  `worst key ${spread(pw)} ms vs ${spread(bw)} ms, ${fmt(median(excess), 1)} ms beyond the bare field's worst ` +
+                  `[target ratio <= 1.2 and worst key <= bare + 16.7 ms: ${holds ? "holds" : "MISSED"}]`,
+              ),
             );
           }
           const keyMed = (name) => r[name][0].map((_, i) => median(r[name].map((keys) => keys[i].wall)));
           const pk = keyMed("page");
           const bk = keyMed("bare");
           report(
-            `  ${label ? "before: " : ""}per key, median of ${rounds} rounds (${variant}/bare ms): ` +
-              [...word.text].map((ch, i) => `${ch} ${fmt(pk[i], 1)}/${fmt(bk[i], 1)}`).join(", "),
+            marked(
+              variant,
+              `  per key, median of ${rounds} rounds (${variant}/bare ms): ` +
+                [...word.text].map((ch, i) => `${ch} ${fmt(pk[i], 1)}/${fmt(bk[i], 1)}`).join(", "),
+            ),
           );
         }
     }

@@ -14,7 +14,7 @@ import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { PAGE_PATH, PAGE_URL } from "../tests/page/harness.mjs";
 import { traced, mainTasks, busyMs, navigationMarks, throttledTab } from "./trace.mjs";
-import { fmt, interleaved, median, spread } from "./stats.mjs";
+import { fmt, interleaved, marked, median, spread } from "./stats.mjs";
 
 // The page with both script blocks removed: its markup and style alone.
 export function withoutScripts(html) {
@@ -85,22 +85,27 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report, ag
       await tab.throttle(rate);
       const r = await interleaved(Object.keys(docs), rounds, 2, (name) => load(browser, p, docs[name], errors));
       const col = (name, k) => r[name].map((x) => x[k]).filter((x) => x !== null && x !== undefined);
-      const line = (label, k, target, [pageName, bareName] = ["page", "script-free"]) => {
-        const [a, b, c] = [pageName, bareName, "blank"].map((n) => col(n, k));
-        const ratio = median(a) / median(b);
-        const holds = target === "no later" ? median(a) <= median(b) : ratio <= target;
-        if (k !== "cpu" && pageName === "page") ok.push(holds); // thread time: the steadier reading of the same figure
-        report(
-          `${pageName === "page" ? "" : "  before: "}start-up ${label}, rate ${rate}: ${pageName} ${spread(a)} ms vs ${bareName} document ${spread(b)} ms, ratio ${fmt(ratio, 2)}` +
-            (c.length ? `; blank page ${spread(c)} ms` : "; blank page: none") +
-            ` [target ${target === "no later" ? "no later than the script-free document" : "ratio <= " + target}: ${holds ? "holds" : "MISSED"}]`,
-        );
-      };
-      for (const names of against ? [undefined, ["before", "before script-free"]] : [undefined]) {
-        line("DOMContentLoaded (end of its handlers)", "dcl", 1.2, names);
-        line("main-thread busy time to the end of the load event", "busy", 1.2, names);
-        line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2, names);
-        line("first contentful paint", "fcp", "no later", names);
+      // The page against its script-free document; the earlier build against its own.
+      const pairs = [["page", "script-free"], ...(against ? [["before", "before script-free"]] : [])];
+      for (const [pageName, bareName] of pairs) {
+        const line = (label, k, target) => {
+          const [a, b, c] = [pageName, bareName, "blank"].map((n) => col(n, k));
+          const ratio = median(a) / median(b);
+          const holds = target === "no later" ? median(a) <= median(b) : ratio <= target;
+          if (k !== "cpu" && pageName === "page") ok.push(holds); // thread time: the steadier reading of the same figure
+          report(
+            marked(
+              pageName,
+              `start-up ${label}, rate ${rate}: ${pageName} ${spread(a)} ms vs ${bareName} document ${spread(b)} ms, ratio ${fmt(ratio, 2)}` +
+                (c.length ? `; blank page ${spread(c)} ms` : "; blank page: none") +
+                ` [target ${target === "no later" ? "no later than the script-free document" : "ratio <= " + target}: ${holds ? "holds" : "MISSED"}]`,
+            ),
+          );
+        };
+        line("DOMContentLoaded (end of its handlers)", "dcl", 1.2);
+        line("main-thread busy time to the end of the load event", "busy", 1.2);
+        line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2);
+        line("first contentful paint", "fcp", "no later");
       }
       report(
         `  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +

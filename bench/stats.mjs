@@ -31,3 +31,7 @@ export async function interleaved(names, rounds, warm, measure) {
   }
   return out;
 }
+
+// A report line of a compared build (--against): as the page's line, indented
+// under it and marked "before:". The page's own lines stay as they are.
+export const marked = (variant, line) => (variant === "page" ? line : "  before: " + line.trimStart());

@@ -303,20 +303,16 @@ const FORMULA_READINGS = [
       // does not convert, the formula the numeral's charge gives with the anion
       // typed after it (its count or brackets aside).
       const q = ROM.indexOf(m[2].toUpperCase());
+      const cat = CATS.find((c) => c.f === m[1] && c.q === q);
       const plain = m[1] + m[3];
       const r = formulaToName(plain);
       let s;
       if (r && r.err === undefined) {
-        if (FIXED.has(m[1]) ? CATS.some((c) => c.f === m[1] && c.q === q) : r.name.includes(`(${ROM[q]})`)) s = plain;
-      } else {
-        const cat = CATS.find((c) => c.f === m[1] && c.q === q);
+        if (FIXED.has(m[1]) ? cat : r.name.includes(`(${ROM[q]})`)) s = plain;
+      } else if (cat) {
         const anion = m[3].replace(/^\((.+)\)\d*$|^(.+?)\d*$/, "$1$2");
-        if (cat)
-          s = only(
-            "formula",
-            ANS.filter((a) => a.f === m[3] || a.f === anion).map((a) => ionicFormula(cat, a).f),
-            t,
-          );
+        const built = ANS.filter((a) => a.f === m[3] || a.f === anion).map((a) => ionicFormula(cat, a).f);
+        s = only("formula", built, t);
       }
       return s ? { hint, suggest: s } : { hint };
     },
