@@ -1,0 +1,17 @@
+// Practice: the questions of a set, its code, the marking of typed answers
+// and the worked answers. Pure, like the rest of the engine.
+
+export { mark } from "./mark.js";
+export { explain } from "./explain.js";
+export { practiceSet, question, retryPosition, POOLS } from "./questions.js";
+export {
+  encodeSet,
+  decodeSet,
+  validSettings,
+  TOPICS,
+  DIRECTIONS,
+  MIN_LENGTH,
+  MAX_LENGTH,
+  DEFAULT_LENGTH,
+} from "./code.js";
+export { formulaText, ionText } from "./text.js";

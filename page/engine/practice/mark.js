@@ -1,0 +1,592 @@
+// Marking a typed answer by what it means.
+//
+// mark(side, asked, typed): `side` is what the student types ("formula" or
+// "name"), `asked` the right answer in that form, `typed` the answer. Returns
+// { right, say, mistake? }: `say` one plain-text line (with a note on the
+// usual form when a right answer is written another accepted way), `mistake`
+// the kind of a wrong answer: "numeral", "prefix", "ending", "hydro", "ion",
+// "counts", "brackets", "order", "system" or "unreadable".
+//
+// Both answers are read with the engine and compared as compounds (or ions):
+// the mistake is worked out from the two readings, and each sentence states
+// only what the tables say about them. Pure: the same call gives the same answer.
+
+import { IONS } from "../../data/ions.js";
+import { EL, ELN, ANS } from "../../data/derived.js";
+import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT } from "../../data/vocabulary.js";
+import { COMMON_NAMES, EXAM_WORDS } from "../../data/mistakes.js";
+import { TWO_ELEMENTS, bare, acidOf, genCat, gcd } from "../notation.js";
+import { formulaToName, norm } from "../formula-to-name.js";
+import { nameToFormula, foldTypedName, CATN, ANN } from "../name-to-formula.js";
+import { coach } from "../coach.js";
+import { formulaText, ionText } from "./text.js";
+
+// ---- reading names ----
+
+// The one-word forms of the hydrogen anions, as two words.
+const HYDROGEN_WORDS = EXAM_WORDS.filter(([w]) => /hydrogen[a-z]/.test(w));
+
+// A typed name folded for reading: trimmed, lower case, one blank between
+// words, American spellings, no blank before or inside a numeral's brackets,
+// the hydrogen anions in two words.
+export function foldName(text) {
+  let t = foldTypedName(text).replace(/ \(/g, "(");
+  for (const [one, two] of HYDROGEN_WORDS) t = t.split(one).join(two);
+  return t;
+}
+
+const squash = (s) => s.replace(/ /g, "");
+const upperNumerals = (name) => name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
+const capital = (s) => s.charAt(0).toUpperCase() + s.slice(1);
+const elName = (el) => el.n.toLowerCase();
+
+// The cation and anion of an ionic name (without a hydrate word), or null.
+// `oldCat` and `oldAn` say that a traditional name was used (ferric, bicarbonate).
+function ionsOfName(base) {
+  for (const [word, cat] of CATN) {
+    if (!base.startsWith(word + " ")) continue;
+    const anWord = base.slice(word.length + 1);
+    const an = ANN.find((e) => e[0] === anWord)?.[1];
+    if (an) return { cat, an, oldCat: word !== bare(cat.n).toLowerCase(), oldAn: anWord !== bare(an.n).toLowerCase() };
+  }
+  const m = /^([a-z]+)\((i|ii|iii|iv|v|vi|vii|viii)\) (.+)$/.exec(base);
+  const el = m && ELN.get(m[1]);
+  const cat = el && genCat(el.s, ROM.indexOf(m[2].toUpperCase()));
+  const an = cat && ANN.find((e) => e[0] === m[3])?.[1];
+  return an ? { cat, an, oldCat: false, oldAn: false } : null;
+}
+
+// A name split into its base and its water count (0 without a hydrate word).
+function splitHydrate(name) {
+  const m = new RegExp(`^(.+) (${HYD.slice(1).join("|")})hydrate$`).exec(name);
+  return m ? { base: m[1], water: HYD.indexOf(m[2]) } : { base: name, water: 0 };
+}
+
+// What a compound is, for comparing: { type, f, name, water, cat, an, nc, na,
+// el1, c1, el2, c2 }. `f` is the formula without blanks and with "." for the
+// hydrate dot; `name` the folded name it was read from.
+function describe(f, name, type) {
+  const d = { type, f: norm(f), name, water: 0 };
+  const { base, water } = splitHydrate(name);
+  if (type === "ionic" || type === "hydrate") {
+    Object.assign(d, ionsOfName(base) || {}, { water });
+    if (d.cat) {
+      const qa = Math.abs(d.an.q);
+      const g = gcd(d.cat.q, qa);
+      d.nc = qa / g;
+      d.na = d.cat.q / g;
+    }
+  } else if (type === "acid") {
+    d.an = ANS.find((a) => acidOf(a)?.name === name && norm(acidOf(a).f) === d.f);
+  } else if (type === "covalent") {
+    const m = TWO_ELEMENTS.exec(d.f);
+    if (m) Object.assign(d, { el1: EL.get(m[1]), c1: +(m[2] || 1), el2: EL.get(m[3]), c2: +(m[4] || 1) });
+  }
+  return d;
+}
+
+// A name as the engine reads it, described; or null.
+function readName(text) {
+  const t = foldName(text);
+  const r = t === "" ? null : nameToFormula(t);
+  if (!r || r.err !== undefined) return null;
+  return describe(r.f, t, r.type);
+}
+
+// A formula as the engine reads it, described; or null.
+function readFormula(text) {
+  const r = formulaToName(text);
+  if (!r || r.err !== undefined) return null;
+  return describe(text, r.name.toLowerCase(), r.type);
+}
+
+// ---- ions ----
+
+const ION_LIST = IONS.filter((i) => i.f !== "Fe(CN)6" && i.f !== "Al(OH)4");
+const SUPERSCRIPTS = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+const knownIon = (body, q) => ION_LIST.some((i) => i.f === body && i.q === q);
+
+// A typed ion formula → { body, q } (q 0 when no charge is written), or null.
+// The charge may be superscript (SO₄²⁻), set apart (SO4 2-, SO4^2-, SO4(2-),
+// SO4-2) or written straight after a count (SO42-): then the digits are split
+// where a known ion results, the asked ion first.
+function readIonFormula(text, asked) {
+  const t = text
+    .trim()
+    .replace(/[₀-₉]/g, (d) => String("₀₁₂₃₄₅₆₇₈₉".indexOf(d)))
+    .replace(/[−–]/g, "-");
+  const sup = new RegExp(`^(.+?)\\s?\\^?([${SUPERSCRIPTS}]*)([⁺⁻])$`).exec(t);
+  if (sup) {
+    const size = [...sup[2]].map((c) => SUPERSCRIPTS.indexOf(c)).join("");
+    return { body: sup[1], q: (sup[3] === "⁺" ? 1 : -1) * (size === "" ? 1 : +size) };
+  }
+  const apart = /^(.+?)(?:[ ^]\(?|\()(\d*)([+-])\)?$/.exec(t) || /^(.+?)[ ^]?\(?([+-])(\d+)\)?$/.exec(t);
+  if (apart) {
+    const [size, sign] = /\d/.test(apart[3] || "") ? [apart[3], apart[2]] : [apart[2], apart[3]];
+    return { body: apart[1], q: (sign === "+" ? 1 : -1) * (size === "" ? 1 : +size) };
+  }
+  const joined = /^(.+?)(\d*)([+-])$/.exec(t);
+  if (!joined) return /^[A-Za-z0-9()]+$/.test(t) ? { body: t, q: 0 } : null;
+  const sign = joined[3] === "+" ? 1 : -1;
+  const splits = [];
+  for (let k = 0; k <= joined[2].length; k++) {
+    const rest = joined[2].slice(k);
+    if (!rest.startsWith("0"))
+      splits.push({ body: joined[1] + joined[2].slice(0, k), q: sign * (rest === "" ? 1 : +rest) });
+  }
+  return (
+    splits.find((s) => s.body === asked.f && s.q === asked.q) ||
+    splits.find((s) => knownIon(s.body, s.q)) ||
+    splits.find((s) => s.body === asked.f) ||
+    splits[splits.length - 1]
+  );
+}
+
+// A typed ion name → { ion, old } (old: a traditional name), or { el } for a
+// bare element name, or null.
+function readIonName(text) {
+  const t = foldName(text).replace(/ ion$/, "");
+  for (const i of ION_LIST) {
+    if (bare(i.n).toLowerCase() === t) return { ion: i, old: false };
+    if (i.old && bare(i.old).toLowerCase() === t) return { ion: i, old: true };
+  }
+  const m = /^([a-z]+)\((i|ii|iii|iv|v|vi|vii|viii)\)$/.exec(t);
+  const el = ELN.get(m ? m[1] : t);
+  if (!el) return null;
+  if (!m) return { el };
+  const q = ROM.indexOf(m[2].toUpperCase());
+  return { el, q, ion: genCat(el.s, q) || undefined };
+}
+
+function readAskedIon(side, asked) {
+  if (side === "name") return readIonName(asked)?.ion || null;
+  const r = readIonFormula(asked, { f: "", q: 0 });
+  return (r && ION_LIST.find((i) => i.f === r.body && i.q === r.q)) || null;
+}
+
+const chargeWords = (q) => (Math.abs(q) === 1 ? "" : Math.abs(q)) + (q > 0 ? "+" : "−");
+
+function markIon(side, ion, typed) {
+  const want = `${bare(ion.n)} is ${ionText(ion)}`;
+  if (side === "formula") {
+    const r = readIonFormula(typed, ion);
+    if (!r) return wrong("unreadable", "Write the ion's formula with its charge, e.g. NO3- or NO₃⁻.");
+    const other = ION_LIST.find((i) => i.f === r.body && i.q === r.q);
+    if (r.body === ion.f) {
+      if (r.q === ion.q) return right();
+      if (r.q === 0) return wrong("counts", `An ion's formula shows its charge: ${want}.`);
+      if (ion.k === "tm")
+        return wrong(
+          "numeral",
+          `The Roman numeral is the charge: ${bare(ion.n)} is ${ionText(ion)}, not ${chargeWords(r.q)}.`,
+        );
+      return wrong("counts", `The charge is ${chargeWords(ion.q)}: ${want}.`);
+    }
+    if (other) return wrong("ion", `${ionText(other)} is the ${bare(other.n)} ion; ${want}.`);
+    return wrong("unreadable", `This is no ion this tool knows; ${want}.`);
+  }
+  const r = readIonName(typed);
+  const usual = bare(ion.n);
+  if (r?.ion === ion) {
+    if (r.old)
+      return wrong(
+        "system",
+        `${bare(ion.old)} is the traditional name; the question wants the systematic name: ${usual}.`,
+      );
+    return rightNoted(typed.trim().replace(/\s+ion$/i, ""), usual);
+  }
+  const typedEl = r?.el || (r?.ion?.t === "cation" && r.ion.k !== "poly" ? EL.get(r.ion.f) : undefined);
+  if (ion.t === "cation" && ion.k === "tm" && typedEl?.s === ion.f) {
+    if (r.ion)
+      return wrong("numeral", `The Roman numeral is the charge: ${ionText(r.ion)} is ${bare(r.ion.n)}, ${want}.`);
+    if (r.q === undefined)
+      return wrong(
+        "numeral",
+        `${r.el.n} forms more than one ion, so the name gives the charge as a Roman numeral: ${want}.`,
+      );
+    return wrong(
+      "numeral",
+      `The Roman numeral is the charge: ${ionText(ion)} is ${usual}, not ${r.el.n.toLowerCase()}(${ROM[r.q]}).`,
+    );
+  }
+  if (ion.t === "cation" && ion.k === "mono" && r?.el?.s === ion.f && r.q !== undefined)
+    return wrong(
+      "numeral",
+      `${r.el.n} forms only one ion, so its name takes no Roman numeral: ${want.replace(" is ", ", ")}.`,
+    );
+  if (ion.t === "anion" && ion.k === "mono" && r?.el?.s === ion.f && r.q === undefined)
+    return wrong("ending", `${r.el.n} is the element; its ion ${ionText(ion)} takes the ending -ide: ${usual}.`);
+  if (r?.ion) {
+    const kind = endingsExchanged(bare(r.ion.n), usual) ? "ending" : "ion";
+    return wrong(kind, `${bare(r.ion.n)} is ${ionText(r.ion)}; ${ionText(ion)} is ${usual}.`);
+  }
+  return wrong("unreadable", `This is not the name of an ion this tool knows; ${ionText(ion)} is ${usual}.`);
+}
+
+// ---- verdicts ----
+
+function right(note) {
+  return { right: true, say: note ? `Right. Usually written: ${note}.` : "Right." };
+}
+// A sentence may open with a name: it starts with a capital, and numerals are in capitals.
+function wrong(mistake, say) {
+  return { right: false, say: capital(upperNumerals(say)), mistake };
+}
+// Right, with a note when the typed name differs from the usual one in more than letter case and blanks.
+function rightNoted(typed, usual) {
+  return right(typed.trim().toLowerCase().replace(/\s+/g, " ") === usual.toLowerCase() ? "" : usual);
+}
+
+// Two anion names, or two acid names, that differ only in -ate/-ite or -ic/-ous.
+function endingsExchanged(a, b) {
+  const swap = { ate: "ite", ite: "ate", ic: "ous", ous: "ic" };
+  const m = /^(.*?)(ate|ite|ic|ous)( acid)?$/.exec(a);
+  return !!m && a !== b && `${m[1]}${swap[m[2]]}${m[3] || ""}` === b;
+}
+
+const F = formulaText;
+const shownF = (d) => F(d.f.replace(".", "·"));
+
+// The charge of one cation, worked out from the anion, as one sentence.
+function chargeFromAnion(d) {
+  if (d.cat.f === "Hg2") return `Hg₂²⁺ is mercury(I): ${d.name}.`;
+  const tot = d.na * Math.abs(d.an.q);
+  const anions = `${d.na} ${bare(d.an.n)} ion${d.na > 1 ? "s carry" : " carries"}`;
+  const each = d.nc > 1 ? `each of the ${d.nc} ${elName(EL.get(d.cat.f))} ions` : `the ${elName(EL.get(d.cat.f))} ion`;
+  return `In ${shownF(d)}, ${anions} ${tot}−, so ${each} is +${d.cat.q}: ${upperNumerals(d.name)}.`;
+}
+
+// The mistake between two compounds that both read: what the typed one is,
+// and what differs from the asked one.
+function compare(T, A, side) {
+  const what =
+    side === "name" ? `${upperNumerals(T.name)} is ${shownF(T)}` : `${shownF(T)} is ${upperNumerals(T.name)}`;
+  const ionicT = T.cat && (T.type === "ionic" || T.type === "hydrate");
+  const ionicA = A.cat && (A.type === "ionic" || A.type === "hydrate");
+  if (ionicT && ionicA) {
+    if (T.cat.f === A.cat.f && T.cat.q !== A.cat.q && T.an === A.an) {
+      if (side === "formula") return wrong("counts", `${what}. ${balance(A)}`);
+      let say = `${what}. ${chargeFromAnion(A)}`;
+      if (A.nc > 1 && T.cat.q === A.nc) say += " The numeral is the charge of one ion, not the number of metal atoms.";
+      return wrong("numeral", say);
+    }
+    if (T.cat !== A.cat && (T.cat.f !== A.cat.f || T.an !== A.an))
+      return wrong("ion", `${what}: ${bare(A.cat.n)} is ${ionText(A.cat)}, ${bare(T.cat.n)} is ${ionText(T.cat)}.`);
+    if (T.an !== A.an) {
+      const kind = side === "name" && endingsExchanged(bare(T.an.n), bare(A.an.n)) ? "ending" : "ion";
+      return wrong(kind, `${what}: ${bare(A.an.n)} is ${ionText(A.an)}, ${bare(T.an.n)} is ${ionText(T.an)}.`);
+    }
+    if (T.water !== A.water) {
+      const need =
+        A.water === 0
+          ? "the question asks for the compound without water."
+          : `${A.water} water molecule${A.water > 1 ? "s" : ""} make${A.water > 1 ? "" : "s"} a ${HYD[A.water]}hydrate: ${side === "name" ? upperNumerals(A.name) : shownF(A)}.`;
+      return wrong(side === "name" ? "prefix" : "counts", `${what}; ${need}`);
+    }
+    return wrong("counts", `${what}. ${balance(A)}`);
+  }
+  if (T.type === "acid" && A.type === "acid" && T.an && A.an) {
+    if (T.name === "hydro" + A.name)
+      return wrong("hydro", `${what}: hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`);
+    if (A.name === "hydro" + T.name)
+      return wrong("hydro", `${what}: ${bare(A.an.n)} is an -ide anion, so its acid takes hydro-: ${A.name}.`);
+    const kind = side === "name" && endingsExchanged(T.name, A.name) ? "ending" : "ion";
+    return wrong(kind, `${what}: ${A.name} comes from ${bare(A.an.n)}, ${ionText(A.an)}.`);
+  }
+  if (T.type === "covalent" && A.type === "covalent" && T.el1 && A.el1) {
+    if (T.el1 === A.el1 && T.el2 === A.el2)
+      return wrong(side === "name" ? "prefix" : "counts", `${what}. ${prefixCounts(A)}`);
+    if (T.el1 === A.el2 && T.el2 === A.el1)
+      return wrong("order", `${what}: ${elName(A.el1)} comes first, as in ${side === "name" ? A.name : shownF(A)}.`);
+  }
+  return wrong("ion", `${what}, another compound.`);
+}
+
+// How the charges fix an ionic formula, as one sentence.
+function balance(d) {
+  const f = shownF(d);
+  if (d.type === "acid")
+    return `${capital(bare(d.an.n))} is ${ionText(d.an)}, so ${d.name} has ${Math.abs(d.an.q)} H: ${f}.`;
+  const water = d.water ? ` and ${d.water} H₂O` : "";
+  return `The charges balance with ${d.nc} ${ionText(d.cat)} and ${d.na} ${ionText(d.an)}${water}: ${f}.`;
+}
+
+function prefixCounts(d) {
+  return `The prefixes give the number of each atom, ${d.c1} ${elName(d.el1)} and ${d.c2} ${elName(d.el2)}: ${
+    d.name
+  } is ${shownF(d)}.`;
+}
+
+// ---- the formula side ----
+
+// The asked formula's units: { first, n1, second, n2 }, or null.
+function unitsOf(A) {
+  if (A.cat && A.nc) return { first: A.cat.f, n1: A.nc, second: A.an.f, n2: A.na };
+  if (A.type === "acid" && A.an && /^H\d*/.test(A.f) && A.f.slice(/^H\d*/.exec(A.f)[0].length) === A.an.f)
+    return { first: "H", n1: Math.abs(A.an.q), second: A.an.f, n2: 1 };
+  if (A.el1) return { first: A.el1.s, n1: A.c1, second: A.el2.s, n2: A.c2 };
+  return null;
+}
+
+const esc = (s) => s.replace(/[()[\]]/g, "\\$&");
+const unitPattern = (u) => `(\\(${esc(u)}\\)|\\[${esc(u)}\\]|${esc(u)})(\\d*)`;
+const multiAtom = (u) => /\d|[A-Z].*[A-Z]/.test(u);
+
+// The typed formula read against the asked one's units: counts, brackets and order.
+function unitsMistake(t, A) {
+  const u = unitsOf(A);
+  if (!u) return null;
+  const waterPart = "(?:\\.(\\d*)H2O)?";
+  const inOrder = new RegExp(`^${unitPattern(u.first)}${unitPattern(u.second)}${waterPart}$`).exec(t);
+  const swapped = new RegExp(`^${unitPattern(u.second)}${unitPattern(u.first)}${waterPart}$`).exec(t);
+  if (!inOrder) {
+    if (!swapped) return null;
+    const lead = A.cat ? `the cation, ${ionText(A.cat)}, is written first` : `${F(u.first)} is written first`;
+    return wrong("order", `The elements are in the wrong order: ${lead}: ${shownF(A)}.`);
+  }
+  const [, g1, d1, g2, d2, w] = inOrder;
+  const n1 = d1 === "" ? 1 : +d1;
+  const n2 = d2 === "" ? 1 : +d2;
+  const water = w === undefined ? 0 : w === "" ? 1 : +w;
+  if (n1 !== u.n1 || n2 !== u.n2) {
+    const k = gcd(n1, n2);
+    if (A.cat && n1 * u.n2 === n2 * u.n1 && k > 1)
+      return wrong(
+        "counts",
+        `${F(t)} has the right ions, but an ionic formula is written in lowest terms: ${shownF(A)}.`,
+      );
+    const real = readFormula(t);
+    const is = real && real.f !== A.f ? `${F(t.replace(".", "·"))} is ${upperNumerals(real.name)}. ` : "";
+    if (A.el1) return wrong("counts", `${is}${prefixCounts(A)}`);
+    if (A.type === "acid") return wrong("counts", `${is}${balance(A)}`);
+    return wrong("counts", `${is}${balance(A)}`);
+  }
+  if (water !== A.water) {
+    const need = A.water
+      ? `${HYD[A.water]}hydrate means ${A.water} H₂O: ${shownF(A)}`
+      : `there is no water in ${shownF(A)}`;
+    return wrong("counts", `The water count is wrong: ${need}.`);
+  }
+  const bracketed = (g, u1, n) => g !== u1 || (n > 1 && multiAtom(u1) && u1 !== "Hg2");
+  const need1 = u.n1 > 1 && multiAtom(u.first);
+  const need2 = u.n2 > 1 && multiAtom(u.second);
+  if ((g1 !== u.first) !== need1 || (g2 !== u.second) !== need2 || bracketed(g1, u.first, 0) !== need1) {
+    return wrong(
+      "brackets",
+      need1 || need2
+        ? `A polyatomic ion taken more than once goes in brackets, with its count after the bracket: ${shownF(A)}.`
+        : `Brackets go round a polyatomic ion only when there is more than one of it: ${shownF(A)}.`,
+    );
+  }
+  return wrong("counts", `A count of 1 is not written: ${shownF(A)}.`);
+}
+
+function markFormula(A, typed, askedText) {
+  if (/[⁺⁻+−^]|-$/.test(typed.trim()))
+    return wrong("unreadable", "A compound has no charge: write its formula without + or −.");
+  const t = norm(typed);
+  const usual = askedText.replace(/\s+/g, "");
+  if (t === A.f) {
+    const plain = typed.replace(/\s+/g, "").replace(/[₀-₉]/g, (d) => String("₀₁₂₃₄₅₆₇₈₉".indexOf(d)));
+    const dotted = usual.replace(/[₀-₉]/g, (d) => String("₀₁₂₃₄₅₆₇₈₉".indexOf(d)));
+    return right(plain === dotted ? "" : shownF(A));
+  }
+  if (A.type === "acid") {
+    const bare2 = t.replace(/\(aq\)$/, "");
+    if (bare2 === A.f || ACIDALT.get(bare2) === A.f) return right(shownF(A));
+  }
+  if (norm(typed.toLowerCase()) === A.f.toLowerCase() && t !== A.f)
+    return wrong(
+      "unreadable",
+      `Element symbols start with a capital letter, and a second letter is small: ${shownF(A)}.`,
+    );
+  const byUnits = unitsMistake(t, A);
+  if (byUnits) return byUnits;
+  const T = readFormula(typed);
+  if (T) return T.f === A.f ? right(shownF(A)) : compare(T, A, "formula");
+  if (readName(typed)) return wrong("unreadable", "This is a name; the question asks for the formula.");
+  return unreadable("formula", typed);
+}
+
+// ---- the name side ----
+
+// Another naming system for the asked compound, read from the typed name, or null.
+function otherSystem(t, T, A) {
+  const usual = upperNumerals(A.name);
+  if (T && T.f === A.f) {
+    if (A.type === "acid" && T.type !== "acid")
+      return wrong(
+        "system",
+        `${T.name} is the name of the pure compound; in water it is an acid, and the question asks for the acid's name: ${usual}.`,
+      );
+    if (T.oldCat || T.oldAn)
+      return wrong(
+        "system",
+        `${T.name} is a traditional name; the question asks for the systematic (Stock) name: ${usual}.`,
+      );
+    if (T.type === "common" || T.type !== A.type)
+      return wrong(
+        "system",
+        `${T.name} is another name for ${shownF(A)}; the question asks for the systematic name: ${usual}.`,
+      );
+  }
+  const common = COMMON_NAMES.get(t);
+  if (common !== undefined && readName(common)?.f === A.f)
+    return wrong(
+      "system",
+      `${t} is a common name for ${shownF(A)}; the question asks for the systematic name: ${usual}.`,
+    );
+  return null;
+}
+
+// Names that do not read, held against the asked compound: prefixes in an
+// ionic name, a missing, needless or impossible numeral, a covalent name
+// without prefixes or with a numeral, hydro- on an oxoacid's name.
+function nameMistake(t, A) {
+  const usual = upperNumerals(A.name);
+  const words = t.split(" ");
+  const { base, water } = splitHydrate(t);
+  const { base: askedBase } = splitHydrate(A.name);
+  const stripPrefix = (w) => {
+    for (let k = 10; k >= 1; k--)
+      for (const p of [PRE[k], shortPrefix(PRE[k])])
+        if (w.startsWith(p) && w.length > p.length + 2) return w.slice(p.length);
+    return w;
+  };
+  if (A.cat) {
+    const metal = A.cat.f === "NH4" ? "ammonium" : elName(EL.get(A.cat.f === "Hg2" ? "Hg" : A.cat.f));
+    const plain = askedBase.replace(/\([ivx]+\)/, "");
+    const unprefixed = base.split(" ").map(stripPrefix).join(" ");
+    if (unprefixed !== base && (unprefixed === askedBase || unprefixed === plain) && water === A.water) {
+      const tail = A.cat.k === "tm" ? "; the metal's charge is given as a Roman numeral instead" : "";
+      return wrong(
+        "prefix",
+        `Ionic names take no Greek prefixes: the charges fix the numbers of ions${tail}: ${usual}.`,
+      );
+    }
+    const numeral = new RegExp(`^${metal}\\(?([ivx]+|\\+?\\d\\+?)\\)?( .+)$`).exec(base);
+    const rest = askedBase.slice(askedBase.indexOf(" "));
+    if (base === metal + rest && A.cat.k === "tm")
+      return wrong(
+        "numeral",
+        `${capital(metal)} forms more than one ion, so the name gives its charge as a Roman numeral. ${chargeFromAnion(A)}`,
+      );
+    if (numeral && numeral[2] === rest) {
+      if (A.cat.k !== "tm")
+        return wrong(
+          "numeral",
+          `${capital(metal)} forms only one ion, ${ionText(A.cat)}, so its name takes no Roman numeral: ${usual}.`,
+        );
+      const q = /\d/.test(numeral[1]) ? +numeral[1].replace(/\+/g, "") : ROM.indexOf(numeral[1].toUpperCase());
+      if (q === A.cat.q) return wrong("numeral", `Write the charge as a Roman numeral: ${usual}.`);
+      return wrong("numeral", chargeFromAnion(A));
+    }
+  }
+  if (A.el1) {
+    const two = base.split(" ");
+    if (two.length === 2) {
+      const [w1, w2] = two;
+      const first = ELN.get(stripPrefix(w1)) || ELN.get(w1.replace(/\([ivx]+\)$/, ""));
+      const second = [...IDE].find(([, root]) => root === stripPrefix(w2) || root === w2);
+      if (first === A.el2 && second?.[0] === A.el1.s)
+        return wrong("order", `${capital(elName(A.el1))} comes first in this compound's name: ${usual}.`);
+      if (first === A.el1 && second?.[0] === A.el2.s) {
+        const ox = /\(([ivx]+)\)$/.exec(w1);
+        if (ox) {
+          const q = ROM.indexOf(ox[1].toUpperCase());
+          const qa = Math.abs(ANS.find((a) => a.k === "mono" && a.f === A.el2.s)?.q || 0);
+          const g = qa && gcd(q, qa);
+          if (qa && (qa / g) * A.c2 === (q / g) * A.c1)
+            return wrong(
+              "system",
+              `${t} gives an oxidation number; the question asks for the name with Greek prefixes: ${usual}.`,
+            );
+          return wrong("prefix", `A covalent name gives the number of each atom with Greek prefixes: ${usual}.`);
+        }
+        return wrong(
+          "prefix",
+          `${prefixCounts(A)} The first element takes no mono-; the second always has its prefix.`,
+        );
+      }
+    }
+  }
+  if (A.type === "acid" && A.an) {
+    if (t === "hydro" + A.name || t === "hydro " + A.name)
+      return wrong("hydro", `hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`);
+    if ("hydro" + t === A.name)
+      return wrong("hydro", `${capital(bare(A.an.n))} is an -ide anion, so its acid takes hydro-: ${A.name}.`);
+    const h = /^(di|tri)?hydrogen (.+)$/.exec(t);
+    const k = Math.abs(A.an.q);
+    if (h && h[2] === bare(A.an.n) && (h[1] ? PRE.indexOf(h[1]) : 1) === k)
+      return wrong(
+        "system",
+        `${t} names the pure compound; in water it is an acid, and the question asks for the acid's name: ${A.name}.`,
+      );
+  }
+  if (words.length === 1 && A.type === "acid" && t + " acid" === A.name)
+    return wrong("ending", `An acid's name ends with the word acid: ${A.name}.`);
+  return null;
+}
+
+function markName(A, typed) {
+  const t = foldName(typed);
+  const usual = upperNumerals(A.name);
+  if (squash(t) === squash(A.name)) return rightNoted(typed, usual);
+  const T = readName(typed);
+  if (T) {
+    const system = otherSystem(t, T, A);
+    if (system) return system;
+    if (T.f === A.f) return right(usual);
+    return compare(T, A, "name");
+  }
+  const system = otherSystem(t, null, A);
+  if (system) return system;
+  const byName = nameMistake(t, A);
+  if (byName) return byName;
+  if (readFormula(typed)) return wrong("unreadable", "This is a formula; the question asks for the name.");
+  return unreadable("name", typed);
+}
+
+// The coach's hint for a text that does not read; its correction only when
+// it is a text of the same side.
+function unreadable(side, typed) {
+  const c = coach(side, typed);
+  if (c && !c.other) return wrong("unreadable", c.hint + (c.suggest ? ` Did you mean ${c.suggest}?` : ""));
+  const r = side === "formula" ? formulaToName(typed) : nameToFormula(typed);
+  if (r && r.err && !/^(Not recognised|Name not recognised)/.test(r.err))
+    return wrong("unreadable", r.err.replace(/<[^>]*>/g, ""));
+  return wrong(
+    "unreadable",
+    side === "formula"
+      ? "This formula does not read as a compound: check the symbols and counts."
+      : "This name does not read as a compound: check the spelling.",
+  );
+}
+
+// ---- the entry ----
+
+// The asked answer read: { ion } or a compound's description, or null.
+function readAsked(side, asked) {
+  if (side === "formula") {
+    if (/[⁺⁻+−^]|\d-$|[A-Za-z]-$/.test(asked.trim())) {
+      const ion = readAskedIon(side, asked);
+      return ion && { ion };
+    }
+    return readFormula(asked);
+  }
+  const A = readName(asked);
+  if (A) return A;
+  const ion = readAskedIon(side, asked);
+  return ion && { ion };
+}
+
+export function mark(side, asked, typed) {
+  if ((side !== "formula" && side !== "name") || typeof asked !== "string")
+    return wrong("unreadable", 'The side is "formula" or "name", and the asked answer is text.');
+  const A = readAsked(side, asked);
+  if (!A) return wrong("unreadable", "The asked answer is not one this tool reads.");
+  if (typeof typed !== "string" || typed.trim() === "")
+    return wrong("unreadable", `Nothing was typed: type the ${side === "formula" ? "formula" : "name"}.`);
+  if (A.ion) return markIon(side, A.ion, typed);
+  return side === "formula" ? markFormula(A, typed, asked) : markName(A, typed);
+}
