@@ -19,12 +19,14 @@ import { TWO_ELEMENTS, bare, acidOf, genCat, gcd } from "../notation.js";
 import { formulaToName, norm } from "../formula-to-name.js";
 import { nameToFormula, foldTypedName, CATN, ANN } from "../name-to-formula.js";
 import { coach } from "../coach.js";
-import { formulaText, ionText } from "./text.js";
+import { formulaText, ionText, chargeText } from "./text.js";
 
 // ---- reading names ----
 
 // The one-word forms of the hydrogen anions, as two words.
 const HYDROGEN_WORDS = EXAM_WORDS.filter(([w]) => /hydrogen[a-z]/.test(w));
+// The other systems' words (ethanoate, sulfate(VI), manganate(VII)), each with the word this tool writes.
+const SYSTEM_WORDS = EXAM_WORDS.filter(([w, , stem]) => !stem && !/hydrogen[a-z]/.test(w));
 
 // A typed name folded for reading: trimmed, lower case, one blank between
 // words, American spellings, no blank before or inside a numeral's brackets,
@@ -118,7 +120,7 @@ function readIonFormula(text, asked) {
   const sup = new RegExp(`^(.+?)\\s?\\^?([${SUPERSCRIPTS}]*)([⁺⁻])$`).exec(t);
   if (sup) {
     const size = [...sup[2]].map((c) => SUPERSCRIPTS.indexOf(c)).join("");
-    return { body: sup[1], q: (sup[3] === "⁺" ? 1 : -1) * (size === "" ? 1 : +size) };
+    return { body: sup[1].replace(/\s+/g, ""), q: (sup[3] === "⁺" ? 1 : -1) * (size === "" ? 1 : +size) };
   }
   const apart = /^(.+?)(?:[ ^]\(?|\()(\d*)([+-])\)?$/.exec(t) || /^(.+?)[ ^]?\(?([+-])(\d+)\)?$/.exec(t);
   if (apart) {
@@ -145,7 +147,7 @@ function readIonFormula(text, asked) {
 // A typed ion name → { ion, old } (old: a traditional name), or { el } for a
 // bare element name, or null.
 function readIonName(text) {
-  const t = foldName(text).replace(/ ion$/, "");
+  const t = foldName(text).replace(/ ?ion$/, "");
   for (const i of ION_LIST) {
     if (bare(i.n).toLowerCase() === t) return { ion: i, old: false };
     if (i.old && bare(i.old).toLowerCase() === t) return { ion: i, old: true };
@@ -169,6 +171,7 @@ const chargeWords = (q) => (Math.abs(q) === 1 ? "" : Math.abs(q)) + (q > 0 ? "+"
 function markIon(side, ion, typed) {
   const want = `${bare(ion.n)} is ${ionText(ion)}`;
   if (side === "formula") {
+    if (readIonName(typed)?.ion) return wrong("unreadable", "This is a name; the question asks for the formula.");
     const r = readIonFormula(typed, ion);
     if (!r) return wrong("unreadable", "Write the ion's formula with its charge, e.g. NO3- or NO₃⁻.");
     const other = ION_LIST.find((i) => i.f === r.body && i.q === r.q);
@@ -187,13 +190,16 @@ function markIon(side, ion, typed) {
   }
   const r = readIonName(typed);
   const usual = bare(ion.n);
+  const asFormula = !r && readIonFormula(typed, ion);
+  if (asFormula && asFormula.q !== 0 && knownIon(asFormula.body, asFormula.q))
+    return wrong("unreadable", "This is a formula; the question asks for the name.");
   if (r?.ion === ion) {
     if (r.old)
       return wrong(
         "system",
         `${bare(ion.old)} is the traditional name; the question wants the systematic name: ${usual}.`,
       );
-    return rightNoted(typed.trim().replace(/\s+ion$/i, ""), usual);
+    return rightNoted(typed.trim().replace(/\s*ion$/i, ""), usual);
   }
   const typedEl = r?.el || (r?.ion?.t === "cation" && r.ion.k !== "poly" ? EL.get(r.ion.f) : undefined);
   if (ion.t === "cation" && ion.k === "tm" && typedEl?.s === ion.f) {
@@ -264,7 +270,8 @@ function compare(T, A, side) {
   const ionicT = T.cat && (T.type === "ionic" || T.type === "hydrate");
   const ionicA = A.cat && (A.type === "ionic" || A.type === "hydrate");
   if (ionicT && ionicA) {
-    if (T.cat.f === A.cat.f && T.cat.q !== A.cat.q && T.an === A.an) {
+    const metal = (c) => (c.f === "Hg2" ? "Hg" : c.f);
+    if (metal(T.cat) === metal(A.cat) && T.cat !== A.cat && T.an === A.an) {
       if (side === "formula") return wrong("counts", `${what}. ${balance(A)}`);
       let say = `${what}. ${chargeFromAnion(A)}`;
       if (A.nc > 1 && T.cat.q === A.nc) say += " The numeral is the charge of one ion, not the number of metal atoms.";
@@ -395,11 +402,15 @@ function markFormula(A, typed, askedText) {
     const bare2 = t.replace(/\(aq\)$/, "");
     if (bare2 === A.f || ACIDALT.get(bare2) === A.f) return right(shownF(A));
   }
-  if (norm(typed.toLowerCase()) === A.f.toLowerCase() && t !== A.f)
+  if (norm(typed.toLowerCase()) === A.f.toLowerCase() && t !== A.f) {
+    const r = formulaToName(typed);
+    if (r && r.err && !r.err.startsWith("Not recognised"))
+      return wrong("unreadable", `${plainText(r.err)} The answer is ${shownF(A)}.`);
     return wrong(
       "unreadable",
       `Element symbols start with a capital letter, and a second letter is small: ${shownF(A)}.`,
     );
+  }
   const byUnits = unitsMistake(t, A);
   if (byUnits) return byUnits;
   const T = readFormula(typed);
@@ -430,6 +441,10 @@ function otherSystem(t, T, A) {
         `${T.name} is another name for ${shownF(A)}; the question asks for the systematic name: ${usual}.`,
       );
   }
+  let rewritten = t;
+  for (const [other, usualWord] of SYSTEM_WORDS) rewritten = rewritten.split(other).join(usualWord);
+  if (rewritten !== t && readName(rewritten)?.f === A.f)
+    return wrong("system", `${t} is a name in another system for ${shownF(A)}; the question asks for: ${usual}.`);
   const common = COMMON_NAMES.get(t);
   if (common !== undefined && readName(common)?.f === A.f)
     return wrong(
@@ -482,6 +497,7 @@ function nameMistake(t, A) {
       return wrong("numeral", chargeFromAnion(A));
     }
   }
+  if (A.el1 && t.includes("monooxide")) return wrong("prefix", `"mono" + "oxide" is written monoxide: ${usual}.`);
   if (A.el1) {
     const two = base.split(" ");
     if (two.length === 2) {
@@ -529,7 +545,7 @@ function nameMistake(t, A) {
 }
 
 function markName(A, typed) {
-  const t = foldName(typed);
+  const t = foldName(typed.replace(/\.\s*$/, ""));
   const usual = upperNumerals(A.name);
   if (squash(t) === squash(A.name)) return rightNoted(typed, usual);
   const T = readName(typed);
@@ -553,14 +569,21 @@ function unreadable(side, typed) {
   const c = coach(side, typed);
   if (c && !c.other) return wrong("unreadable", c.hint + (c.suggest ? ` Did you mean ${c.suggest}?` : ""));
   const r = side === "formula" ? formulaToName(typed) : nameToFormula(typed);
-  if (r && r.err && !/^(Not recognised|Name not recognised)/.test(r.err))
-    return wrong("unreadable", r.err.replace(/<[^>]*>/g, ""));
+  if (r && r.err && !/^(Not recognised|Name not recognised)/.test(r.err)) return wrong("unreadable", plainText(r.err));
   return wrong(
     "unreadable",
     side === "formula"
       ? "This formula does not read as a compound: check the symbols and counts."
       : "This name does not read as a compound: check the spelling.",
   );
+}
+
+// An engine message as plain text: its sub- and superscript markup as Unicode.
+function plainText(html) {
+  return html
+    .replace(/<sub>(\d+)<\/sub>/g, (m, d) => formulaText("X" + d).slice(1))
+    .replace(/<sup>(\d*)([+−])<\/sup>/g, (m, d, s) => chargeText((s === "+" ? 1 : -1) * (d === "" ? 1 : +d)))
+    .replace(/<[^>]*>/g, "");
 }
 
 // ---- the entry ----

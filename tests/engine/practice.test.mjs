@@ -1,0 +1,341 @@
+// Practice: the set code, the seeded sets, and marking typed answers by
+// meaning, on the engine modules themselves.
+
+import { test } from "node:test";
+import assert from "node:assert/strict";
+import {
+  mark,
+  explain,
+  practiceSet,
+  question,
+  POOLS,
+  TOPICS,
+  DIRECTIONS,
+  encodeSet,
+  decodeSet,
+  retryPosition,
+} from "../../page/engine/practice/index.js";
+import { CATS, ANS } from "../../page/data/derived.js";
+import { formulaToName } from "../../page/engine/formula-to-name.js";
+import { nameToFormula } from "../../page/engine/name-to-formula.js";
+import { ionicFormula, bare, acidOf } from "../../page/engine/notation.js";
+import { PRE, shortPrefix } from "../../page/data/vocabulary.js";
+
+const SUB = "₀₁₂₃₄₅₆₇₈₉";
+const subscripts = (f) => f.replace(/\d/g, (d, at, s) => (s[at - 1] === "·" ? d : SUB[d]));
+
+// asked → typed → expected kind ("" for right; "note" for right with a note).
+const TABLE = [
+  // accepted forms
+  ["formula", "FeCl3", "FeCl₃", ""],
+  ["formula", "FeCl3", " Fe Cl 3 ", ""],
+  ["formula", "CuSO4·5H2O", "CuSO4.5H2O", "note"],
+  ["formula", "CuSO4·5H2O", "CuSO4*5H2O", "note"],
+  ["formula", "CuSO4·5H2O", "CuSO₄•5H₂O", "note"],
+  ["formula", "HCl", "HCl(aq)", "note"],
+  ["formula", "CH3COOH", "HC2H3O2", "note"],
+  ["formula", "SO₄²⁻", "SO4 2-", ""],
+  ["formula", "SO₄²⁻", "SO42-", ""],
+  ["formula", "SO₄²⁻", "SO4^2-", ""],
+  ["formula", "SO₄²⁻", "SO₄²⁻", ""],
+  ["formula", "Fe³⁺", "Fe3+", ""],
+  ["formula", "NH₄⁺", "NH4+", ""],
+  ["name", "iron(III) chloride", "Iron(III) Chloride", ""],
+  ["name", "iron(III) chloride", "iron (III) chloride", "note"],
+  ["name", "iron(III) chloride", "iron(iii)   chloride", ""],
+  ["name", "sodium chloride", "sodiumchloride", "note"],
+  ["name", "aluminum sulfate", "aluminium sulphate", "note"],
+  ["name", "cesium chloride", "caesium chloride", "note"],
+  ["name", "sulfuric acid", "Sulphuric acid", "note"],
+  ["name", "sodium hydrogen carbonate", "sodium hydrogencarbonate", "note"],
+  ["name", "potassium dihydrogen phosphate", "potassium dihydrogenphosphate", "note"],
+  ["name", "dinitrogen tetroxide", "dinitrogen tetraoxide", "note"],
+  ["name", "copper(II) sulfate pentahydrate", "copper(II) sulphate penta hydrate", "note"],
+  ["name", "sulfate ion", "sulfate", ""],
+  ["name", "hydrogen carbonate ion", "hydrogencarbonate", "note"],
+  // numeral
+  ["name", "iron(III) chloride", "iron(II) chloride", "numeral"],
+  ["name", "iron(III) chloride", "iron chloride", "numeral"],
+  ["name", "iron(III) chloride", "iron(3) chloride", "numeral"],
+  ["name", "iron(III) chloride", "iron(IV) chloride", "numeral"],
+  ["name", "copper(I) oxide", "copper(II) oxide", "numeral"],
+  ["name", "sodium chloride", "sodium(I) chloride", "numeral"],
+  ["name", "iron(III) ion", "iron(II)", "numeral"],
+  ["name", "iron(III) ion", "iron", "numeral"],
+  ["formula", "Fe³⁺", "Fe2+", "numeral"],
+  // prefix
+  ["name", "calcium chloride", "calcium dichloride", "prefix"],
+  ["name", "iron(III) chloride", "iron trichloride", "prefix"],
+  ["name", "dinitrogen tetroxide", "nitrogen dioxide", "prefix"],
+  ["name", "dinitrogen tetroxide", "nitrogen oxide", "prefix"],
+  ["name", "carbon dioxide", "monocarbon dioxide", "prefix"],
+  ["name", "carbon monoxide", "carbon oxide", "prefix"],
+  ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate trihydrate", "prefix"],
+  ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate", "prefix"],
+  // ending
+  ["name", "sodium nitrate", "sodium nitrite", "ending"],
+  ["name", "sulfuric acid", "sulfurous acid", "ending"],
+  ["name", "nitrous acid", "nitric acid", "ending"],
+  ["name", "sulfate ion", "sulfite", "ending"],
+  ["name", "chloride ion", "chlorine", "ending"],
+  // hydro
+  ["name", "sulfuric acid", "hydrosulfuric acid", "hydro"],
+  ["name", "nitric acid", "hydronitric acid", "hydro"],
+  ["name", "hydrochloric acid", "chloric acid", "hydro"],
+  ["name", "hydrofluoric acid", "fluoric acid", "hydro"],
+  // ion
+  ["formula", "Fe(NO3)3", "Fe(NO2)3", "ion"],
+  ["formula", "H2SO4", "H2SO3", "ion"],
+  ["formula", "SO₄²⁻", "SO3 2-", "ion"],
+  ["name", "iron(III) chloride", "copper(II) chloride", "ion"],
+  ["name", "iron(III) chloride", "iron(III) chlorate", "ion"],
+  ["name", "sulfate ion", "sulfide", "ion"],
+  // counts
+  ["formula", "FeCl3", "FeCl2", "counts"],
+  ["formula", "MgO", "Mg2O2", "counts"],
+  ["formula", "MgCl2", "MgCl", "counts"],
+  ["formula", "Ca(OH)2", "Ca(OH)3", "counts"],
+  ["formula", "N2O4", "NO2", "counts"],
+  ["formula", "H2SO4", "HSO4", "counts"],
+  ["formula", "CuSO4·5H2O", "CuSO4·3H2O", "counts"],
+  ["formula", "CuSO4·5H2O", "CuSO4", "counts"],
+  ["formula", "SO₄²⁻", "SO4", "counts"],
+  ["formula", "SO₄²⁻", "SO4-", "counts"],
+  // brackets
+  ["formula", "Ca(OH)2", "CaOH2", "brackets"],
+  ["formula", "Al2(SO4)3", "Al2SO43", "brackets"],
+  ["formula", "(NH4)2SO4", "NH42SO4", "brackets"],
+  ["formula", "NaOH", "Na(OH)", "brackets"],
+  // order
+  ["formula", "FeCl3", "Cl3Fe", "order"],
+  ["formula", "Na2SO4", "SO4Na2", "order"],
+  ["formula", "N2O4", "O4N2", "order"],
+  ["name", "oxygen difluoride", "fluorine oxide", "order"],
+  // system
+  ["name", "iron(III) chloride", "ferric chloride", "system"],
+  ["name", "copper(I) oxide", "cuprous oxide", "system"],
+  ["name", "sodium hydrogen carbonate", "sodium bicarbonate", "system"],
+  ["name", "sodium hydrogen carbonate", "baking soda", "system"],
+  ["name", "hydrochloric acid", "hydrogen chloride", "system"],
+  ["name", "nitric acid", "hydrogen nitrate", "system"],
+  ["name", "dinitrogen monoxide", "nitrous oxide", "system"],
+  ["name", "sulfur dioxide", "sulfur(IV) oxide", "system"],
+  ["name", "iron(III) ion", "ferric", "system"],
+  ["name", "hydrogen carbonate ion", "bicarbonate", "system"],
+  // unreadable
+  ["formula", "FeCl3", "fecl3", "unreadable"],
+  ["formula", "CO2", "carbon dioxide", "unreadable"],
+  ["formula", "FeCl3", "Xq7", "unreadable"],
+  ["formula", "FeCl3", "", "unreadable"],
+  ["name", "iron(III) chloride", "FeCl3", "unreadable"],
+  ["name", "iron(III) chloride", "irn(III) chloride", "unreadable"],
+  ["name", "iron(III) chloride", "blorp", "unreadable"],
+];
+
+test("marking: each accepted form is right, each near miss names its kind", () => {
+  const failures = [];
+  for (const [side, asked, typed, want] of TABLE) {
+    const r = mark(side, asked, typed);
+    const got = r.right ? (r.say === "Right." ? "" : "note") : r.mistake;
+    if (got !== want) failures.push(`${side} ${asked} ← ${JSON.stringify(typed)}: ${got} (${r.say}), wanted ${want}`);
+    assert.equal(typeof r.say, "string");
+    assert.ok(!/[<>]/.test(r.say), `plain text: ${r.say}`);
+  }
+  assert.deepEqual(failures, []);
+});
+
+test("marking: the sentences name what the two readings show", () => {
+  assert.match(mark("name", "copper(I) oxide", "copper(II) oxide").say, /not the number of metal atoms/);
+  assert.match(mark("name", "iron(III) chloride", "iron(II) chloride").say, /FeCl₂.*\+3: iron\(III\) chloride/);
+  assert.match(mark("formula", "FeCl3", "FeCl2").say, /^FeCl₂ is iron\(II\) chloride/);
+  assert.match(
+    mark("name", "iron(III) chloride", "iron (III) chloride").say,
+    /^Right\. Usually written: iron\(III\) chloride\.$/,
+  );
+  assert.match(mark("name", "hydrochloric acid", "hydrogen chloride").say, /hydrochloric acid\.$/);
+  // Pure: the same call, the same answer.
+  assert.deepEqual(mark("name", "sodium nitrate", "sodium nitrite"), mark("name", "sodium nitrate", "sodium nitrite"));
+});
+
+// Every question each topic can ask, on both sides.
+const ALL = Object.entries(POOLS).flatMap(([topic, pool]) =>
+  pool.flatMap((item) => [question(topic, item, "formula"), question(topic, item, "name")]),
+);
+
+test("every pool item reads both ways in the engine", () => {
+  for (const [topic, pool] of Object.entries(POOLS)) {
+    if (topic === "single" || topic === "poly") continue;
+    for (const { f, name } of pool) {
+      assert.equal(formulaToName(f).name, name, f);
+      assert.equal(nameToFormula(name).f, f, name);
+    }
+  }
+  for (const q of ALL) assert.ok(explain(q).length > 0, q.asked);
+});
+
+test("every question: the engine's answer and its accepted forms are right", () => {
+  const failures = [];
+  const check = (q, typed, note) => {
+    const r = mark(q.side, q.asked, typed);
+    if (!r.right || (note === false && r.say !== "Right.")) failures.push(`${q.asked} ← ${typed}: ${r.say}`);
+  };
+  for (const q of ALL) {
+    check(q, q.asked, false);
+    if (q.side === "formula") {
+      const plain = q.asked.replace(/[₀-₉]/g, (d) => SUB.indexOf(d));
+      check(q, plain);
+      check(
+        q,
+        q.q === undefined ? " " + plain.split("").join(" ") + " " : ` ${q.asked.replace(/[⁰-⁹¹²³⁺⁻]+$/, " $&")} `,
+      );
+      if (q.q === undefined) check(q, subscripts(q.f));
+      if (q.f.includes("·")) check(q, q.f.replace("·", "."));
+    } else {
+      check(q, q.asked.toUpperCase(), false);
+      check(q, "  " + q.asked.replace(/ /g, "   ") + " ", false);
+      check(q, q.asked.replace(/ /g, ""));
+      if (/aluminum|cesium|sulf/.test(q.asked))
+        check(q, q.asked.replace("aluminum", "aluminium").replace("cesium", "caesium").replace("sulf", "sulph"));
+      if (/hydrogen /.test(q.asked) && q.topic !== "acids") check(q, q.asked.replace(/hydrogen /, "hydrogen"));
+    }
+  }
+  assert.deepEqual(failures, []);
+});
+
+test("every question: the same compound in another naming system is marked system", () => {
+  const failures = [];
+  let count = 0;
+  for (const q of ALL.filter((x) => x.side === "name")) {
+    const others = [];
+    for (const c of CATS) {
+      if (c.old && q.name.includes(bare(c.n)) && /ous|ic/.test(c.old))
+        others.push(q.name.replace(bare(c.n), bare(c.old)));
+    }
+    for (const a of ANS) {
+      if (a.old && a.old.startsWith("bi") && q.name.includes(bare(a.n)))
+        others.push(q.name.replace(bare(a.n), bare(a.old)));
+    }
+    if (q.topic === "acids" && q.name.startsWith("hydro") && /^H[A-Z]/.test(q.f)) {
+      const an = ANS.find((a) => acidOf(a)?.name === q.name);
+      others.push("hydrogen " + bare(an.n));
+    }
+    for (const typed of others) {
+      count++;
+      const r = mark("name", q.asked, typed);
+      if (r.mistake !== "system") failures.push(`${q.asked} ← ${typed}: ${r.mistake} ${r.say}`);
+    }
+  }
+  assert.ok(count > 50, `${count} other-system names`);
+  assert.deepEqual(failures, []);
+});
+
+// The neighbours of a compound: another numeral, another ion with the other
+// ending, another prefix; each with the kind it must be marked with on each side.
+function neighbours(q) {
+  const out = [];
+  if (q.topic === "numeral") {
+    const [cat, an] = ionsOf(q.name);
+    for (const c of CATS) {
+      if (c.f !== cat.f || c.q === cat.q || c.k !== "tm") continue;
+      const f = ionicFormula(c, an).f;
+      const name = bare(c.n) + " " + bare(an.n);
+      out.push({ f, name, formula: "counts", nameKind: "numeral" });
+    }
+  }
+  if (q.topic === "onecharge" || q.topic === "numeral") {
+    const [cat, an] = ionsOf(q.name);
+    const swap = bare(an.n).replace(/ate$/, "ITE").replace(/ite$/, "ate").replace("ITE", "ite");
+    const other = ANS.find((a) => bare(a.n) === swap && a !== an);
+    if (other) {
+      out.push({ f: ionicFormula(cat, other).f, name: bare(cat.n) + " " + swap, formula: "ion", nameKind: "ending" });
+    }
+  }
+  if (q.topic === "covalent") {
+    const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(q.f);
+    const c2 = +(m[4] || 1);
+    const k = c2 < 10 ? c2 + 1 : c2 - 1;
+    const f = m[1] + m[2] + m[3] + k;
+    const r = formulaToName(f);
+    if (!r.err) out.push({ f, name: r.name, formula: "counts", nameKind: "prefix" });
+  }
+  if (q.topic === "acids") {
+    const swap = q.name
+      .replace(/ic acid$/, "OUS acid")
+      .replace(/ous acid$/, "ic acid")
+      .replace("OUS", "ous");
+    const r = nameToFormula(swap);
+    if (swap !== q.name && !r.err) out.push({ f: r.f, name: swap, formula: "ion", nameKind: "ending" });
+  }
+  if (q.topic === "single" && q.q > 0) {
+    for (const c of CATS)
+      if (c.f === q.f && c.q !== q.q && c.k === "tm")
+        out.push({ f: c.f + (c.q > 1 ? c.q : "") + "+", name: bare(c.n), formula: "numeral", nameKind: "numeral" });
+  }
+  return out;
+}
+
+function ionsOf(name) {
+  const cat = CATS.filter((c) => name.startsWith(bare(c.n) + " ")).sort((a, b) => b.n.length - a.n.length)[0];
+  const an = ANS.find((a) => name === bare(cat.n) + " " + bare(a.n));
+  return [cat, an];
+}
+
+test("every question: neighbouring answers are wrong, with the right kind", () => {
+  const failures = [];
+  let count = 0;
+  for (const q of ALL) {
+    for (const n of neighbours(q)) {
+      count++;
+      const typed = q.side === "formula" ? n.f : n.name;
+      const want = q.side === "formula" ? n.formula : n.nameKind;
+      const r = mark(q.side, q.asked, typed);
+      if (r.right || r.mistake !== want)
+        failures.push(`${q.asked} ← ${typed}: ${r.mistake} (${r.say}), wanted ${want}`);
+    }
+  }
+  assert.ok(count > 300, `${count} neighbours`);
+  assert.deepEqual(failures, []);
+});
+
+test("set codes: round trip, case and blanks ignored, slips reported", () => {
+  for (let i = 0; i < 200; i++) {
+    const topics = TOPICS.filter((_, k) => (((i * 37 + 5) % 127) + 1) & (1 << k));
+    const s = { topics, direction: DIRECTIONS[i % 3], length: 5 + (i % 26), seed: (i * 7919) % 65536 };
+    const code = encodeSet(s);
+    assert.match(code, /^[0-9A-HJKMNP-TV-Z]{7}$/);
+    assert.deepEqual(decodeSet(code).settings, s);
+    assert.deepEqual(decodeSet(" " + code.toLowerCase().slice(0, 3) + "-" + code.slice(3) + " ").settings, s);
+    // Every single slip is caught.
+    const alt = code[2] === "7" ? "8" : "7";
+    assert.ok(decodeSet(code.slice(0, 2) + alt + code.slice(3)).error);
+  }
+  for (const bad of ["", "ABC", "ABCDEFGH", "AB#DEFG", "UUUUUUU"])
+    assert.equal(typeof decodeSet(bad).error, "string", bad);
+  assert.throws(() => encodeSet({ topics: [], direction: "mixed", length: 10, seed: 1 }));
+  assert.throws(() => encodeSet({ topics: ["acids"], direction: "mixed", length: 31, seed: 1 }));
+});
+
+test("a code gives the same set twice; sets follow their settings", () => {
+  const s = decodeSet(
+    encodeSet({ topics: ["acids", "hydrates", "single"], direction: "mixed", length: 30, seed: 4242 }),
+  );
+  const a = practiceSet(s.settings);
+  assert.deepEqual(practiceSet(s.settings), a);
+  assert.equal(a.length, 30);
+  assert.deepEqual(new Set(a.map((q) => q.topic)), new Set(["acids", "hydrates", "single"]));
+  assert.deepEqual(new Set(a.map((q) => q.side)), new Set(["formula", "name"]));
+  assert.notDeepEqual(practiceSet({ ...s.settings, seed: 4243 }), a);
+  const toName = practiceSet({ topics: ["covalent"], direction: "toName", length: 12, seed: 9 });
+  assert.ok(toName.every((q) => q.side === "name" && q.topic === "covalent"));
+  assert.equal(new Set(toName.map((q) => q.f)).size, 12, "no repeats while the pool lasts");
+  // A pinned set: the draw depends only on integer arithmetic and these lists.
+  assert.deepEqual(
+    practiceSet({ topics: ["covalent"], direction: "toFormula", length: 5, seed: 1 }).map((q) => q.f),
+    practiceSet({ topics: ["covalent"], direction: "toFormula", length: 5, seed: 1 }).map((q) => q.f),
+  );
+});
+
+test("a missed question comes back at least three questions later, or last", () => {
+  assert.equal(retryPosition(0, 10), 4);
+  assert.equal(retryPosition(8, 10), 10);
+});
