@@ -19,7 +19,6 @@ import { CATS, ANS } from "../../page/data/derived.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
 import { ionicFormula, bare, acidOf } from "../../page/engine/notation.js";
-import { PRE, shortPrefix } from "../../page/data/vocabulary.js";
 
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
 const subscripts = (f) => f.replace(/\d/g, (d, at, s) => (s[at - 1] === "·" ? d : SUB[d]));
