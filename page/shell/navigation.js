@@ -5,6 +5,7 @@
 
 import { $, $$ } from "./dom.js";
 import { QZ, newQuiz } from "../panes/quiz.js";
+import { showPractice, startFromCode } from "../panes/practice.js";
 
 export function openTab(key) {
   const tabs = $$(".tab");
@@ -17,6 +18,7 @@ export function openTab(key) {
   if (!tabs.some((b) => b.tabIndex === 0)) tabs[0].tabIndex = 0; // a key of no tab: the bar keeps a tab stop
   for (const p of $$(".pane")) p.hidden = p.id !== "pane-" + key;
   if (key === "quiz" && QZ.length === 0) newQuiz();
+  if (key === "quiz") showPractice(openTab);
 }
 
 for (const b of $$(".tab")) {
@@ -77,6 +79,12 @@ function fromHash() {
     return; // malformed escapes name no tab
   }
   if (key !== "" && $$(".pane").some((p) => p.id === "pane-" + key)) openTab(key);
+  // "#quiz-<code>" opens the Quiz tab and starts that practice set.
+  const set = /^quiz-(.+)$/.exec(key);
+  if (set) {
+    openTab("quiz");
+    startFromCode(set[1]);
+  }
 }
 
 window.addEventListener("hashchange", fromHash);

@@ -1,5 +1,5 @@
 // The script object for outside scripts: the engine's live operations and
-// tables, the tab switch and the mistake coach, the very objects the page
+// tables, the tab switch, the mistake coach and the practice marking, the very objects the page
 // itself uses.
 // This stays the last statement of the application block.
 
@@ -8,6 +8,7 @@ import { ionicFormula, acidOf } from "../engine/notation.js";
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
 import { coach } from "../engine/coach.js";
+import { mark } from "../engine/practice/index.js";
 import { COV, ACIDS } from "../panes/quiz-pairs.js";
 import { item, QG } from "../panes/quiz.js";
 import { openTab } from "./navigation.js";
@@ -26,4 +27,5 @@ window.TQ = {
   },
   open: openTab,
   coach,
+  mark,
 };

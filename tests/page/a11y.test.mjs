@@ -8,6 +8,7 @@ import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
 import { openBrowser } from "./harness.mjs";
+import { encodeSet, decodeSet, practiceSet } from "../../page/engine/practice/index.js";
 
 // axe is evaluated into the page, never added as a script element, so that it
 // works under a content policy that admits the page's own scripts only.
@@ -83,6 +84,18 @@ async function finishQuiz(page) {
   }
 }
 
+// A practice set of five questions, named by its code, and its questions.
+const PRACTICE_CODE = encodeSet({ topics: ["numeral", "poly"], direction: "mixed", length: 5, seed: 7 });
+const PRACTICE_SET = practiceSet(decodeSet(PRACTICE_CODE).settings);
+
+// A practice state, then the page scrolled back to its top: axe's target-size
+// rule counts a button that the sticky header half covers at the scroll
+// position the practice card's focus leaves (the quiz card's buttons above it).
+const atTop = (reach) => async (p) => {
+  await reach(p);
+  await p.evaluate(() => window.scrollTo(0, 0));
+};
+
 // Every state a student meets, reached in order on one page.
 const STATES = [
   ...TABS.map((key) => [`tab ${key}`, (p) => p.click(`#tab-${key}`)]),
@@ -111,6 +124,43 @@ const STATES = [
     },
   ],
   ["quiz finished", finishQuiz],
+  // Practice: its setup with both messages, a question, a wrong and a right answer, the summary.
+  [
+    "practice setup with messages",
+    atTop(async (p) => {
+      for (const box of await p.locator('input[name="pracTopic"]').all()) await box.uncheck();
+      await p.click("#pracSetup button");
+      await p.fill("#pracCode", "QQQQ");
+      await p.press("#pracCode", "Enter");
+    }),
+  ],
+  ["practice question", atTop((p) => p.evaluate((c) => (location.hash = "#quiz-" + c), PRACTICE_CODE))],
+  [
+    "practice answered wrong",
+    atTop(async (p) => {
+      await p.fill("#pracIn", "iron chloride");
+      await p.press("#pracIn", "Enter");
+    }),
+  ],
+  [
+    "practice answered right",
+    atTop(async (p) => {
+      await p.click("#pracFeedback button");
+      await p.fill("#pracIn", PRACTICE_SET[1].asked);
+      await p.press("#pracIn", "Enter");
+    }),
+  ],
+  [
+    "practice summary",
+    atTop(async (p) => {
+      while ((await p.locator("#pracScore").count()) === 0) {
+        await p.click("#pracFeedback button");
+        if ((await p.locator("#pracIn").count()) === 0) break;
+        await p.fill("#pracIn", "x");
+        await p.press("#pracIn", "Enter");
+      }
+    }),
+  ],
 ];
 
 for (const size of SIZES) {

@@ -1,0 +1,370 @@
+// Practice: the second card of the Quiz tab. The student chooses topics, a
+// direction and a length (or types a teacher's set code), types each answer,
+// and the engine marks it by meaning, names the mistake and shows the steps.
+// A missed question comes back once, later in the same set; the end screen
+// groups the mistakes by kind, each with a link to the lesson that teaches it.
+//
+// Nothing is built before the Quiz tab is first opened (showPractice), and
+// nothing is stored or timed. The document holds the state that is seen; the
+// run in progress is kept here.
+
+import { $, $$ } from "../shell/dom.js";
+import { fHTML, ionHTML } from "../engine/notation.js";
+import {
+  mark,
+  explain,
+  practiceSet,
+  retryPosition,
+  encodeSet,
+  decodeSet,
+  TOPICS,
+  MIN_LENGTH,
+  MAX_LENGTH,
+  DEFAULT_LENGTH,
+} from "../engine/practice/index.js";
+
+const TOPIC_LABELS = {
+  single: "Single ions (one atom, with charge)",
+  onecharge: "Ionic compounds, metals with one charge",
+  numeral: "Ionic compounds with a Roman numeral",
+  poly: "Polyatomic ions (with charge)",
+  acids: "Acids",
+  covalent: "Binary covalent compounds",
+  hydrates: "Hydrates",
+};
+const DEFAULT_TOPICS = ["onecharge", "numeral", "acids", "covalent"];
+const DIRECTION_LABELS = [
+  ["toFormula", "Name → formula"],
+  ["toName", "Formula → name"],
+  ["mixed", "Mixed"],
+];
+
+// Each mistake kind: what it is called, and the lesson card that teaches it
+// (tab, and the start of the card's heading), by the topic of the question.
+const KINDS = {
+  numeral: ["Roman numeral", { any: ["ionic", "Rule 3"] }],
+  prefix: [
+    "Greek prefixes",
+    {
+      any: ["covalent", "Prefix rules"],
+      onecharge: ["ionic", "Rule 1"],
+      numeral: ["ionic", "Rule 1"],
+      hydrates: ["hydrates", "Naming hydrates"],
+    },
+  ],
+  ending: [
+    "Endings (-ate/-ite, -ic/-ous, -ide)",
+    { any: ["ionic", "Rule 5"], single: ["ionic", "Rule 4"], acids: ["acids", "Anion ends in -ate"] },
+  ],
+  hydro: ["hydro- in acid names", { any: ["acids", "Anion ends in -ide"] }],
+  ion: [
+    "Another ion or compound",
+    { any: ["ionic", "Rule 5"], acids: ["acids", "Common acids"], covalent: ["covalent", "Prefix rules"] },
+  ],
+  counts: [
+    "Counts in the formula",
+    {
+      any: ["ionic", "Writing the formula"],
+      covalent: ["covalent", "Prefix rules"],
+      acids: ["acids", "Common acids"],
+      hydrates: ["hydrates", "Naming hydrates"],
+      single: ["ionic", "Rule 3"],
+      poly: ["ionic", "Rule 5"],
+    },
+  ],
+  brackets: ["Brackets", { any: ["ionic", "Rule 5"] }],
+  order: ["Order of the parts", { any: ["ionic", "Rule 1"], covalent: ["covalent", "Order of elements"] }],
+  system: [
+    "Another naming system",
+    { any: ["ionic", "Rule 6"], acids: ["acids", "Anion ends in -ide"], covalent: ["covalent", "Common names"] },
+  ],
+  unreadable: ["Answers that did not read", { any: ["mistakes", "Common mistakes"] }],
+};
+const TAB_NAMES = { ionic: "Ionic", covalent: "Covalent", acids: "Acids", hydrates: "Hydrates", mistakes: "Mistakes" };
+
+// The one place where text and formulas are put on screen, so that spoken
+// forms can be added here alone.
+function putText(el, text) {
+  el.textContent = text;
+}
+function markup(html) {
+  return html;
+}
+const esc = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;");
+// A question's formula as markup (from the tables), or its name as text.
+function formulaHTML(q) {
+  return markup(q.q !== undefined ? ionHTML(q) : fHTML(q.f));
+}
+const shownHTML = (q) => (q.side === "name" ? formulaHTML(q) : esc(q.shown));
+const answerHTML = (q) => (q.side === "formula" ? formulaHTML(q) : esc(q.asked));
+
+let openTabFn = null; // the navigation's tab switch, handed over by showPractice
+let run = null; // { settings, code, queue, at, score, results }
+
+function body() {
+  return $("#pracBody");
+}
+
+// Builds the setup on the first opening of the Quiz tab; later calls do nothing.
+export function showPractice(openTab) {
+  openTabFn = openTab;
+  if (body().childElementCount === 0) showSetup();
+}
+
+function showSetup(error) {
+  const topics = TOPICS.map(
+    (t) =>
+      `<label class="pcheck"><input type="checkbox" name="pracTopic" value="${t}"${
+        DEFAULT_TOPICS.includes(t) ? " checked" : ""
+      }> ${TOPIC_LABELS[t]}</label>`,
+  ).join("");
+  const directions = DIRECTION_LABELS.map(
+    ([v, label]) =>
+      `<label class="pcheck"><input type="radio" name="pracDir" value="${v}"${v === "mixed" ? " checked" : ""}> ${label}</label>`,
+  ).join("");
+  body().innerHTML =
+    '<p class="muted">Type each answer; it is marked by what it means, and a mistake is named. A missed question comes back once.</p>' +
+    '<form id="pracSetup" novalidate>' +
+    `<fieldset aria-describedby="pracTopicErr"><legend>Topics</legend>${topics}<p id="pracTopicErr" class="err"></p></fieldset>` +
+    `<fieldset><legend>Direction</legend>${directions}</fieldset>` +
+    `<p><label for="pracLen">Number of questions (${MIN_LENGTH} to ${MAX_LENGTH})</label> ` +
+    `<input type="number" class="pfield" id="pracLen" min="${MIN_LENGTH}" max="${MAX_LENGTH}" value="${DEFAULT_LENGTH}" aria-describedby="pracLenErr"> ` +
+    '<span id="pracLenErr" class="err"></span></p>' +
+    '<p><button type="submit" class="btn pri">Start practice</button></p></form>' +
+    '<form id="pracCodeForm" novalidate><p><label for="pracCode">Set code (from your teacher or a classmate)</label> ' +
+    '<input type="text" class="pfield" id="pracCode" autocomplete="off" spellcheck="false" autocapitalize="characters" maxlength="20" aria-describedby="pracCodeErr"> ' +
+    '<button type="submit" class="btn">Start this set</button> <span id="pracCodeErr" class="err"></span></p></form>';
+  $("#pracSetup").addEventListener("submit", (e) => {
+    e.preventDefault();
+    startFromForm();
+  });
+  $("#pracCodeForm").addEventListener("submit", (e) => {
+    e.preventDefault();
+    startFromCode($("#pracCode").value, true);
+  });
+  if (error) fieldError($("#pracCode"), $("#pracCodeErr"), error);
+  setPrintable(false);
+}
+
+// Shows a field's message and moves the focus to the field, which is described by it.
+function fieldError(field, out, message) {
+  putText(out, message);
+  field.setAttribute("aria-invalid", "true");
+  field.focus();
+}
+
+function startFromForm() {
+  const topics = $$('input[name="pracTopic"]:checked').map((b) => b.value);
+  const direction = $('input[name="pracDir"]:checked').value;
+  const lenField = $("#pracLen");
+  const length = Number(lenField.value);
+  for (const [f, o] of [
+    [lenField, "#pracLenErr"],
+    [$('input[name="pracTopic"]'), "#pracTopicErr"],
+  ]) {
+    f.removeAttribute("aria-invalid");
+    putText($(o), "");
+  }
+  if (topics.length === 0)
+    return fieldError($('input[name="pracTopic"]'), $("#pracTopicErr"), "Choose at least one topic.");
+  if (!Number.isInteger(length) || length < MIN_LENGTH || length > MAX_LENGTH)
+    return fieldError(lenField, $("#pracLenErr"), `Choose a whole number from ${MIN_LENGTH} to ${MAX_LENGTH}.`);
+  // A new set's seed is drawn here, in the page; everything after it is the code's.
+  const seed = Math.floor(Math.random() * 65536);
+  begin({ topics, direction, length, seed });
+}
+
+// Starts the set a code names; with a message beside the code field (or a
+// fresh setup showing it) when the code names no set.
+export function startFromCode(text, fromField = false) {
+  const r = decodeSet(text);
+  if (r.error) {
+    if (fromField) return fieldError($("#pracCode"), $("#pracCodeErr"), r.error);
+    showSetup(r.error);
+    $("#pracCode").value = String(text).slice(0, 20);
+    return;
+  }
+  begin(r.settings);
+}
+
+function begin(settings) {
+  const code = encodeSet(settings);
+  const questions = practiceSet(settings).map((q) => ({ ...q, again: false }));
+  run = { settings, code, questions, queue: questions.slice(), at: 0, score: 0, results: [] };
+  setPrintable(true);
+  showQuestion();
+  $("#pracIn").focus();
+}
+
+function setPrintable(on) {
+  $("#pracPrint").hidden = !on;
+}
+
+// The words before what a question shows.
+function prompt(q) {
+  if (q.q !== undefined) return q.side === "formula" ? "Write the formula, with its charge, of the" : "Name the ion";
+  return q.side === "formula" ? "Write the formula of" : "Name";
+}
+
+function showQuestion() {
+  const q = run.queue[run.at];
+  const want = q.side === "formula" ? "formula" : "name";
+  const ask = prompt(q);
+  body().innerHTML =
+    `<p class="muted" id="pracProgress">Question ${Math.min(run.at + 1, run.queue.length)} of ${run.queue.length} · Score ${run.score} · Set code <b class="pcode">${run.code}</b></p>` +
+    (q.again ? '<p class="pagain">Again: a question you missed earlier.</p>' : "") +
+    `<h3 class="qq" id="pracQ" tabindex="-1" aria-describedby="pracProgress">${ask} ${shownHTML(q)}</h3>` +
+    `<form id="pracAnswer" class="pansw"><label for="pracIn" id="pracInLabel">Your answer (${want})</label>` +
+    `<input type="text" class="pfield" id="pracIn" autocomplete="off" spellcheck="false" autocapitalize="off" aria-labelledby="pracQ pracInLabel" aria-describedby="pracNote">` +
+    '<button type="submit" class="btn pri">Check</button></form>' +
+    '<p id="pracNote" class="muted small" role="status"></p>' +
+    '<div id="pracFeedback"></div>';
+  $("#pracAnswer").addEventListener("submit", (e) => {
+    e.preventDefault();
+    check(q);
+  });
+}
+
+function check(q) {
+  const input = $("#pracIn");
+  if (input.readOnly) return;
+  if (input.value.trim() === "") {
+    putText($("#pracNote"), `Type the ${q.side} first, then press Enter.`);
+    return;
+  }
+  const verdict = mark(q.side, q.asked, input.value);
+  input.readOnly = true;
+  $("#pracAnswer button").disabled = true;
+  if (verdict.right) {
+    if (!q.again) run.score++;
+  } else if (!q.again) {
+    run.queue.splice(retryPosition(run.at, run.queue.length), 0, { ...q, again: true });
+  }
+  run.results.push({ q, typed: input.value, verdict });
+  const last = run.at === run.queue.length - 1;
+  const steps = explain(q)
+    .map((s) => `<li>${markup(s)}</li>`)
+    .join("");
+  const fb = $("#pracFeedback");
+  fb.innerHTML =
+    `<div id="pracVerdict" class="${verdict.right ? "okt" : "badt"}"><p><b>${verdict.right ? "Right." : "Not quite."}</b> <span class="psay"></span></p>` +
+    `<p>The answer: <b>${answerHTML(q)}</b></p></div>` +
+    `<ol class="steps" aria-label="Steps">${steps}</ol>` +
+    `<button type="button" class="btn pri" aria-describedby="pracVerdict">${last ? "See the summary" : "Next question →"}</button>`;
+  putText($(".psay", fb), verdict.right ? verdict.say.replace(/^Right\.\s*/, "") : verdict.say);
+  const go = $("button", fb);
+  go.addEventListener("click", () => {
+    run.at++;
+    if (run.at < run.queue.length) {
+      showQuestion();
+      $("#pracIn").focus();
+    } else showSummary();
+  });
+  go.focus();
+}
+
+function lessonOf(kind, topic) {
+  const table = KINDS[kind][1];
+  return table[topic] || table.any;
+}
+
+function showSummary() {
+  const firstTries = run.results.filter((r) => !r.q.again);
+  const missed = run.results.filter((r) => !r.verdict.right);
+  const byKind = new Map();
+  for (const r of missed) {
+    const list = byKind.get(r.verdict.mistake) || [];
+    list.push(r);
+    byKind.set(r.verdict.mistake, list);
+  }
+  const againRight = run.results.filter((r) => r.q.again && r.verdict.right).length;
+  const groups = [...byKind]
+    .map(([kind, list], i) => {
+      const [tab, heading] = lessonOf(kind, list[0].q.topic);
+      const items = list
+        .map(
+          (r, k) =>
+            `<li data-k="${k}">${prompt(r.q)} ${shownHTML(r.q)}: you wrote <span class="pt"></span>; the answer is ${answerHTML(r.q)}.</li>`,
+        )
+        .join("");
+      return (
+        `<li data-kind="${kind}"><b>${KINDS[kind][0]}</b> (${list.length})` +
+        `<ul>${items}</ul>` +
+        `<a href="#${tab}" class="plesson" data-tab="${tab}" data-heading="${heading}" id="pracLesson${i}">Lesson: ${heading} (${TAB_NAMES[tab]} tab)</a></li>`
+      );
+    })
+    .join("");
+  body().innerHTML =
+    `<h3 id="pracScore" tabindex="-1">Score: ${run.score} / ${firstTries.length}</h3>` +
+    `<p class="muted">Set code <b class="pcode">${run.code}</b> · missed questions answered right the second time: ${againRight}</p>` +
+    (groups ? `<h4>Mistakes by kind</h4><ul class="pkinds">${groups}</ul>` : "<p>No mistakes in this set.</p>") +
+    '<p class="pend"><button type="button" class="btn pri" id="pracAgain">Same set again</button> <button type="button" class="btn" id="pracNew">New set</button></p>';
+  for (const [kind, list] of byKind) {
+    const li = $(`li[data-kind="${kind}"]`, body());
+    list.forEach((r, k) => {
+      const row = $(`li[data-k="${k}"]`, li);
+      putText($(".pt", row), r.typed.trim());
+    });
+  }
+  for (const a of $$(".plesson", body())) a.addEventListener("click", (e) => openLesson(e, a));
+  $("#pracAgain").addEventListener("click", () => begin(run.settings));
+  $("#pracNew").addEventListener("click", () => {
+    showSetup();
+    $('input[name="pracTopic"]').focus();
+  });
+  $("#pracScore").focus();
+}
+
+// Opens the lesson's tab and moves the focus to the card that teaches it.
+function openLesson(e, a) {
+  e.preventDefault();
+  const tab = a.dataset.tab;
+  openTabFn(tab);
+  history.replaceState(null, "", "#" + tab);
+  const heading = $$(`#pane-${tab} h2, #pane-${tab} h3`).find((h) => h.textContent.startsWith(a.dataset.heading));
+  const target = heading ? heading.closest(".rule") || heading : $(`#pane-${tab}`);
+  if (!target.hasAttribute("tabindex")) target.tabIndex = -1;
+  target.focus();
+  target.scrollIntoView({ block: "start" });
+}
+
+// ---- on paper ----
+
+function sheetHTML() {
+  const qs = run.questions;
+  const questions = qs
+    .map((q) => `<li class="wsq"><p class="wsqq">${prompt(q)} ${shownHTML(q)}</p><p class="wsline">Answer:</p></li>`)
+    .join("");
+  const key = qs
+    .map(
+      (q) =>
+        `<li class="wsq"><p><b>${answerHTML(q)}</b></p>` +
+        explain(q)
+          .map((s) => `<p>${s}</p>`)
+          .join("") +
+        "</li>",
+    )
+    .join("");
+  return (
+    `<div class="wspage"><h2>Practice set ${run.code}: worksheet</h2><p class="wsname">Name:</p>` +
+    "<p>Write the formula or the name on each line.</p>" +
+    `<ol class="wslist">${questions}</ol></div>` +
+    `<div class="wspage wskey"><h2>Answer key (set ${run.code})</h2><ol class="wslist">${key}</ol></div>`
+  );
+}
+
+function printSet() {
+  if (!run) return;
+  let sheet = $("#pracSheet");
+  if (!sheet) {
+    sheet = document.createElement("div");
+    sheet.id = "pracSheet";
+    $("#pane-quiz").append(sheet);
+  }
+  sheet.innerHTML = sheetHTML();
+  document.body.classList.add("pracprint");
+  window.print();
+}
+
+window.addEventListener("afterprint", () => document.body.classList.remove("pracprint"));
+$("#pracPrint").addEventListener("click", printSet);
