@@ -107,7 +107,8 @@ export function ionicReadings(s) {
 export function parseIonic(s) {
   const readings = ionicReadings(s);
   if (readings.length > 0) {
-    const [cat, an, na, tot] = readings[0];
+    // A reading with a less common charge is taken only when no other balances (CoS2 is cobalt(II) disulfide).
+    const [cat, an, na, tot] = readings.find(([c]) => c.gen !== true) || readings[0];
     const r = ionicResult(s, readings.cation, cat, an, na, tot);
     const other = otherReading(readings, cat, an);
     if (other) r.steps.push(`${fHTML(s)} can also be read as ${other}.`);
