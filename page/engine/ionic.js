@@ -116,7 +116,10 @@ export function parseIonic(s) {
   }
   if (readings.carbide) {
     const metal = readings.cation.sym;
-    const usual = ionicFormula(CATS.find((x) => x.f === metal), ACETYLIDE).f;
+    const usual = ionicFormula(
+      CATS.find((x) => x.f === metal),
+      ACETYLIDE,
+    ).f;
     return errorRecord(
       `${EL.get(metal).n} carbide is ${fHTML(usual)}: its carbide ion is the acetylide ion C₂²⁻, not C⁴⁻.`,
     );
