@@ -127,11 +127,12 @@ export function parseIonic(s) {
   return readings.hgErr ? errorRecord(HG1_MSG) : null;
 }
 
-// The name of a reading of the same formula with another anion of the same
-// formula (CuMnO4: copper(I) permanganate or copper(II) manganate), when that
-// reading needs no less common charge; or nothing.
+// The name of another reading of the same formula with another cation charge
+// (CuMnO4: copper(I) permanganate or copper(II) manganate; Cu2S2: copper(II)
+// sulfide or copper(I) disulfide), when that reading needs no less common
+// charge; or nothing.
 export function otherReading(readings, cat, an) {
-  const hit = readings.find(([c, a]) => a.f === an.f && a !== an && c !== cat && c.gen !== true);
+  const hit = readings.find(([c, a]) => a !== an && c !== cat && c.gen !== true);
   return hit ? `${bare(hit[0].n)} ${bare(hit[1].n)} (${ionHTML(hit[0])} with ${ionHTML(hit[1])})` : "";
 }
 

@@ -723,6 +723,7 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         metal("manganese"),
         anion("S<sup>2−</sup>", "sulfide", 2, 4),
         roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)"),
+        "MnS<sub>2</sub> can also be read as manganese(II) disulfide (Mn<sup>2+</sup> with S<sub>2</sub><sup>2−</sup>).",
       ]),
     ],
     [
