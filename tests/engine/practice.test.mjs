@@ -8,7 +8,7 @@ import {
   explain,
   practiceSet,
   question,
-  POOLS,
+  pools,
   TOPICS,
   DIRECTIONS,
   encodeSet,
@@ -157,12 +157,12 @@ test("marking: the sentences name what the two readings show", () => {
 });
 
 // Every question each topic can ask, on both sides.
-const ALL = Object.entries(POOLS).flatMap(([topic, pool]) =>
+const ALL = Object.entries(pools()).flatMap(([topic, pool]) =>
   pool.flatMap((item) => [question(topic, item, "formula"), question(topic, item, "name")]),
 );
 
 test("every pool item reads both ways in the engine", () => {
-  for (const [topic, pool] of Object.entries(POOLS)) {
+  for (const [topic, pool] of Object.entries(pools())) {
     if (topic === "single" || topic === "poly") continue;
     for (const { f, name } of pool) {
       assert.equal(formulaToName(f).name, name, f);

@@ -3,7 +3,7 @@
 
 export { mark } from "./mark.js";
 export { explain } from "./explain.js";
-export { practiceSet, question, retryPosition, POOLS } from "./questions.js";
+export { practiceSet, question, retryPosition, pools } from "./questions.js";
 export {
   encodeSet,
   decodeSet,

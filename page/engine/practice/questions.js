@@ -220,16 +220,21 @@ const saltItem = (cat, an) => ({ f: ionicFormula(cat, an).f, name: bare(cat.n) +
 const salts = (cats, ans, skip) =>
   cats.flatMap((c) => ans.filter((a) => !skip(c, a)).map((a) => saltItem(ion(CATS, c), ion(ANS, a))));
 
-// What each topic can ask, as { f, name } (and the charge q of an ion).
-export const POOLS = {
-  single: SINGLE_IONS.map((i) => ionItem(ion(IONS, i))),
-  onecharge: salts(ONE_CHARGE_CATIONS, SALT_ANIONS, (c, a) => c[0] === "NH4" && a[0] === "O"),
-  numeral: salts(NUMERAL_CATIONS, NUMERAL_ANIONS, () => false),
-  poly: POLY_IONS.map((i) => ionItem(ion(IONS, i))),
-  acids: ACID_ANIONS.map((a) => acidOf(ion(ANS, a))).map((acid) => ({ f: acid.f, name: acid.name })),
-  covalent: COVALENT.map(([f, name]) => ({ f, name })),
-  hydrates: HYDRATES.map(([f, name]) => ({ f, name })),
-};
+// What each topic can ask, as { f, name } (and the charge q of an ion);
+// made on first use, so that the page's start-up does not pay for it.
+let poolCache = null;
+export function pools() {
+  poolCache ??= {
+    single: SINGLE_IONS.map((i) => ionItem(ion(IONS, i))),
+    onecharge: salts(ONE_CHARGE_CATIONS, SALT_ANIONS, (c, a) => c[0] === "NH4" && a[0] === "O"),
+    numeral: salts(NUMERAL_CATIONS, NUMERAL_ANIONS, () => false),
+    poly: POLY_IONS.map((i) => ionItem(ion(IONS, i))),
+    acids: ACID_ANIONS.map((a) => acidOf(ion(ANS, a))).map((acid) => ({ f: acid.f, name: acid.name })),
+    covalent: COVALENT.map(([f, name]) => ({ f, name })),
+    hydrates: HYDRATES.map(([f, name]) => ({ f, name })),
+  };
+  return poolCache;
+}
 
 // The question asking for one item on one side.
 export function question(topic, item, side) {
@@ -257,7 +262,7 @@ export function practiceSet({ topics, direction, length, seed }) {
   const decks = new Map(chosen.map((t) => [t, []]));
   return turns.slice(0, length).map((topic) => {
     const deck = decks.get(topic);
-    if (deck.length === 0) deck.push(...shuffled(next, POOLS[topic]));
+    if (deck.length === 0) deck.push(...shuffled(next, pools()[topic]));
     const item = deck.pop();
     const side =
       direction === "toFormula" ? "formula" : direction === "toName" ? "name" : below(next, 2) ? "name" : "formula";
