@@ -133,7 +133,7 @@ test("the offline copy: one download, the page as delivered, and it saves itself
   await live.p.context().close();
 });
 
-test("TQ: exactly _t, open and coach; _t holds the ten live members in order", async () => {
+test("TQ: exactly _t, open, coach and mark; _t holds the ten live members in order", async () => {
   const p = await h.open();
   const shape = await p.evaluate(() => ({
     tq: Object.keys(TQ),
@@ -147,7 +147,7 @@ test("TQ: exactly _t, open and coach; _t holds the ten live members in order", a
     ),
     acid: TQ._t.acidOf(TQ._t.ANS.find((a) => a.f === "Cl")),
   }));
-  assert.deepEqual(shape.tq, ["_t", "open", "coach"]);
+  assert.deepEqual(shape.tq, ["_t", "open", "coach", "mark"]);
   assert.deepEqual(shape.t, [
     "formulaToName",
     "nameToFormula",
