@@ -567,7 +567,19 @@ function markName(A, typed) {
 // it is a text of the same side.
 function unreadable(side, typed) {
   const c = coach(side, typed);
-  if (c && !c.other) return wrong("unreadable", c.hint + (c.suggest ? ` Did you mean ${c.suggest}?` : ""));
+  // Words of three or more small letters with a blank between are a name;
+  // capitals and digits without such words a formula.
+  const nameLike = /[a-z]{3,}/.test(typed) && /\S\s+\S/.test(typed.trim());
+  const formulaLike =
+    /^[A-Z][A-Za-z0-9()[\]·.*]*$/.test(typed.trim()) && !/[a-z]{3,}/.test(typed) && /\d|[A-Z].*[A-Z]/.test(typed);
+  if ((c && c.other) || (side === "formula" ? nameLike : formulaLike))
+    return wrong(
+      "unreadable",
+      side === "formula"
+        ? "This looks like a name; the question asks for the formula."
+        : "This looks like a formula; the question asks for the name.",
+    );
+  if (c) return wrong("unreadable", c.hint + (c.suggest ? ` Did you mean ${c.suggest}?` : ""));
   const r = side === "formula" ? formulaToName(typed) : nameToFormula(typed);
   if (r && r.err && !/^(Not recognised|Name not recognised)/.test(r.err)) return wrong("unreadable", plainText(r.err));
   return wrong(
