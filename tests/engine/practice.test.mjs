@@ -2,6 +2,8 @@
 // meaning, on the engine modules themselves.
 
 import { test } from "node:test";
+import fc from "fast-check";
+import { arbitraryText, blankText, mutated } from "./generated-inputs.mjs";
 import assert from "node:assert/strict";
 import {
   mark,
@@ -337,4 +339,34 @@ test("a code gives the same set twice; sets follow their settings", () => {
 test("a missed question comes back at least three questions later, or last", () => {
   assert.equal(retryPosition(0, 10), 4);
   assert.equal(retryPosition(8, 10), 10);
+});
+
+test("marking any text: never throws, always one plain-text sentence and a known kind", () => {
+  const questions = ALL.filter((_, i) => i % 7 === 0);
+  const bases = questions.map((q) => q.asked);
+  const kinds = new Set([
+    "numeral",
+    "prefix",
+    "ending",
+    "hydro",
+    "ion",
+    "counts",
+    "brackets",
+    "order",
+    "system",
+    "unreadable",
+  ]);
+  fc.assert(
+    fc.property(fc.constantFrom(...questions), fc.oneof(mutated(bases), arbitraryText, blankText), (q, typed) => {
+      const r = mark(q.side, q.asked, typed);
+      assert.equal(typeof r.right, "boolean");
+      assert.ok(typeof r.say === "string" && r.say.length > 0 && !/[<>]/.test(r.say), r.say);
+      if (!r.right) assert.ok(kinds.has(r.mistake), r.mistake);
+      assert.deepEqual(mark(q.side, q.asked, typed), r);
+    }),
+    { seed: 20, numRuns: 3000 },
+  );
+  for (const odd of [null, undefined, 42, {}, "x".repeat(5000)])
+    assert.equal(mark("name", "sodium chloride", odd).right, false);
+  assert.equal(mark("elsewhere", "NaCl", "NaCl").mistake, "unreadable");
 });
