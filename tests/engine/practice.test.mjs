@@ -114,6 +114,9 @@ const TABLE = [
   ["name", "oxygen difluoride", "fluorine oxide", "order"],
   // system
   ["name", "iron(III) chloride", "ferric chloride", "system"],
+  ["name", "iron(II) sulfate heptahydrate", "ferrous sulfate heptahydrate", "system"],
+  ["name", "acetic acid", "ethanoic acid", "system"],
+  ["name", "potassium permanganate", "potassium manganate(VII)", "system"],
   ["name", "copper(I) oxide", "cuprous oxide", "system"],
   ["name", "sodium hydrogen carbonate", "sodium bicarbonate", "system"],
   ["name", "sodium hydrogen carbonate", "baking soda", "system"],
@@ -125,6 +128,8 @@ const TABLE = [
   ["name", "hydrogen carbonate ion", "bicarbonate", "system"],
   // unreadable
   ["formula", "FeCl3", "fecl3", "unreadable"],
+  ["formula", "Na2CO3·10H2O", "Na2CO3 10H2O", "unreadable"],
+  ["formula", "H2CO3", "iron chloride", "unreadable"],
   ["formula", "CO2", "carbon dioxide", "unreadable"],
   ["formula", "FeCl3", "Xq7", "unreadable"],
   ["formula", "FeCl3", "", "unreadable"],

@@ -411,6 +411,8 @@ function markFormula(A, typed, askedText) {
       `Element symbols start with a capital letter, and a second letter is small: ${shownF(A)}.`,
     );
   }
+  if (A.water && t === A.f.replace(".", ""))
+    return wrong("unreadable", `A hydrate's water is written after a dot: ${shownF(A)}.`);
   const byUnits = unitsMistake(t, A);
   if (byUnits) return byUnits;
   const T = readFormula(typed);
