@@ -25,7 +25,7 @@ import { $, $$ } from "../shell/dom.js";
 import { fHTML } from "../engine/notation.js";
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
-import { coach } from "../engine/coach.js";
+import { coach } from "../engine/coach/index.js";
 
 const TYPE_LABEL = {
   ionic: "Ionic compound",

@@ -488,7 +488,7 @@ const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const swapCoach = {
   name: "coach-fixture",
   setup(b) {
-    b.onResolve({ filter: /\/coach\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
+    b.onResolve({ filter: /\/coach\/index\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
   },
 };
 

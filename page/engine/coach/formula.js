@@ -1,0 +1,408 @@
+// The coach's formula side: fixers that turn a formula into candidate
+// corrections, and the readings of a typed formula, tried in order.
+
+import { IONS } from "../../data/ions.js";
+import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../../data/derived.js";
+import { QOK, ROM } from "../../data/vocabulary.js";
+import { ION_SPELLINGS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
+import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula } from "../notation.js";
+import { formulaToName } from "../formula-to-name.js";
+import { foldTypedName as foldName } from "../name-to-formula.js";
+import { converts, only, otherSide, compactFormula, NAME_IN_FORMULA_BOX } from "./candidates.js";
+
+const SUPD = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+const CHARGE_SIGN = /[⁺⁻+−^]/;
+const METAL = "Metal";
+
+// Every way of reading the letters with element symbols whatever their case.
+function caseCandidates(t) {
+  if (t.length > 24) return [];
+  let out = [""];
+  for (const piece of t.split(/([A-Za-z]+)/)) {
+    if (!/^[A-Za-z]+$/.test(piece)) {
+      out = out.map((o) => o + piece);
+      continue;
+    }
+    const reads = symbolReadings(piece);
+    const next = [];
+    for (const o of out) for (const r of reads) if (next.length < 64) next.push(o + r);
+    out = next;
+  }
+  return out;
+}
+
+// Readings of a run of letters as element symbols, at most 16, built from
+// the end so that each tail is read once.
+function symbolReadings(letters) {
+  const tails = new Array(letters.length + 1);
+  tails[letters.length] = [""];
+  for (let i = letters.length - 1; i >= 0; i--) {
+    const res = [];
+    const one = letters[i].toUpperCase();
+    if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
+    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
+    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
+    tails[i] = res.slice(0, 16);
+  }
+  return tails[0];
+}
+
+// The digit 0 read as the letter O, in every combination of the zeros typed.
+function zeroCandidates(t) {
+  const at = [];
+  for (let i = 0; i < t.length; i++) if (t[i] === "0" && i > 0 && /[A-Za-z0-9)]/.test(t[i - 1])) at.push(i);
+  if (at.length === 0 || at.length > 4) return [];
+  const out = [];
+  for (let mask = 1; mask < 1 << at.length; mask++) {
+    const chars = [...t];
+    at.forEach((i, k) => {
+      if (mask & (1 << k)) chars[i] = "O";
+    });
+    out.push(chars.join(""));
+  }
+  return out;
+}
+
+// A polyatomic ion taken more than once, written without its brackets.
+const POLY_ANIONS = ANS.filter((a) => a.k === "poly" && /[A-Z].*[A-Z]|\d/.test(a.f) && !a.f.includes("("));
+function bracketCandidates(t) {
+  const out = [];
+  const nh4 = /^NH4(\d+)(.+)$/.exec(t);
+  if (nh4) out.push(`(NH4)${nh4[1]}${nh4[2]}`);
+  const m = /^(\(NH4\)\d*|NH4(?=[A-Z])|[A-Z][a-z]?\d*)(.+)$/.exec(t);
+  if (m) {
+    for (const an of POLY_ANIONS) {
+      if (!m[2].startsWith(an.f)) continue;
+      const count = m[2].slice(an.f.length);
+      if (/^\d+$/.test(count) && count !== "1") out.push(`${m[1]}(${an.f})${count}`);
+    }
+  }
+  return out;
+}
+
+// Ion formulas as other textbooks write them.
+function notationCandidates(t) {
+  const out = [];
+  for (const [from, to] of ION_SPELLINGS) if (t.includes(from)) out.push(t.split(from).join(to));
+  return out;
+}
+
+// Ammonia's formula where the ammonium ion belongs: NH3Cl for NH4Cl.
+function ammoniumCandidates(t) {
+  return /^\(?NH3/.test(t) ? [t.replace("NH3", "NH4")] : [];
+}
+
+// A character typed twice or two neighbours swapped.
+function slipCandidates(t) {
+  const out = [];
+  for (let i = 0; i + 1 < t.length; i++) {
+    if (t[i] === t[i + 1]) out.push(t.slice(0, i) + t.slice(i + 1));
+    else out.push(t.slice(0, i) + t[i + 1] + t[i] + t.slice(i + 2));
+  }
+  return out;
+}
+
+const FIXERS = [
+  ["zero", zeroCandidates, "The digit 0 stands where the letter O belongs: oxygen is the capital letter O."],
+  [
+    "case",
+    caseCandidates,
+    "Check the capital letters: every element symbol starts with a capital, and a second letter is small (Na, Cl, Co).",
+  ],
+  [
+    "brackets",
+    bracketCandidates,
+    "A polyatomic ion taken more than once goes in brackets, with its count after the bracket, e.g. Ca(OH)2.",
+  ],
+  ["ammonium", ammoniumCandidates, "The ammonium ion is NH4 (NH₄⁺); NH3 is ammonia, a neutral molecule."],
+  ["notation", notationCandidates, null],
+  ["slip", slipCandidates, "Check for a character typed twice or two characters swapped."],
+];
+
+// The one correction that one fixer makes of t, as { fixer, suggest }; or
+// else the one that one fixer after another makes, as { suggest }. Each
+// fixer's candidates are made once and serve both rounds.
+function repair(t) {
+  const firsts = FIXERS.map(([, fix]) => fix(t));
+  for (const [i, cands] of firsts.entries()) {
+    const s = only("formula", cands, t);
+    if (s) return { fixer: FIXERS[i], suggest: s };
+  }
+  for (const [i, cands] of firsts.entries()) {
+    const pairs = [];
+    for (const c of cands) {
+      for (const [j, [, second]] of FIXERS.entries()) if (j !== i && pairs.length < 64) pairs.push(...second(c));
+    }
+    const s = only("formula", pairs, t);
+    if (s) return { suggest: s };
+  }
+  return undefined;
+}
+
+// A reading that tidies the text: its hint, and the tidy text when that
+// converts, or else what the other readings make of the tidy text (a state
+// symbol and a full stop, a coefficient and small letters).
+function tidy(hint, fixed) {
+  if (converts("formula", fixed)) return { hint, suggest: fixed };
+  const further = fixed.length > 0 ? coachFormula(fixed) : null;
+  const suggest = further && !further.other ? further.suggest : undefined;
+  return suggest ? { hint, suggest } : { hint };
+}
+
+function ionNameOf(f) {
+  const names = IONS.filter((i) => i.f === f).map((i) => bare(i.n));
+  return [...new Set(names)].join(" or ");
+}
+
+// Charges a metal may take in this tool.
+function chargesOf(sym) {
+  if (sym === "NH4") return [1];
+  const el = EL.get(sym);
+  if (!el || el.m !== METAL) return [];
+  const qs = new Set(CATS.filter((c) => c.f === sym).map((c) => c.q));
+  if (!FIXED.has(sym)) for (const q of QOK.get(sym) || [2, 3]) qs.add(q);
+  return [...qs];
+}
+
+const ORGANIC_ELEMENTS = new Set(["C", "H", "O", "N", "S", "P", "F", "Cl", "Br", "I"]);
+function looksOrganic(t) {
+  const syms = t.match(/[A-Z][a-z]?/g);
+  if (!syms || t.replace(/[A-Za-z0-9()]/g, "") !== "") return false;
+  return syms.includes("C") && syms.includes("H") && syms.every((s) => ORGANIC_ELEMENTS.has(s));
+}
+
+const FORMULA_READINGS = [
+  [
+    "superscript counts",
+    (text, t) => {
+      if (!/[⁰¹²³⁴-⁹]/.test(text) || CHARGE_SIGN.test(text)) return null;
+      const fixed = t.replace(/[⁰¹²³⁴-⁹]/g, (d) => String(SUPD.indexOf(d)));
+      return tidy("Counts are written as ordinary digits or subscripts, never as superscripts.", fixed);
+    },
+  ],
+  [
+    "equation coefficient",
+    (text, t) => {
+      const m = /^(\d+)([A-Za-z(\[].*)$/.exec(t);
+      if (!m) return null;
+      return tidy(
+        `The ${m[1]} in front is a coefficient from an equation, not part of the formula: a formula starts with an element symbol.`,
+        m[2],
+      );
+    },
+  ],
+  [
+    "state symbol",
+    (text, t) => {
+      const m = /^(.+?)\((s|l|g|aq)\)$/i.exec(t);
+      if (!m) return null;
+      return tidy(`(${m[2]}) is a state symbol, not part of the formula: leave it out.`, m[1]);
+    },
+  ],
+  [
+    "trailing punctuation",
+    (text, t) => {
+      const m = /^(.+?)[.,;:!?]+$/.exec(t);
+      if (!m) return null;
+      return tidy("Leave out the punctuation mark at the end of the formula.", m[1]);
+    },
+  ],
+  [
+    "hydrate dot",
+    (text) => {
+      const m = /^(.+?)[\s\u0085]*(?:[⋅,;×xX]|[\s\u0085]+)[\s\u0085]*(\d*[\s\u0085]*[Hh]2[Oo0])[\s\u0085]*$/.exec(
+        text.replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d))),
+      );
+      if (!m) return null;
+      return tidy(
+        "Write the hydrate dot as · (a middle dot) or as a full stop, e.g. CuSO4·5H2O.",
+        `${compactFormula(m[1])}·${compactFormula(m[2])}`,
+      );
+    },
+  ],
+  [
+    "element name",
+    (text) => {
+      const el = ELN.get(foldName(text));
+      if (!el) return null;
+      return {
+        hint: `${el.n} is an element (symbol ${el.s}), not a compound; type the formula of a compound, e.g. NaCl.`,
+      };
+    },
+  ],
+  [
+    "Roman numeral in a formula",
+    (text, t) => {
+      const m = /^([A-Z][a-z]?)\(([IVX]+|[ivx]+)\)(.*)$/.exec(t);
+      if (!m || !EL.has(m[1]) || EL.get(m[1]).m !== METAL) return null;
+      const hint =
+        "Roman numerals go in names (and only for metals with more than one charge), not in formulas: a formula shows the charges through its counts, e.g. FeCl3 for iron(III) chloride.";
+      // The typed formula without the numeral, when the engine names it with
+      // that numeral (or the metal has that one charge only). When it names it
+      // with another numeral, numeral and counts disagree: no guess. When it
+      // does not convert, the formula the numeral's charge gives with the anion
+      // typed after it (its count or brackets aside).
+      const q = ROM.indexOf(m[2].toUpperCase());
+      const cat = CATS.find((c) => c.f === m[1] && c.q === q);
+      const plain = m[1] + m[3];
+      const r = formulaToName(plain);
+      let s;
+      if (r && r.err === undefined) {
+        if (FIXED.has(m[1]) ? cat : r.name.includes(`(${ROM[q]})`)) s = plain;
+      } else if (cat) {
+        const anion = m[3].replace(/^\((.+)\)\d*$|^(.+?)\d*$/, "$1$2");
+        const built = ANS.filter((a) => a.f === m[3] || a.f === anion).map((a) => ionicFormula(cat, a).f);
+        s = only("formula", built, t);
+      }
+      return s ? { hint, suggest: s } : { hint };
+    },
+  ],
+  [
+    "name in the formula box",
+    (text) => {
+      if (!/^[A-Za-z( )'\s-]*[a-z]{3}[A-Za-z( )'\s-]*$/.test(text) || !/[a-z]{3}/.test(text)) return null;
+      const name = text.replace(WS_ENDS, "").replace(WS_RUN, " ");
+      if (converts("name", name)) return { hint: NAME_IN_FORMULA_BOX, suggest: name, other: true };
+      const help = otherSide("name", name);
+      if (help && help.suggest && !help.other) {
+        return { hint: NAME_IN_FORMULA_BOX, suggest: help.suggest, other: true };
+      }
+      return null;
+    },
+  ],
+  [
+    "ion alone",
+    (text, t) => {
+      if (!POLYF.has(t) || t === "O2") return null;
+      const an = ANS.find((a) => a.f === t);
+      const cat = CATS.find((c) => c.f === t);
+      const hint = `${t} is the formula of the ${ionNameOf(t)} ion: an ion alone is not a neutral compound`;
+      if (!an && !cat) return { hint: `${hint}.` };
+      const example = an
+        ? ionicFormula(
+            CATS.find((c) => c.f === "Na"),
+            an,
+          ).f
+        : ionicFormula(
+            cat,
+            ANS.find((a) => a.f === "Cl"),
+          ).f;
+      return { hint: `${hint}; a compound adds its partner ion, e.g. ${example}.` };
+    },
+  ],
+  [
+    "fixable slip",
+    (text, t) => {
+      const r = repair(t);
+      if (!r) return null;
+      if (!r.fixer)
+        return {
+          hint: "Check the capital letters, the letter O and the brackets of polyatomic ions.",
+          suggest: r.suggest,
+        };
+      const hint = r.fixer[2];
+      if (hint) return { hint, suggest: r.suggest };
+      const [from, to, ion] = ION_SPELLINGS.find(([f]) => t.includes(f));
+      return { hint: `This tool writes the ${ion} ion as ${to}, not ${from}.`, suggest: r.suggest };
+    },
+  ],
+  [
+    "charges do not balance",
+    (text, t) => {
+      const m = /^([A-Z][a-z]?)(\d*)(?:\(([^()]+)\)(\d*)|([A-Z][a-z]?|[A-Z][A-Za-z0-9]*?)(\d*))$/.exec(t);
+      if (!m || !FIXED.has(m[1])) return null;
+      const cat = CATS.find((c) => c.f === m[1]);
+      const cands = ANS.filter((a) => a.f === (m[3] || m[5])).map((a) => ionicFormula(cat, a).f);
+      const s = only("formula", cands, t);
+      return s
+        ? {
+            hint: `The charges do not balance: ${EL.get(m[1]).n.toLowerCase()} forms only one ion, so the counts follow from the charges.`,
+            suggest: s,
+          }
+        : null;
+    },
+  ],
+  [
+    "ambiguous capitals",
+    (text, t) => {
+      const good = [...new Set(caseCandidates(t))].filter((c) => c !== t && converts("formula", c));
+      if (good.length < 2) return null;
+      return {
+        hint: `Check the capital letters: these letters can be read as more than one formula (${good.slice(0, 3).join(", ")}).`,
+      };
+    },
+  ],
+  [
+    "double salt",
+    (text, t) => {
+      const m = /^(NH4|\(NH4\)\d*|[A-Z][a-z]?\d*)(NH4|[A-Z][a-z]?\d*)(?:\(([^()]+)\)(\d+)|([A-Z][A-Za-z0-9]*))$/.exec(
+        t,
+      );
+      if (!m) return null;
+      const [c1, n1] = cationPart(m[1]);
+      const [c2, n2] = cationPart(m[2]);
+      const anf = m[3] || m[5];
+      const na = m[4] ? Number(m[4]) : 1;
+      if (c1 === c2) return null;
+      for (const an of ANS.filter((a) => a.f === anf)) {
+        for (const q1 of chargesOf(c1)) {
+          for (const q2 of chargesOf(c2)) {
+            if (n1 * q1 + n2 * q2 === -an.q * na) {
+              return {
+                hint: "This formula has two different cations (a double salt, such as an alum): the charges balance, but this tool names compounds of one cation and one anion only.",
+              };
+            }
+          }
+        }
+      }
+      return null;
+    },
+  ],
+  [
+    "anion outside the tables",
+    (text, t) => {
+      const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(t);
+      if (!m || !OUTSIDE_ANIONS.has(m[3])) return null;
+      const [qa, anName] = OUTSIDE_ANIONS.get(m[3]);
+      const nc = m[2] ? Number(m[2]) : 1;
+      const na = m[4] ? Number(m[4]) : 1;
+      if (!chargesOf(m[1]).some((q) => q * nc === -qa * na)) return null;
+      return {
+        hint: `The charges balance, but this tool's ion table has no ${anName} ion, so the tool does not cover this compound.`,
+      };
+    },
+  ],
+  [
+    "organic",
+    (text, t, r) => {
+      if (!looksOrganic(t) || (r && (r.type === "acid" || r.type === "common"))) return null;
+      const tail = r && r.err === undefined ? " The name shown follows the rules for two nonmetals only." : "";
+      return {
+        hint: `This looks like an organic compound (carbon with hydrogen): organic compounds have naming rules of their own, which this tool does not cover.${tail}`,
+      };
+    },
+  ],
+];
+
+// The readings that may speak although the formula converts.
+const ON_SUCCESS = new Set(["ion alone", "organic"]);
+
+function cationPart(s) {
+  const m = /^\(?(NH4|[A-Z][a-z]?)\)?(\d*)$/.exec(s);
+  return [m[1], m[2] ? Number(m[2]) : 1];
+}
+
+export function coachFormula(text, answer) {
+  const r = answer === undefined ? formulaToName(text) : answer;
+  if (r == null) return null;
+  const ok = r.err === undefined;
+  const t = compactFormula(text);
+  if (ok && !looksOrganic(t) && !POLYF.has(t)) return null;
+  if (CHARGE_SIGN.test(text)) return null;
+  for (const [name, read] of FORMULA_READINGS) {
+    if (ok && !ON_SUCCESS.has(name)) continue;
+    const got = read(text, t, r);
+    if (got) return got;
+  }
+  return null;
+}
