@@ -10,25 +10,39 @@ import { nameToFormula } from "../name-to-formula.js";
 // either side can hand a text to the other without the two importing each other.
 export const SIDES = {};
 
-// Whether a text converts on a side. The answers are remembered during one
-// call of coach only, since its readings try many of the same candidates.
+// What the engine answers for a text on a side. The answers are remembered
+// during one call of coach only, since its readings try many of the same candidates.
 let seen = new Map();
-export function converts(side, text) {
+function answerOf(side, text) {
   const key = side + "\u0000" + text;
-  let ok = seen.get(key);
-  if (ok === undefined) {
-    const r = side === "formula" ? formulaToName(text) : nameToFormula(text);
-    ok = r != null && r.err === undefined;
-    seen.set(key, ok);
-  }
-  return ok;
+  if (!seen.has(key)) seen.set(key, side === "formula" ? formulaToName(text) : nameToFormula(text));
+  return seen.get(key);
+}
+
+// Whether a text converts on a side.
+export function converts(side, text) {
+  const r = answerOf(side, text);
+  return r != null && r.err === undefined;
+}
+
+// Steps by which an answer warns that what was typed is unusual: a charge
+// outside the common ones, a formula usually written otherwise, a compound
+// usually called by another name.
+const WARNING_STEP = /outside this tool's list of common charges|usually written|usually called|textbooks write/;
+
+// Whether a text converts on a side without a warning: no warning step, and
+// nothing for that side's coach to say of it. Only such a text is offered.
+export function convertsCleanly(side, text) {
+  const r = answerOf(side, text);
+  if (r == null || r.err !== undefined) return false;
+  return !(r.steps || []).some((step) => WARNING_STEP.test(step)) && SIDES[side](text, r) == null;
 }
 
 // Runs one call of the coach: what it remembers starts empty (with the
 // engine's answer for the typed text, when given) and is dropped after.
 export function oneCall(side, text, answer, run) {
   seen = new Map();
-  if (answer !== undefined) seen.set(side + "\u0000" + text, answer != null && answer.err === undefined);
+  if (answer !== undefined) seen.set(side + "\u0000" + text, answer);
   try {
     return run();
   } finally {
@@ -51,15 +65,20 @@ export function otherSide(side, text) {
   }
 }
 
-// The one candidate that converts, or nothing when none or several do.
+// The one candidate that converts without a warning, or nothing when none or several do.
 export function only(side, cands, typed) {
-  const good = [...new Set(cands)].filter((c) => c !== typed && converts(side, c));
+  const good = [...new Set(cands)].filter((c) => c !== typed && convertsCleanly(side, c));
   return good.length === 1 ? good[0] : undefined;
 }
 
 // Typed formula text without blanks, subscript digits made ASCII.
 export function compactFormula(text) {
   return text.replace(WS_RUN, "").replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)));
+}
+
+// An element's name typed alone, said the same way in both boxes.
+export function elementHint(el, box, example) {
+  return `${el.n} is an element (symbol ${el.s}), not a compound; type the ${box} of a compound, e.g. ${example}.`;
 }
 
 export const NAME_IN_FORMULA_BOX = "This looks like a name: names go in the name box, formulas in the formula box.";

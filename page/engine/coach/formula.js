@@ -3,16 +3,28 @@
 
 import { IONS } from "../../data/ions.js";
 import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../../data/derived.js";
-import { QOK, ROM } from "../../data/vocabulary.js";
-import { ION_SPELLINGS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
-import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula } from "../notation.js";
+import { QOK, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
+import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes.js";
+import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
 import { formulaToName } from "../formula-to-name.js";
 import { foldTypedName as foldName } from "../name-to-formula.js";
-import { converts, only, otherSide, compactFormula, NAME_IN_FORMULA_BOX } from "./candidates.js";
+import {
+  converts,
+  convertsCleanly,
+  only,
+  otherSide,
+  compactFormula,
+  elementHint,
+  NAME_IN_FORMULA_BOX,
+} from "./candidates.js";
 
 const SUPD = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const CHARGE_SIGN = /[⁺⁻+−^]/;
 const METAL = "Metal";
+
+// What a reading answers when it recognises the text and has nothing to add
+// to the converter's own message: the walk stops there.
+const SILENT = Object.freeze({});
 
 // Every way of reading the letters with element symbols whatever their case.
 function caseCandidates(t) {
@@ -119,11 +131,39 @@ const FIXERS = [
   ["slip", slipCandidates, "Check for a character typed twice or two characters swapped."],
 ];
 
+// The element symbols of t that a correction must keep: every symbol typed
+// valid and correctly cased, unless it stands in one run of letters with a
+// letter that belongs to no valid symbol (the C of "NaCL", the N of "NACL"),
+// where the capitals themselves are in doubt.
+function keptSymbols(t) {
+  const kept = new Set();
+  for (const run of t.match(/[A-Za-z]+/g) || []) {
+    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
+    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
+    tokens.forEach((x, i) => {
+      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.add(x);
+    });
+  }
+  return kept;
+}
+
+function symbolsOf(f) {
+  return new Set(f.match(/[A-Z][a-z]?/g) || []);
+}
+
+// Whether a correction c of t keeps every symbol t holds valid and correctly cased.
+function keepsSymbols(t, c) {
+  const have = symbolsOf(c);
+  return [...keptSymbols(t)].every((x) => have.has(x));
+}
+
 // The one correction that one fixer makes of t, as { fixer, suggest }; or
 // else the one that one fixer after another makes, as { suggest }. Each
-// fixer's candidates are made once and serve both rounds.
+// fixer's candidates are made once and serve both rounds; a correction keeps
+// every symbol typed valid and correctly cased.
 function repair(t) {
-  const firsts = FIXERS.map(([, fix]) => fix(t));
+  const keeps = (c) => keepsSymbols(t, c);
+  const firsts = FIXERS.map(([, fix]) => fix(t).filter(keeps));
   for (const [i, cands] of firsts.entries()) {
     const s = only("formula", cands, t);
     if (s) return { fixer: FIXERS[i], suggest: s };
@@ -133,7 +173,7 @@ function repair(t) {
     for (const c of cands) {
       for (const [j, [, second]] of FIXERS.entries()) if (j !== i && pairs.length < 64) pairs.push(...second(c));
     }
-    const s = only("formula", pairs, t);
+    const s = only("formula", pairs.filter(keeps), t);
     if (s) return { suggest: s };
   }
   return undefined;
@@ -143,7 +183,7 @@ function repair(t) {
 // converts, or else what the other readings make of the tidy text (a state
 // symbol and a full stop, a coefficient and small letters).
 function tidy(hint, fixed) {
-  if (converts("formula", fixed)) return { hint, suggest: fixed };
+  if (convertsCleanly("formula", fixed)) return { hint, suggest: fixed };
   const further = fixed.length > 0 ? coachFormula(fixed) : null;
   const suggest = further && !further.other ? further.suggest : undefined;
   return suggest ? { hint, suggest } : { hint };
@@ -164,11 +204,65 @@ function chargesOf(sym) {
   return [...qs];
 }
 
+// Whether a formula looks like an organic compound: carbon with hydrogen
+// bonded to it. Hydrogen that the ammonium ion or an acid's hydrogen
+// accounts for does not count: (NH4)2CO3, NH4CN, HSCN and HOCN hold their
+// carbon in a carbonate, cyanide, thiocyanate or cyanate ion.
 const ORGANIC_ELEMENTS = new Set(["C", "H", "O", "N", "S", "P", "F", "Cl", "Br", "I"]);
+const ANION_FORMULAS = new Set(ANS.map((a) => a.f));
 function looksOrganic(t) {
   const syms = t.match(/[A-Z][a-z]?/g);
   if (!syms || t.replace(/[A-Za-z0-9()]/g, "") !== "") return false;
-  return syms.includes("C") && syms.includes("H") && syms.every((s) => ORGANIC_ELEMENTS.has(s));
+  if (!(syms.includes("C") && syms.includes("H") && syms.every((s) => ORGANIC_ELEMENTS.has(s)))) return false;
+  const rest = t.replace(/\(NH4\)\d*|NH4/g, "");
+  if (!rest.includes("H")) return false;
+  const acid = /^H\d*\(?([^()]+?)\)?\d*$/.exec(rest);
+  return !(acid && ANION_FORMULAS.has(acid[1]) && !acid[1].includes("H"));
+}
+
+// Every reading of t as one cation (a metal, ammonium or hydrogen) and one
+// anion of the tables, with their counts as typed: { sym, nc, an, na, open }
+// (open: a polyatomic ion's count written without its brackets, CaOH2). A
+// count starting with 0 is none (HN03 is HNO3 with a digit for the letter O).
+function ionReadings(t) {
+  const m = /^(?:\((NH4)\)([1-9]\d*)|(NH4)|([A-Z][a-z]?)([1-9]\d*)?)(.+)$/.exec(t);
+  if (!m) return [];
+  const sym = m[1] || m[3] || m[4];
+  const nc = Number(m[2] || m[5] || 1);
+  const rest = m[6];
+  const inner = /^[([](.+)[)\]]([1-9]\d*)?$/.exec(rest);
+  const out = [];
+  for (const an of ANS) {
+    const count = rest.startsWith(an.f) ? rest.slice(an.f.length) : null;
+    if (count === "") out.push({ sym, nc, an, na: 1, open: false });
+    else if (count !== null && /^[1-9]\d*$/.test(count))
+      out.push({ sym, nc, an, na: Number(count), open: an.k === "poly" });
+    else if (inner && inner[1] === an.f) out.push({ sym, nc, an, na: Number(inner[2] || 1), open: false });
+  }
+  return out;
+}
+
+// The cations a symbol stands for in a reading: a metal's ions in this tool, ammonium or hydrogen.
+function cationsOf(sym) {
+  if (sym === "H") return [{ f: "H", q: 1 }];
+  return chargesOf(sym)
+    .map((q) => CATS.find((c) => c.f === sym && c.q === q) || genCat(sym, q))
+    .filter(Boolean);
+}
+
+// The formula a cation and an anion make with balanced charges: for
+// hydrogen, the acid's formula.
+function balancedFormula(cat, an) {
+  if (cat.f !== "H") return ionicFormula(cat, an).f;
+  const acid = acidOf(an);
+  return acid ? acid.f : null;
+}
+
+const NUMBER_WORDS = ["no", "one", "two", "three", "four"];
+
+// A count of hydrogen atoms to one atom or ion, in words.
+function hydrogenAtoms(k) {
+  return `${NUMBER_WORDS[k] || k} hydrogen atom${k > 1 ? "s" : ""}`;
 }
 
 const FORMULA_READINGS = [
@@ -224,9 +318,49 @@ const FORMULA_READINGS = [
     "element name",
     (text) => {
       const el = ELN.get(foldName(text));
-      if (!el) return null;
+      return el ? { hint: elementHint(el, "formula", "NaCl") } : null;
+    },
+  ],
+  [
+    "element symbol",
+    (text, t) => {
+      // One element symbol, typed as such or with other capitals: a compound
+      // of two elements only where its two-capital formula is one that
+      // students mean (Co for CO); otherwise the element, which the converter
+      // already names as such.
+      if (t.length > 2 || !/^[A-Za-z]+$/.test(t)) return null;
+      const sym = symbolReadings(t).find((x) => EL.has(x));
+      if (!sym) return null;
+      const pair = t.toUpperCase();
+      if (TWO_CAPITALS.has(pair) && convertsCleanly("formula", pair)) {
+        const name = formulaToName(pair);
+        return {
+          hint: `${sym} is the element ${EL.get(sym).n.toLowerCase()}; ${name.alt || name.name} is written with two capital letters: ${pair}.`,
+          suggest: pair,
+        };
+      }
+      if (sym === t) return SILENT;
       return {
-        hint: `${el.n} is an element (symbol ${el.s}), not a compound; type the formula of a compound, e.g. NaCl.`,
+        hint: `Check the capital letters: ${sym} (a capital, then a small letter) is the element ${EL.get(sym).n.toLowerCase()}, not a compound.`,
+      };
+    },
+  ],
+  [
+    "hydrogen counts",
+    (text, t) => {
+      // A hydrogen compound of a group 16 or 17 element takes as many
+      // hydrogen atoms as the element's group asks (HCl, H2S), whatever was typed.
+      const m = /^H([1-9]\d*)?([A-Z][a-z]?)([1-9]\d*)?$/.exec(t);
+      if (!m || !HYDROGEN_NO_PREFIX.has(m[2])) return null;
+      const k = HYDROGEN_NO_PREFIX.get(m[2]);
+      const usual = `H${k > 1 ? k : ""}${m[2]}`;
+      if (usual === t || !convertsCleanly("formula", usual)) return null;
+      const r = formulaToName(usual);
+      const ion = ANS.find((a) => a.f === t);
+      const also = ion ? ` (${t} with a charge is the ${bare(ion.n)} ion)` : "";
+      return {
+        hint: `The counts do not fit: ${r.alt || r.name} is ${usual}, with ${hydrogenAtoms(k)} to each ${EL.get(m[2]).n.toLowerCase()} atom${also}.`,
+        suggest: usual,
       };
     },
   ],
@@ -272,22 +406,63 @@ const FORMULA_READINGS = [
   ],
   [
     "ion alone",
-    (text, t) => {
+    (text, t, r) => {
+      // A formula that the converter names as a compound (NO2, SO3) is one:
+      // the ion of the same formula is then only what the student may have meant.
       if (!POLYF.has(t) || t === "O2") return null;
       const an = ANS.find((a) => a.f === t);
       const cat = CATS.find((c) => c.f === t);
+      const example =
+        an || cat ? ionicFormula(cat || CATS.find((c) => c.f === "Na"), an || ANS.find((a) => a.f === "Cl")).f : null;
+      if (r.err === undefined) {
+        const then = example
+          ? `a compound adds its partner ion, e.g. ${example}`
+          : "that is an ion, not a neutral compound";
+        return { hint: `${t} is named here as ${r.name}; if you meant the ${ionNameOf(t)} ion, ${then}.` };
+      }
       const hint = `${t} is the formula of the ${ionNameOf(t)} ion: an ion alone is not a neutral compound`;
-      if (!an && !cat) return { hint: `${hint}.` };
-      const example = an
-        ? ionicFormula(
-            CATS.find((c) => c.f === "Na"),
-            an,
-          ).f
-        : ionicFormula(
-            cat,
-            ANS.find((a) => a.f === "Cl"),
-          ).f;
-      return { hint: `${hint}; a compound adds its partner ion, e.g. ${example}.` };
+      return { hint: example ? `${hint}; a compound adds its partner ion, e.g. ${example}.` : `${hint}.` };
+    },
+  ],
+  [
+    "charges do not balance",
+    (text, t) => {
+      // Valid, correctly cased symbols that read as one cation and one anion
+      // whose charges do not balance: the correction is the balanced formula
+      // of the same ions (AlCl2 → AlCl3, CaClO3 → Ca(ClO3)2), or none. A
+      // reading that balances (CaOH2, brackets left out) leaves the text to
+      // the fixers.
+      const readings = ionReadings(t).filter((x) => cationsOf(x.sym).length > 0);
+      const balances = (x) => cationsOf(x.sym).some((c) => x.nc * c.q === x.na * -x.an.q);
+      if (readings.length === 0 || readings.some(balances)) return null;
+      const closed = readings.filter((x) => !x.open);
+      if (closed.length === 0) return null;
+      const longest = Math.max(...closed.map((x) => x.an.f.length));
+      const meant = closed.filter((x) => x.an.f.length === longest);
+      const sym = meant[0].sym;
+      const cands = [];
+      for (const x of meant) for (const c of cationsOf(sym)) cands.push(balancedFormula(c, x.an));
+      const good = [...new Set(cands)].filter((c) => c && convertsCleanly("formula", c));
+      if (sym === "H") {
+        if (good.length !== 1) return null;
+        const an = meant.find((x) => balancedFormula({ f: "H" }, x.an) === good[0]).an;
+        const r = formulaToName(good[0]);
+        return {
+          hint: `The counts do not fit: ${r.alt || r.name} is ${good[0]}, with ${hydrogenAtoms(-an.q)} to each ${bare(an.n)} ion.`,
+          suggest: good[0],
+        };
+      }
+      if (sym === "NH4" || FIXED.has(sym)) {
+        const who =
+          sym === "NH4" ? "the ammonium ion has one charge only" : `${EL.get(sym).n.toLowerCase()} forms only one ion`;
+        const hint = `The charges do not balance: ${who}, so the counts follow from the charges.`;
+        return good.length === 1 ? { hint, suggest: good[0] } : { hint };
+      }
+      const metal = EL.get(sym).n.toLowerCase();
+      const some = good.length ? `, e.g. ${good.slice(0, 3).join(" or ")}` : "";
+      return {
+        hint: `The charges do not balance: ${metal} forms more than one ion, and the counts follow from the charge meant${some}.`,
+      };
     },
   ],
   [
@@ -307,25 +482,11 @@ const FORMULA_READINGS = [
     },
   ],
   [
-    "charges do not balance",
-    (text, t) => {
-      const m = /^([A-Z][a-z]?)(\d*)(?:\(([^()]+)\)(\d*)|([A-Z][a-z]?|[A-Z][A-Za-z0-9]*?)(\d*))$/.exec(t);
-      if (!m || !FIXED.has(m[1])) return null;
-      const cat = CATS.find((c) => c.f === m[1]);
-      const cands = ANS.filter((a) => a.f === (m[3] || m[5])).map((a) => ionicFormula(cat, a).f);
-      const s = only("formula", cands, t);
-      return s
-        ? {
-            hint: `The charges do not balance: ${EL.get(m[1]).n.toLowerCase()} forms only one ion, so the counts follow from the charges.`,
-            suggest: s,
-          }
-        : null;
-    },
-  ],
-  [
     "ambiguous capitals",
     (text, t) => {
-      const good = [...new Set(caseCandidates(t))].filter((c) => c !== t && converts("formula", c));
+      const good = [...new Set(caseCandidates(t))].filter(
+        (c) => c !== t && keepsSymbols(t, c) && converts("formula", c),
+      );
       if (good.length < 2) return null;
       return {
         hint: `Check the capital letters: these letters can be read as more than one formula (${good.slice(0, 3).join(", ")}).`,
@@ -375,8 +536,10 @@ const FORMULA_READINGS = [
   [
     "organic",
     (text, t, r) => {
-      if (!looksOrganic(t) || (r && (r.type === "acid" || r.type === "common"))) return null;
-      const tail = r && r.err === undefined ? " The name shown follows the rules for two nonmetals only." : "";
+      // Only where the converter refused the formula or named it by the
+      // rules for two nonmetals (C2H6 "dicarbon hexahydride").
+      if (!looksOrganic(t) || (r.err === undefined && r.type !== "covalent")) return null;
+      const tail = r.err === undefined ? " The name shown follows the rules for two nonmetals only." : "";
       return {
         hint: `This looks like an organic compound (carbon with hydrogen): organic compounds have naming rules of their own, which this tool does not cover.${tail}`,
       };
@@ -402,7 +565,7 @@ export function coachFormula(text, answer) {
   for (const [name, read] of FORMULA_READINGS) {
     if (ok && !ON_SUCCESS.has(name)) continue;
     const got = read(text, t, r);
-    if (got) return got;
+    if (got) return got === SILENT ? null : got;
   }
   return null;
 }

@@ -1,11 +1,11 @@
 // The coach's name side: the readings of a typed name, tried in order.
 
 import { ELN, CATS, ANS, FIXED } from "../../data/derived.js";
-import { PRE, shortPrefix, IDE, NONMET, ROM } from "../../data/vocabulary.js";
+import { PRE, shortPrefix, IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
-import { bare } from "../notation.js";
+import { bare, genCat } from "../notation.js";
 import { foldTypedName as foldName } from "../name-to-formula.js";
-import { converts, only, otherSide, compactFormula, FORMULA_IN_NAME_BOX } from "./candidates.js";
+import { converts, only, otherSide, compactFormula, elementHint, FORMULA_IN_NAME_BOX } from "./candidates.js";
 import { spellingReading } from "./spelling.js";
 
 const METAL = "Metal";
@@ -54,6 +54,11 @@ function numeralReading(f) {
     const an = [...IDE].find(([, root]) => root === rest);
     const qa = an && ideCharge(an[0]);
     if (!qa) return null;
+    if (el.s === "H" && HYDROGEN_NO_PREFIX.has(an[0]))
+      return {
+        hint: `Hydrogen takes no Roman numeral, and its compounds with group 16 and 17 elements take no Greek prefixes: hydrogen ${rest}.`,
+        cands: [`hydrogen ${rest}`],
+      };
     const g = gcdOf(q, -qa);
     const kind = el.m === "Metalloid" ? "metalloid" : "nonmetal";
     return {
@@ -81,11 +86,20 @@ function gcdOf(a, b) {
   return b === 0 ? a : gcdOf(b, a % b);
 }
 
+// Whether a metal forms an ion of charge q that is common (no step warns about it).
+function commonCharge(sym, q) {
+  if (CATS.some((c) => c.f === sym && c.q === q)) return true;
+  const gen = genCat(sym, q);
+  return gen != null && gen.gen !== true;
+}
+
 function greekIonicReading(f) {
   const cut = f.lastIndexOf(" ");
   if (cut < 0) return null;
   let cat = f.slice(0, cut);
   const anWord = f.slice(cut + 1);
+  // An ion whose own name begins like a prefix (dichromate, disulfide) has none.
+  if (ANION_NAMES.has(anWord)) return null;
   const split = splitPrefix(anWord, (w) => ANION_NAMES.has(w));
   if (!split) return null;
   const [na, anName] = split;
@@ -101,11 +115,20 @@ function greekIonicReading(f) {
   if (!el || el.m !== METAL) return null;
   if (FIXED.has(el.s)) return { hint: `${hint}.`, cands: [`${cat} ${anName}`] };
   const tot = na * -an.q;
-  if (tot % nc !== 0) return { hint: `${hint}; give the metal's charge as a Roman numeral instead.` };
-  return {
-    hint: `${hint}; give the metal's charge as a Roman numeral instead.`,
-    cands: [`${cat}(${ROM[tot / nc]}) ${anName}`],
-  };
+  const numeral = `${hint}; give the metal's charge as a Roman numeral instead.`;
+  if (!catSplit) {
+    // The number of metal atoms is not given: the charge is known only when
+    // one metal atom is the one count that gives a formula in lowest terms
+    // with a common charge ("iron trichloride"; not "chromium trisulfate",
+    // which may be Cr2(SO4)3).
+    const counts = [];
+    for (let c = 1; c <= tot; c++)
+      if (tot % c === 0 && gcdOf(c, na) === 1 && commonCharge(el.s, tot / c)) counts.push(c);
+    nc = counts.length === 1 ? counts[0] : 0;
+    if (nc !== 1) return { hint: numeral };
+  }
+  if (tot % nc !== 0) return { hint: numeral };
+  return { hint: numeral, cands: [`${cat}(${ROM[tot / nc]}) ${anName}`] };
 }
 
 function endingReading(f) {
@@ -225,7 +248,11 @@ const NAME_READINGS = [
       if (core !== f && converts("name", core))
         return { hint: 'A compound is named without the word "ion".', cands: [core] };
       // "sodium " with the blank typed is a name still being written.
-      if (ION_NAMES.has(core) && !/[\s\u0085]$/.test(text))
+      if (/[\s\u0085]$/.test(text)) return null;
+      // An element's name alone names the element, as in the formula box;
+      // with the word "ion", or an ion's own name (chloride), the ion.
+      if (core === f && ELN.has(f)) return { hint: elementHint(ELN.get(f), "name", "sodium chloride") };
+      if (ION_NAMES.has(core))
         return { hint: "An ion alone is not a compound: name a cation and an anion together, e.g. sodium sulfate." };
       return null;
     },
