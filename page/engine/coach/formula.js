@@ -396,7 +396,8 @@ const FORMULA_READINGS = [
     (text) => {
       if (!/^[A-Za-z( )'\s-]*[a-z]{3}[A-Za-z( )'\s-]*$/.test(text) || !/[a-z]{3}/.test(text)) return null;
       const name = text.replace(WS_ENDS, "").replace(WS_RUN, " ");
-      if (converts("name", name)) return { hint: NAME_IN_FORMULA_BOX, suggest: name, other: true };
+      if (convertsCleanly("name", name)) return { hint: NAME_IN_FORMULA_BOX, suggest: name, other: true };
+      if (converts("name", name)) return { hint: NAME_IN_FORMULA_BOX };
       const help = otherSide("name", name);
       if (help && help.suggest && !help.other) {
         return { hint: NAME_IN_FORMULA_BOX, suggest: help.suggest, other: true };
@@ -456,7 +457,8 @@ const FORMULA_READINGS = [
         const who =
           sym === "NH4" ? "the ammonium ion has one charge only" : `${EL.get(sym).n.toLowerCase()} forms only one ion`;
         const hint = `The charges do not balance: ${who}, so the counts follow from the charges.`;
-        return good.length === 1 ? { hint, suggest: good[0] } : { hint };
+        // No formula of these ions converts (CaC: calcium's carbide is CaC2): the converter says why.
+        return good.length === 1 ? { hint, suggest: good[0] } : SILENT;
       }
       const metal = EL.get(sym).n.toLowerCase();
       const some = good.length ? `, e.g. ${good.slice(0, 3).join(" or ")}` : "";

@@ -5,7 +5,15 @@ import { PRE, shortPrefix, IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../da
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
 import { bare, genCat } from "../notation.js";
 import { foldTypedName as foldName } from "../name-to-formula.js";
-import { converts, only, otherSide, compactFormula, elementHint, FORMULA_IN_NAME_BOX } from "./candidates.js";
+import {
+  converts,
+  convertsCleanly,
+  only,
+  otherSide,
+  compactFormula,
+  elementHint,
+  FORMULA_IN_NAME_BOX,
+} from "./candidates.js";
 import { spellingReading } from "./spelling.js";
 
 const METAL = "Metal";
@@ -187,7 +195,8 @@ const NAME_READINGS = [
     (f, text) => {
       if (!/[A-Z0-9₀-₉]/.test(text) || /[a-z]{3}/.test(text.replace(/\([a-z]+\)$/, ""))) return null;
       const t = compactFormula(text);
-      if (converts("formula", t)) return { hint: FORMULA_IN_NAME_BOX, suggest: t, other: true };
+      if (convertsCleanly("formula", t)) return { hint: FORMULA_IN_NAME_BOX, suggest: t, other: true };
+      if (converts("formula", t)) return { hint: FORMULA_IN_NAME_BOX };
       const help = otherSide("formula", text);
       return help && help.suggest && !help.other
         ? { hint: FORMULA_IN_NAME_BOX, suggest: help.suggest, other: true }
