@@ -73,11 +73,17 @@ export function spellingReading(f) {
   words.forEach((w, i) => {
     const core = /^[a-z]+/.exec(w);
     if (!core || core[0].length < 3 || nameWords().has(core[0])) return;
-    for (const near of nearWords(core[0])) {
+    const put = (word) => {
       const fixed = words.slice();
-      fixed[i] = near + w.slice(core[0].length);
+      fixed[i] = word;
       cands.push(fixed.join(" "));
-    }
+    };
+    for (const near of nearWords(core[0])) put(near + w.slice(core[0].length));
+    // A numeral's letter typed before its bracket ("ironi(ii)") may belong
+    // inside it: that reading stands beside the one that drops the letter,
+    // so that the charge is never silently changed.
+    const numeral = /^([a-z]+?)([ivx]+)\(([ivx]+)\)(.*)$/.exec(w);
+    if (numeral && nameWords().has(numeral[1])) put(`${numeral[1]}(${numeral[2]}${numeral[3]})${numeral[4]}`);
   });
   if (cands.length === 0) return null;
   return { hint: "Check the spelling: one word is not one this tool knows.", cands };
