@@ -107,7 +107,8 @@ export function ionicReadings(s) {
 export function parseIonic(s) {
   const readings = ionicReadings(s);
   if (readings.length > 0) {
-    const [cat, an, na, tot] = readings[0];
+    // A reading with a less common charge is taken only when no other balances (CoS2 is cobalt(II) disulfide).
+    const [cat, an, na, tot] = readings.find(([c]) => c.gen !== true) || readings[0];
     const r = ionicResult(s, readings.cation, cat, an, na, tot);
     const other = otherReading(readings, cat, an);
     if (other) r.steps.push(`${fHTML(s)} can also be read as ${other}.`);
@@ -115,7 +116,10 @@ export function parseIonic(s) {
   }
   if (readings.carbide) {
     const metal = readings.cation.sym;
-    const usual = ionicFormula(CATS.find((x) => x.f === metal), ACETYLIDE).f;
+    const usual = ionicFormula(
+      CATS.find((x) => x.f === metal),
+      ACETYLIDE,
+    ).f;
     return errorRecord(
       `${EL.get(metal).n} carbide is ${fHTML(usual)}: its carbide ion is the acetylide ion C₂²⁻, not C⁴⁻.`,
     );
@@ -123,11 +127,12 @@ export function parseIonic(s) {
   return readings.hgErr ? errorRecord(HG1_MSG) : null;
 }
 
-// The name of a reading of the same formula with another anion of the same
-// formula (CuMnO4: copper(I) permanganate or copper(II) manganate), when that
-// reading needs no less common charge; or nothing.
+// The name of another reading of the same formula with another cation charge
+// (CuMnO4: copper(I) permanganate or copper(II) manganate; Cu2S2: copper(II)
+// sulfide or copper(I) disulfide), when that reading needs no less common
+// charge; or nothing.
 export function otherReading(readings, cat, an) {
-  const hit = readings.find(([c, a]) => a.f === an.f && a !== an && c !== cat && c.gen !== true);
+  const hit = readings.find(([c, a]) => a !== an && c !== cat && c.gen !== true);
   return hit ? `${bare(hit[0].n)} ${bare(hit[1].n)} (${ionHTML(hit[0])} with ${ionHTML(hit[1])})` : "";
 }
 
