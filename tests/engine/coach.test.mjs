@@ -395,7 +395,7 @@ function checkAnswer(side, x) {
 }
 
 // Steps by which an answer warns that what was typed is unusual.
-const WARNING = /outside this tool's list of common charges|usually written|usually called|textbooks write/;
+const WARNING = /^Note: |outside this tool's list of common charges|usually written|usually called|textbooks write/;
 
 const symbols = (f) => new Set(f.match(/[A-Z][a-z]?/g) || []);
 
