@@ -388,8 +388,7 @@ function checkAnswer(side, x) {
     const typed = x.replace(WS_RUN, "").replace(/^([A-Z][a-z]?)\(([IVX]+|[ivx]+)\)/, "$1");
     const lost = [...protectedSymbols(typed)].filter((sym) => !symbols(r.suggest).has(sym));
     // The one exception: a bare element symbol read as two capitals (Co as CO).
-    const letters = typed.replace(/[^A-Za-z]/g, "");
-    const twoCapitals = EL.has(letters) && r.suggest === letters.toUpperCase();
+    const twoCapitals = EL.has(typed) && r.suggest === typed.toUpperCase();
     assert.ok(lost.length === 0 || twoCapitals, `${what} changes ${lost.join(", ")}`);
   }
 }

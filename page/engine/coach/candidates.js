@@ -28,7 +28,8 @@ export function converts(side, text) {
 // Steps by which an answer warns that what was typed is unusual: a charge
 // outside the common ones, a formula usually written otherwise, a compound
 // usually called by another name.
-const WARNING_STEP = /^Note: |outside this tool's list of common charges|usually written|usually called|textbooks write/;
+const WARNING_STEP =
+  /^Note: |outside this tool's list of common charges|usually written|usually called|textbooks write/;
 
 // Whether a text converts on a side without a warning: no warning step, and
 // nothing for that side's coach to say of it. Only such a text is offered.

@@ -185,7 +185,9 @@ function repair(t) {
 function tidy(hint, fixed) {
   if (convertsCleanly("formula", fixed)) return { hint, suggest: fixed };
   const further = fixed.length > 0 ? coachFormula(fixed) : null;
-  const suggest = further && !further.other ? further.suggest : undefined;
+  // The further correction keeps the symbols (Co(aq) is not offered as CO:
+  // this reading's hint does not explain a change of symbol).
+  const suggest = further && !further.other && keepsSymbols(fixed, further.suggest || "") ? further.suggest : undefined;
   return suggest ? { hint, suggest } : { hint };
 }
 
