@@ -13,6 +13,7 @@ import { formulaToName } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
 import { EL, CATS, ANS } from "../../page/data/derived.js";
 import { IONS } from "../../page/data/ions.js";
+import { COMMON_NAMES, EXAM_WORDS, ION_SPELLINGS } from "../../page/data/mistakes.js";
 import { ionicFormula, acidOf, WS_RUN } from "../../page/engine/notation.js";
 import { tableInputs, withTypos } from "../../bench/corpus.mjs";
 import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
@@ -416,6 +417,20 @@ test("every suggestion converts, none repeats the input, no hint carries markup:
   const { formulas, names } = tableInputs(TABLES);
   for (const x of withTypos({ base: formulas, size: 8000, seed: 7 })) checkAnswer("formula", x);
   for (const x of withTypos({ base: names, size: 8000, seed: 7 })) checkAnswer("name", x);
+  // Every element and ion alone, every entry of the tables of mistakes, in both boxes and in other cases.
+  const entries = [
+    ...[...EL.values()].flatMap((el) => [el.s, el.n]),
+    ...IONS.flatMap((i) => [i.f, i.n, i.n.replace(/ ion$/, "")]),
+    ...COMMON_NAMES.keys(),
+    ...EXAM_WORDS.map(([from]) => `sodium ${from}`),
+    ...ION_SPELLINGS.map(([from]) => `Na${from}`),
+  ];
+  for (const x of entries) {
+    for (const typed of [x, x.toLowerCase(), x.toUpperCase()]) {
+      checkAnswer("formula", typed);
+      checkAnswer("name", typed);
+    }
+  }
 });
 
 test("every suggestion converts, none repeats the input, no hint carries markup: the robustness run's generated inputs", () => {

@@ -132,8 +132,7 @@ function greekIonicReading(f) {
     const counts = [];
     for (let c = 1; c <= tot; c++)
       if (tot % c === 0 && gcdOf(c, na) === 1 && commonCharge(el.s, tot / c)) counts.push(c);
-    nc = counts.length === 1 ? counts[0] : 0;
-    if (nc !== 1) return { hint: numeral };
+    if (counts.length !== 1 || counts[0] !== 1) return { hint: numeral };
   }
   if (tot % nc !== 0) return { hint: numeral };
   return { hint: numeral, cands: [`${cat}(${ROM[tot / nc]}) ${anName}`] };
