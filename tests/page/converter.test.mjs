@@ -466,7 +466,10 @@ test("each side's status line announces the answer once typing pauses, and only 
   await p.keyboard.press("Backspace");
   await p.keyboard.press("Backspace");
   await p.clock.runFor(700);
-  assert.deepEqual((await said(p, "f2nSay")).slice(1), [NOT_RECOGNISED]);
+  // Fe2(SO4): the message, then the coach's hint on the counts.
+  const hint =
+    "The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. FeSO4 or Fe2(SO4)3.";
+  assert.deepEqual((await said(p, "f2nSay")).slice(1), [`${NOT_RECOGNISED} ${hint}`]);
 
   // A chip click is announced after the same pause; emptying the input clears the line.
   await p.click('[data-f="HCl"]');
@@ -488,7 +491,7 @@ const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const swapCoach = {
   name: "coach-fixture",
   setup(b) {
-    b.onResolve({ filter: /\/coach\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
+    b.onResolve({ filter: /\/coach\/index\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
   },
 };
 

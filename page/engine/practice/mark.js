@@ -18,7 +18,7 @@ import { COMMON_NAMES, EXAM_WORDS } from "../../data/mistakes.js";
 import { TWO_ELEMENTS, bare, acidOf, genCat, gcd } from "../notation.js";
 import { formulaToName, norm } from "../formula-to-name.js";
 import { nameToFormula, foldTypedName, CATN, ANN } from "../name-to-formula.js";
-import { coach } from "../coach.js";
+import { coach } from "../coach/index.js";
 import { formulaText, ionText, chargeText } from "./text.js";
 
 // ---- reading names ----
