@@ -95,3 +95,18 @@ export async function openBrowser() {
     },
   };
 }
+
+// What the page shows, without what only assistive technology receives: in
+// markup read from the page, each formula's spoken form (the visually hidden
+// text beside a formula hidden from assistive technology) is left out.
+const SPOKEN = /<span aria-hidden="true">((?:(?!<\/span>)[\s\S])*)<\/span><span class="vh">[^<]*<\/span>/g;
+const ENTITIES = { amp: "&", lt: "<", gt: ">", quot: '"', nbsp: "\u00a0" };
+export function shown(html) {
+  return typeof html === "string" ? html.replace(SPOKEN, "$1") : html;
+}
+// The text of such markup as seen (its textContent without the spoken forms).
+export function shownText(html) {
+  return shown(html)
+    .replace(/<[^>]*>/g, "")
+    .replace(/&(amp|lt|gt|quot|nbsp);/g, (m, e) => ENTITIES[e]);
+}
