@@ -5,10 +5,10 @@
 // HTML fragments. An answer is right when the clicked option's markup, read
 // back from the document, equals `a`, so every option and answer is written in
 // the form the document serialises unchanged: plain text and bare lower-case
-// <sub> tags, nothing that would come back escaped. An option that shows a
-// formula holds its markup whole in a part hidden from assistive technology,
-// which is what is compared, and its spoken form beside it; the question and
-// the feedback carry the spoken form beside each formula (speak.js).
+// <sub> tags, nothing that would come back escaped. Where the question, an
+// option or the feedback shows a formula, its markup is held whole in a part
+// hidden from assistive technology, beside its spoken copy (speak.js): an
+// option's markup is read back from that part.
 
 import { $, $$ } from "../shell/dom.js";
 import { EL, CATS, ANS } from "../data/derived.js";
@@ -17,7 +17,7 @@ import { TWO_ELEMENTS, fHTML, bare, ionicFormula, acidOf } from "../engine/notat
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
 import { COV, ACIDANS, ACIDS } from "./quiz-pairs.js";
-import { spokenMarkup, spokenWhole, shownMarkup } from "./speak.js";
+import { spokenMarkup, shownMarkup } from "./speak.js";
 
 // Quiz state, kept for the life of the page.
 export let QZ = []; // the current quiz's questions, empty until the first quiz is built
@@ -206,7 +206,7 @@ function showQ() {
     spokenMarkup(cur.q) +
     "</h3>" +
     '<div class="qopts" role="group" aria-labelledby="quizQuestion">' +
-    cur.o.map((o) => '<button class="qo">' + spokenWhole(o) + "</button>").join("") +
+    cur.o.map((o) => '<button class="qo">' + spokenMarkup(o) + "</button>").join("") +
     "</div>" +
     '<div class="qfb"></div>';
   const opts = $$(".qo", body);
@@ -240,10 +240,8 @@ function answer(cur, opts, chosen) {
   fb.innerHTML =
     '<p id="quizFeedback" class="' +
     (right ? "okt" : "badt") +
-    '"><b>' +
-    (right ? "Correct." : "Not quite.") +
-    "</b> " +
-    spokenMarkup(cur.why) +
+    '">' +
+    spokenMarkup("<b>" + (right ? "Correct." : "Not quite.") + "</b> " + cur.why) +
     "</p>" +
     '<button class="btn pri" aria-describedby="quizFeedback' +
     (right ? "" : " quizRight") +

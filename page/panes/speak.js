@@ -1,72 +1,72 @@
-// Formulas as assistive technology receives them: wherever the page shows a
-// formula, the formula as seen is hidden from assistive technology
-// (aria-hidden) and its spoken form (engine/speech.js) sits beside it as
-// visually hidden text, which every engine puts in its accessibility tree:
+// Formulas as assistive technology receives them. A block of text that shows
+// a formula (a paragraph, a step, a table cell, a button) keeps its content as
+// it is, hidden from assistive technology (aria-hidden), and is followed by
+// its spoken copy as visually hidden text, in which each formula is said by
+// its spoken form (engine/speech.js):
 //
-//   <span aria-hidden="true">SO<sub>4</sub><sup>2−</sup></span><span class="vh">S O sub 4, 2 minus</span>
+//   <li><span aria-hidden="true">Anion: SO<sub>4</sub><sup>2−</sup> = sulfate.</span><span
+//   class="vh">Anion: S O sub 4, 2 minus = sulfate.</span></li>
 //
-// A button is named by its content, so a button that shows a formula is named
-// by the formula's spoken form. What is seen never changes.
+// Every engine puts the visually hidden text in its accessibility tree, and a
+// button is named by it. The block's content is not split, so the text is
+// laid out and drawn exactly as before. A block with a link or a control in
+// it keeps those reachable: each formula in it gets the pair instead.
 //
 // Markup is only ever made from markup (the engine's fragments, the page's
 // own text); typed text is put in as text nodes (setSpokenText). The string
 // functions touch no document, so the assembler uses them on the panes'
-// static text as well.
+// static markup as well.
 
 import { markupPieces, textPieces } from "../engine/speech.js";
 
 const VISUAL = '<span aria-hidden="true">';
 const SPOKEN = '<span class="vh">';
+const pair = (seen, said) => VISUAL + seen + "</span>" + SPOKEN + said + "</span>";
 
 const hasFormula = (pieces) => pieces.length > 1 || pieces[0]?.say != null;
 
-// Markup with each formula in it shown as before and spoken by its spoken form.
+// The content of one block of text, with its spoken copy when it shows a formula.
 export function spokenMarkup(html) {
   const pieces = markupPieces(html);
   if (!hasFormula(pieces)) return html;
-  return pieces
-    .map((p) => (p.say === null ? p.text : VISUAL + p.text + "</span>" + SPOKEN + p.say + "</span>"))
-    .join("");
+  if (/<(a|button|input|select|textarea)\b/.test(html)) {
+    return pieces.map((p) => (p.say === null ? p.text : pair(p.text, p.say))).join("");
+  }
+  return pair(html, pieces.map((p) => (p.say !== null ? p.say : p.text.replace(/<[^>]*>/g, ""))).join(""));
 }
 
-// Markup that shows a formula kept whole in one part hidden from assistive
-// technology, its spoken text (each formula by its spoken form) beside it:
-// for a quiz option, whose markup is compared with the right answer's.
-export function spokenWhole(html) {
-  const pieces = markupPieces(html);
-  if (!hasFormula(pieces)) return html;
-  const said = pieces.map((p) => (p.say !== null ? p.say : p.text.replace(/<[^>]*>/g, ""))).join("");
-  return VISUAL + html + "</span>" + SPOKEN + said + "</span>";
+// Markup of whole blocks (a pane, the worksheet): spokenMarkup on the content
+// of each innermost block.
+const BLOCK = "p|li|td|th|h[1-6]|div|button|dt|dd|caption|figcaption";
+const INNERMOST = new RegExp(
+  `(<(${BLOCK})\\b[^>]*>)((?:(?!<\\/?(?:${BLOCK}|ul|ol|dl|table|tr|thead|tbody|section)\\b)[^])*?)(<\\/\\2>)`,
+  "g",
+);
+export function spokenBlocks(html) {
+  return html.replace(INNERMOST, (m, open, tag, content, close) => open + spokenMarkup(content) + close);
 }
 
-// The markup shown by an element filled with spokenWhole.
+// The markup shown by a block filled with spokenMarkup.
 export function shownMarkup(el) {
   const first = el.firstElementChild;
   return first && first.getAttribute("aria-hidden") === "true" ? first.innerHTML : el.innerHTML;
 }
 
-// Puts plain text (which may repeat typed text) into an element: text
-// nodes, and for each formula its two spans, each filled as text.
+// Puts plain text (which may repeat typed text) into an element, as text
+// and, when it shows a formula, as the two spans, each filled as text.
 export function setSpokenText(el, text) {
   const pieces = textPieces(text);
   if (!hasFormula(pieces)) {
     el.textContent = text;
     return;
   }
-  el.textContent = "";
-  for (const p of pieces) {
-    if (p.say === null) {
-      el.append(p.text);
-      continue;
-    }
-    const seen = document.createElement("span");
-    seen.setAttribute("aria-hidden", "true");
-    seen.textContent = p.text;
-    const said = document.createElement("span");
-    said.className = "vh";
-    said.textContent = p.say;
-    el.append(seen, said);
-  }
+  const seen = document.createElement("span");
+  seen.setAttribute("aria-hidden", "true");
+  seen.textContent = text;
+  const said = document.createElement("span");
+  said.className = "vh";
+  said.textContent = pieces.map((p) => (p.say !== null ? p.say : p.text)).join("");
+  el.replaceChildren(seen, said);
 }
 
 // The text assistive technology reads from an element: its text without the

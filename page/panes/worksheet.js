@@ -8,7 +8,7 @@
 
 import { $ } from "../shell/dom.js";
 import { QZ } from "./quiz.js";
-import { spokenMarkup } from "./speak.js";
+import { spokenBlocks } from "./speak.js";
 
 const WS_LETTERS = "abcdefghij";
 
@@ -55,7 +55,7 @@ function printWorksheet() {
     sheet.className = "wsheet";
     $("#pane-quiz").append(sheet);
   }
-  sheet.innerHTML = spokenMarkup(worksheetHTML(QZ));
+  sheet.innerHTML = spokenBlocks(worksheetHTML(QZ));
   document.body.classList.add("wsprint");
   window.print();
 }

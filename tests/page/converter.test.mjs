@@ -621,7 +621,7 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
     "Typed <b>markup</b> & <img src=x onerror=window.__ran=3> stays text.",
     "Did you mean <b>NaCl</b>?",
   ]);
-  // The only elements are the block's own and the two spans of the formula found in the typed text.
+  // The only elements are the block's own and the two spans of a text that shows a formula.
   assert.deepEqual(
     await p.evaluate(() => [
       window.__ran,
@@ -630,7 +630,7 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
       ),
       document.querySelector("#f2nCoach button .vh").textContent,
     ]),
-    [undefined, ["p.hint", "button.sug", "span", "span.vh"], "N a C l"],
+    [undefined, ["p.hint", "button.sug", "span", "span.vh"], "Did you mean <b>N a C l</b>?"],
   );
 
   await ctx.close();
