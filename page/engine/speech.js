@@ -54,8 +54,8 @@ const AFTER_PART = new Set(["sym", "count", "close"]);
 // The formula's pieces, or null when the text is not one formula: element
 // symbols of the table, counts after a symbol or a closing bracket, matching
 // brackets around something, a number before a part (a coefficient, or the
-// water count after a hydrate dot), hydrate dots between parts, and at the end
-// a charge and a state symbol.
+// water count after a hydrate dot), hydrate dots between parts (or one before
+// the water part alone, "·5H₂O"), and at the end a charge and a state symbol.
 export function formulaTokens(text) {
   const s = unicodeOf(text);
   const toks = [];
@@ -84,6 +84,9 @@ export function formulaTokens(text) {
       const want = open.pop();
       if (want === undefined || (want === "(") !== (g.close === ")") || prev === "open") return null;
       toks.push({ t: "close", v: g.close });
+    } else if (g.dot !== undefined && prev === "start") {
+      // The water part alone: "·5H₂O".
+      toks.push({ t: "dot" });
     } else {
       // A charge, a hydrate dot or a state symbol: only after a part, outside brackets.
       if (!AFTER_PART.has(prev) || open.length) return null;
