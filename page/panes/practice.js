@@ -10,6 +10,7 @@
 
 import { $, $$ } from "../shell/dom.js";
 import { fHTML, ionHTML } from "../engine/notation.js";
+import { spokenMarkup, spokenBlocks, setSpokenText } from "./speak.js";
 import {
   mark,
   explain,
@@ -82,18 +83,15 @@ const KINDS = {
 };
 const TAB_NAMES = { ionic: "Ionic", covalent: "Covalent", acids: "Acids", hydrates: "Hydrates", mistakes: "Mistakes" };
 
-// The one place where text and formulas are put on screen, so that spoken
-// forms can be added here alone.
-function putText(el, text) {
-  el.textContent = text;
-}
-function markup(html) {
-  return html;
-}
+// Text and formulas reach the screen through these: plain text (which may
+// repeat typed text) as text nodes, markup block by block; each with the
+// spoken copy of the formulas it shows (speak.js).
+const putText = setSpokenText;
+const markup = spokenMarkup;
 const esc = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;");
 // A question's formula as markup (from the tables), or its name as text.
 function formulaHTML(q) {
-  return markup(q.q !== undefined ? ionHTML(q) : fHTML(q.f));
+  return q.q !== undefined ? ionHTML(q) : fHTML(q.f);
 }
 const shownHTML = (q) => (q.side === "name" ? formulaHTML(q) : esc(q.shown));
 const answerHTML = (q) => (q.side === "formula" ? formulaHTML(q) : esc(q.asked));
@@ -213,7 +211,7 @@ function showQuestion() {
   body().innerHTML =
     `<p class="muted" id="pracProgress">Question ${Math.min(run.at + 1, run.queue.length)} of ${run.queue.length} · Score ${run.score} · Set code <b class="pcode">${run.code}</b></p>` +
     (q.again ? '<p class="pagain">Again: a question you missed earlier.</p>' : "") +
-    `<h3 class="qq" id="pracQ" tabindex="-1" aria-describedby="pracProgress">${ask} ${shownHTML(q)}</h3>` +
+    `<h3 class="qq" id="pracQ" tabindex="-1" aria-describedby="pracProgress">${markup(`${ask} ${shownHTML(q)}`)}</h3>` +
     `<form id="pracAnswer" class="pansw"><label for="pracIn" id="pracInLabel">Your answer (${want})</label>` +
     `<input type="text" class="pfield" id="pracIn" autocomplete="off" spellcheck="false" autocapitalize="off" aria-labelledby="pracQ pracInLabel" aria-describedby="pracNote">` +
     '<button type="submit" class="btn pri">Check</button></form>' +
@@ -248,7 +246,7 @@ function check(q) {
   const fb = $("#pracFeedback");
   fb.innerHTML =
     `<div id="pracVerdict" class="${verdict.right ? "okt" : "badt"}"><p><b>${verdict.right ? "Right." : "Not quite."}</b> <span class="psay"></span></p>` +
-    `<p>The answer: <b>${answerHTML(q)}</b></p></div>` +
+    `<p>${markup(`The answer: <b>${answerHTML(q)}</b>`)}</p></div>` +
     `<ol class="steps" aria-label="Steps">${steps}</ol>` +
     `<button type="button" class="btn pri" aria-describedby="pracVerdict">${last ? "See the summary" : "Next question →"}</button>`;
   putText($(".psay", fb), verdict.right ? verdict.say.replace(/^Right\.\s*/, "") : verdict.say);
@@ -284,7 +282,7 @@ function showSummary() {
       const items = list
         .map(
           (r, k) =>
-            `<li data-k="${k}">${prompt(r.q)} ${shownHTML(r.q)}: you wrote <span class="pt"></span>; the answer is ${answerHTML(r.q)}.</li>`,
+            `<li data-k="${k}"><span>${markup(`${prompt(r.q)} ${shownHTML(r.q)}: the answer is ${answerHTML(r.q)}`)}</span>; you wrote <span class="pt"></span>.</li>`,
         )
         .join("");
       return (
@@ -361,7 +359,7 @@ function printSet() {
     sheet.id = "pracSheet";
     $("#pane-quiz").append(sheet);
   }
-  sheet.innerHTML = sheetHTML();
+  sheet.innerHTML = spokenBlocks(sheetHTML());
   document.body.classList.add("pracprint");
   window.print();
 }
