@@ -27,7 +27,7 @@ import { fHTML } from "../engine/notation.js";
 import { formulaToName, norm } from "../engine/formula-to-name.js";
 import { NETWORK_SOLIDS } from "../data/vocabulary.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
-import { coach } from "../engine/coach.js";
+import { coach } from "../engine/coach/index.js";
 import { spokenMarkup, setSpokenText, spokenText } from "./speak.js";
 
 const TYPE_LABEL = {

@@ -479,9 +479,9 @@ test("each side's status line announces the answer once typing pauses, and only 
   await p.keyboard.press("Backspace");
   await p.keyboard.press("Backspace");
   await p.clock.runFor(700);
-  // Formulas are said by their spoken form.
+  // Fe2(SO4): the message, then the coach's hint on the counts; formulas are said by their spoken form.
   assert.deepEqual((await said(p, "f2nSay")).slice(1), [
-    "Not recognised. Check capital letters (C o = cobalt, C O = carbon monoxide) and subscripts.",
+    "Not recognised. Check capital letters (C o = cobalt, C O = carbon monoxide) and subscripts. The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. F e S O sub 4 or F e sub 2, open bracket S O sub 4 close bracket sub 3.",
   ]);
 
   // A chip click is announced after the same pause; emptying the input clears the line.
@@ -504,7 +504,7 @@ const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const swapCoach = {
   name: "coach-fixture",
   setup(b) {
-    b.onResolve({ filter: /\/coach\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
+    b.onResolve({ filter: /\/coach\/index\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
   },
 };
 
