@@ -138,6 +138,7 @@ test("formula side: a correction keeps the ions typed, and names what the counts
     ["KBr2", "do not balance", "KBr"],
     ["NaS", "do not balance", "Na2S"],
     ["CaClO3", "do not balance", "Ca(ClO3)2"],
+    ["CaClO2", "Ca\\(ClO2\\)2, Ca\\(ClO\\)2", null],
     ["Mg2O", "do not balance", "MgO"],
     ["LaCl2", "do not balance", "LaCl3"],
     ["Al2SO4", "do not balance", "Al2(SO4)3"],
@@ -148,14 +149,14 @@ test("formula side: a correction keeps the ions typed, and names what the counts
     // Two capitals only where that compound is the one meant.
     ["Co", "carbon monoxide", "CO"],
     ["Hf", "hydrogen fluoride", "HF"],
-    ["pb", "element lead", null],
     // A molecule the converter names is not called an ion.
     ["NO2", "named here as nitrogen dioxide; if you meant the nitrite ion", null],
     ["SO3", "named here as sulfur trioxide; if you meant the sulfite ion", null],
     ["ClO2", "named here as chlorine dioxide; if you meant the chlorite ion", null],
     ["C3H8", "organic.*two nonmetals only", null],
   ]);
-  for (const x of ["Pb", "Sn", "Ni", "Si", "Bi", "NNaCl", "CaC"]) assert.equal(coach("formula", x), null, x);
+  for (const x of ["Pb", "Sn", "Ni", "Si", "Bi", "pb", "sn", "NNaCl", "CaC"])
+    assert.equal(coach("formula", x), null, x);
   // Inorganic carbon is never called organic, and a converted answer is never said to follow the two-nonmetal rules unless it did.
   for (const x of [
     "(NH4)2CO3",

@@ -11,6 +11,7 @@ import { join, resolve, dirname } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { openBrowser, shown, shownText } from "./harness.mjs";
 import { assemble } from "../../page/assemble.mjs";
+import { markupPieces } from "../../page/engine/speech.js";
 
 let h;
 let page;
@@ -550,9 +551,13 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   assert.ok(got.height > 0);
   assert.equal(got.button, "button class type", "a plain button, without data-f or data-n");
   await p.clock.runFor(700);
+  // The message as spoken: its text with each formula by its spoken form.
+  const spokenErr = markupPieces(err)
+    .map((x) => (x.say !== null ? x.say : x.text.replace(/<[^>]*>/g, "")))
+    .join("");
+  assert.match(spokenErr, / N a, 1 plus/);
   assert.deepEqual(await said(p, "f2nSay"), [
-    "The charges do not balance with the common ions in this tool. Sodium always forms N a, 1 plus; " +
-      "check the subscripts (e.g. N a C l, not N a C l sub 2). The second letter of a symbol is lower case: C l, not CL. Did you mean N a C l?",
+    `${spokenErr} The second letter of a symbol is lower case: C l, not CL. Did you mean N a C l?`,
   ]);
 
   // Same side: fills the formula input, converts, empties the block, focus back in the input.

@@ -326,10 +326,10 @@ const FORMULA_READINGS = [
   [
     "element symbol",
     (text, t) => {
-      // One element symbol, typed as such or with other capitals: a compound
-      // of two elements only where its two-capital formula is one that
-      // students mean (Co for CO); otherwise the element, which the converter
-      // already names as such.
+      // One element symbol, typed as such or with other capitals (co, pb): a
+      // compound of two elements only where its two-capital formula is one
+      // that students mean (Co for CO); otherwise nothing to add to what the
+      // converter says (never PB for lead).
       if (t.length > 2 || !/^[A-Za-z]+$/.test(t)) return null;
       const sym = symbolReadings(t).find((x) => EL.has(x));
       if (!sym) return null;
@@ -341,10 +341,7 @@ const FORMULA_READINGS = [
           suggest: pair,
         };
       }
-      if (sym === t) return SILENT;
-      return {
-        hint: `Check the capital letters: ${sym} (a capital, then a small letter) is the element ${EL.get(sym).n.toLowerCase()}, not a compound.`,
-      };
+      return SILENT;
     },
   ],
   [
@@ -437,15 +434,25 @@ const FORMULA_READINGS = [
       // the fixers.
       const readings = ionReadings(t).filter((x) => cationsOf(x.sym).length > 0);
       const balances = (x) => cationsOf(x.sym).some((c) => x.nc * c.q === x.na * -x.an.q);
-      if (readings.length === 0 || readings.some(balances)) return null;
       const closed = readings.filter((x) => !x.open);
-      if (closed.length === 0) return null;
+      if (closed.length === 0 || closed.some(balances)) return null;
       const longest = Math.max(...closed.map((x) => x.an.f.length));
       const meant = closed.filter((x) => x.an.f.length === longest);
       const sym = meant[0].sym;
       const cands = [];
       for (const x of meant) for (const c of cationsOf(sym)) cands.push(balancedFormula(c, x.an));
       const good = [...new Set(cands)].filter((c) => c && convertsCleanly("formula", c));
+      // A shorter ion taken more than once without its brackets balances too
+      // (CaClO2: Ca(ClO)2, or calcium chlorite Ca(ClO2)2): no guess between them.
+      const bracketed = readings.filter((x) => x.open && balances(x));
+      if (bracketed.length > 0) {
+        const all = [...new Set([...good, ...bracketCandidates(t).filter((c) => convertsCleanly("formula", c))])];
+        return all.length > 1
+          ? {
+              hint: `Check the brackets and counts: these letters can be read as more than one formula (${all.slice(0, 3).join(", ")}).`,
+            }
+          : null;
+      }
       if (sym === "H") {
         if (good.length !== 1) return null;
         const an = meant.find((x) => balancedFormula({ f: "H" }, x.an) === good[0]).an;
