@@ -568,13 +568,13 @@ function markName(A, typed) {
 // The coach's hint for a text that does not read; its correction only when
 // it is a text of the same side.
 function unreadable(side, typed) {
-  const c = coach(side, typed);
   // Words of three or more small letters with a blank between are a name;
   // capitals and digits without such words a formula.
   const nameLike = /[a-z]{3,}/.test(typed) && /\S\s+\S/.test(typed.trim());
   const formulaLike =
     /^[A-Z][A-Za-z0-9()[\]·.*]*$/.test(typed.trim()) && !/[a-z]{3,}/.test(typed) && /\d|[A-Z].*[A-Z]/.test(typed);
-  if ((c && c.other) || (side === "formula" ? nameLike : formulaLike))
+  const c = (side === "formula" ? nameLike : formulaLike) ? { other: true } : coach(side, typed);
+  if (c && c.other)
     return wrong(
       "unreadable",
       side === "formula"
