@@ -16,12 +16,18 @@ const CODES = [
 // In the page: every question of the open set as shown, each answered with
 // the first question's right answer, and the summary's score line.
 function walk(firstAnswer) {
+  const shown = (n) =>
+    n.nodeType === 3
+      ? n.data
+      : n.nodeType !== 1 || n.classList.contains("vh")
+        ? ""
+        : [...n.childNodes].map(shown).join("");
   const seen = [];
   for (let i = 0; i < 80 && document.getElementById("pracIn"); i++) {
-    const q = document.getElementById("pracQ").textContent;
+    const q = shown(document.getElementById("pracQ"));
     document.getElementById("pracIn").value = firstAnswer;
     document.getElementById("pracAnswer").requestSubmit();
-    const verdict = document.getElementById("pracVerdict").textContent;
+    const verdict = shown(document.getElementById("pracVerdict"));
     seen.push([q, verdict]);
     document.querySelector("#pracFeedback button").click();
   }

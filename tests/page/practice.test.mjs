@@ -29,19 +29,30 @@ async function tabTo(p, sel) {
   throw new Error(`Tab never reached ${sel}`);
 }
 
-// What a screen reader is given for the focused element: its name and its description.
+// The focused element as a screen reader is given it (its name and
+// description, without what is hidden from it) and as it is seen (without
+// the visually hidden spoken copies).
 const accessible = (p) =>
   p.evaluate(() => {
-    const text = (ids) =>
-      (ids || "")
+    const text = (node, skip) => {
+      if (node.nodeType === 3) return node.data;
+      if (node.nodeType !== 1 || skip(node)) return "";
+      return [...node.childNodes].map((c) => text(c, skip)).join("");
+    };
+    const heard = (e) => e.getAttribute("aria-hidden") === "true";
+    const seen = (e) => e.classList.contains("vh");
+    const refs = (e, attr, skip) =>
+      (e.getAttribute(attr) || "")
         .split(" ")
         .filter(Boolean)
-        .map((id) => document.getElementById(id).textContent)
+        .map((id) => text(document.getElementById(id), skip))
         .join(" ");
     const e = document.activeElement;
     return {
-      name: text(e.getAttribute("aria-labelledby")) || e.textContent,
-      description: text(e.getAttribute("aria-describedby")),
+      name: refs(e, "aria-labelledby", heard) || text(e, heard),
+      description: refs(e, "aria-describedby", heard),
+      shownName: refs(e, "aria-labelledby", seen) || text(e, seen),
+      shownDescription: refs(e, "aria-describedby", seen),
     };
   });
 
@@ -52,7 +63,18 @@ const plain = (s) =>
     .replace(/[⁰¹²³⁴-⁹]/g, (d) => "⁰¹²³⁴⁵⁶⁷⁸⁹".indexOf(d))
     .replace(/⁺/g, "+")
     .replace(/⁻/g, "−");
-const shownQuestion = async (p) => plain(await p.textContent("#pracQ"));
+// An element's text as seen: without the visually hidden spoken copies.
+const seenText = (p, sel) =>
+  p.evaluate((s) => {
+    const text = (n) =>
+      n.nodeType === 3
+        ? n.data
+        : n.nodeType !== 1 || n.classList.contains("vh")
+          ? ""
+          : [...n.childNodes].map(text).join("");
+    return text(document.querySelector(s));
+  }, sel);
+const shownQuestion = async (p) => plain(await seenText(p, "#pracQ"));
 
 for (const width of [1280, 375]) {
   test(`keyboard alone at ${width} px: choose, answer a whole set, meet a missed question again, read the summary, open its lesson`, async () => {
@@ -89,7 +111,9 @@ for (const width of [1280, 375]) {
       const q = set[i];
       assert.equal(await focused(p), "#pracIn", `step ${step}`);
       const field = await accessible(p);
-      assert.ok(plain(field.name).includes(plain(q.shown)) && field.name.includes("Your answer (name)"), field.name);
+      assert.ok(plain(field.shownName).includes(plain(q.shown)), field.shownName);
+      assert.ok(field.name.includes("Your answer (name)") && !/[₀-₉⁰-⁹]|\d[+−]/.test(field.name), field.name);
+      assert.ok(/ sub \d/.test(field.name) === /\d/.test(q.shown.replace(/[₀-₉]/g, "1")), `spoken: ${field.name}`);
       assert.equal(await p.locator(".pagain").count(), step === 4 ? 1 : 0, `step ${step}: marked as a question again`);
       assert.ok((await shownQuestion(p)).endsWith(plain(q.shown)));
       const typed = step === 0 ? "hydrosulfurous acid" : q.asked.toUpperCase();
@@ -102,8 +126,8 @@ for (const width of [1280, 375]) {
       const want = mark("name", q.asked, typed);
       assert.equal(await focused(p), "button", "the focus moves to the button that goes on");
       assert.ok(verdict.description.startsWith(want.right ? "Right." : "Not quite."), verdict.description);
-      assert.ok(verdict.description.includes(want.right ? q.asked : want.say), verdict.description);
-      assert.ok(verdict.description.includes(q.asked));
+      assert.ok(verdict.shownDescription.includes(want.right ? q.asked : want.say), verdict.shownDescription);
+      assert.ok(verdict.description.includes(q.asked), verdict.description);
       assert.ok((await p.locator("#pracFeedback .steps li").count()) > 0, "the steps for the right answer");
       assert.equal(await p.evaluate(() => document.getElementById("pracIn").readOnly), true);
       await key("Enter");
@@ -211,15 +235,21 @@ test("Print gives the set with answer lines, then the key with the steps on a pa
   await p.emulateMedia({ media: "print" });
   const sheet = await p.evaluate(() => {
     const visible = (e) => e && getComputedStyle(e).display !== "none" && e.getClientRects().length > 0;
+    const seen = (n) =>
+      n.nodeType === 3
+        ? n.data
+        : n.nodeType !== 1 || n.classList.contains("vh")
+          ? ""
+          : [...n.childNodes].map(seen).join("");
     const [ws, key] = document.querySelectorAll("#pracSheet .wspage");
     return {
       shown: visible(document.querySelector("#pracSheet")),
       cardsHidden: [...document.querySelectorAll("#pane-quiz > .sec")].every((s) => !visible(s)),
       quizSheet: visible(document.querySelector("#worksheet")),
-      questions: [...ws.querySelectorAll(".wsqq")].map((q) => q.textContent),
+      questions: [...ws.querySelectorAll(".wsqq")].map((q) => seen(q)),
       lines: ws.querySelectorAll(".wsline").length,
       keyBreak: getComputedStyle(key).breakBefore,
-      key: [...key.querySelectorAll(".wsq")].map((q) => q.textContent),
+      key: [...key.querySelectorAll(".wsq")].map((q) => seen(q)),
     };
   });
   assert.ok(sheet.shown && sheet.cardsHidden && !sheet.quizSheet);
