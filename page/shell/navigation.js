@@ -89,14 +89,15 @@ fromHash();
 // the page has loaded, so that opening a tab the first time costs what opening
 // it again does. A hidden pane skips its content's style and layout
 // (content-visibility: hidden) but keeps them once they are made, and asking
-// for the box of an element inside it makes them. Browsers without
-// content-visibility keep hidden panes undisplayed, and the question costs
-// them nothing.
+// for the box of an element inside it makes them. Browsers without content-visibility keep hidden panes undisplayed, and the
+// question costs them nothing.
 const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
 function layOutAhead(panes) {
-  const pane = panes.shift();
-  if (!pane) return;
-  if (pane.hidden && pane.firstElementChild) pane.firstElementChild.getBoundingClientRect();
-  whenIdle(() => layOutAhead(panes));
+  if (!panes.length) return;
+  whenIdle(() => {
+    const pane = panes.shift();
+    if (pane.hidden && pane.firstElementChild) pane.firstElementChild.getBoundingClientRect();
+    layOutAhead(panes);
+  });
 }
-window.addEventListener("load", () => whenIdle(() => layOutAhead($$(".pane"))), { once: true });
+window.addEventListener("load", () => layOutAhead($$(".pane")), { once: true });

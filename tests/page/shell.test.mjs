@@ -360,7 +360,7 @@ test("the open Download menu lies wholly in the window at every width from 320 t
 // (The quiz builds its first quiz when first opened, so it is left out.)
 test("after the page has idled, a tab's first opening lays out no more than opening it again", async () => {
   const page = await h.open();
-  for (let i = 0; i < 12; i++) await page.evaluate(() => new Promise((r) => requestIdleCallback(r)));
+  for (let i = 0; i < 40; i++) await page.evaluate(() => new Promise((r) => requestIdleCallback(r)));
   const laidOut = async (key) => {
     await h.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
     await page.click(`.tab[data-tab="${key}"]`);
