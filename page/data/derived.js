@@ -16,8 +16,18 @@ export const XAN = [
   { f: "C2", q: -2, n: "carbide (acetylide) ion", t: "anion", k: "poly" },
 ];
 
-// Cations usable in compounds: the hydrogen ion and hydronium are not.
-export const CATS = IONS.filter((i) => i.t === "cation" && i.f !== "H" && i.f !== "H3O");
+// Cations of one charge, +3, that the ion table lacks: yttrium, lanthanum and
+// the lanthanides other than Ce, Sm, Eu and Yb (which also form other ions).
+export const XCAT = ["Y", "La", "Pr", "Nd", "Pm", "Gd", "Tb", "Dy", "Ho", "Er", "Tm", "Lu"].map((f) => ({
+  f,
+  q: 3,
+  n: EL.get(f).n.toLowerCase() + " ion",
+  t: "cation",
+  k: "mono",
+}));
+
+// Cations usable in compounds: the hydrogen ion and hydronium are not; then the extra ones.
+export const CATS = IONS.filter((i) => i.t === "cation" && i.f !== "H" && i.f !== "H3O").concat(XCAT);
 // Anions usable in compounds: the table's anions, then the extra ones.
 export const ANS = IONS.filter((i) => i.t === "anion").concat(XAN);
 // Symbols of the metals with one charge only.

@@ -10,8 +10,21 @@ export const PRE = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", 
 export function shortPrefix(p) {
   return /[ao]$/.test(p) ? p.slice(0, -1) : p;
 }
-// Hydrate prefixes, position = water count; the same words, kept as a list of its own.
-export const HYD = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
+// Hydrate prefixes, position = water count: the same words to 10, then on to
+// 20 (the octadecahydrate of Al2(SO4)3), kept as a list of its own.
+export const HYD = [
+  ...PRE,
+  "undeca",
+  "dodeca",
+  "trideca",
+  "tetradeca",
+  "pentadeca",
+  "hexadeca",
+  "heptadeca",
+  "octadeca",
+  "nonadeca",
+  "icosa",
+];
 
 // Element symbol → name of its monatomic anion.
 export const IDE = new Map([
@@ -62,6 +75,49 @@ export const NETW = new Map([
   ["SiC", "silicon carbide"],
   ["BN", "boron nitride"],
 ]);
+
+// Covalent network solids (giant structures, not molecules): the two with
+// fixed names and the ones named with Greek prefixes.
+export const NETWORK_SOLIDS = new Set([...NETW.keys(), "SiO2", "Si3N4"]);
+
+// Hydrogen compounds of the group 16 and 17 elements, named without prefixes
+// (H2S hydrogen sulfide, HCl hydrogen chloride): the element's symbol → the
+// number of hydrogen atoms to one atom of it.
+export const HYDROGEN_NO_PREFIX = new Map([
+  ["S", 2],
+  ["Se", 2],
+  ["Te", 2],
+  ["F", 1],
+  ["Cl", 1],
+  ["Br", 1],
+  ["I", 1],
+]);
+
+// The order in which textbooks write the elements of a two-nonmetal
+// compound: the one further left in this list first (CO2, NH3, OF2, Cl2O).
+// The 2005 IUPAC rules put oxygen before chlorine, bromine and iodine (OCl2).
+export const NONMETAL_ORDER = [
+  "Xe",
+  "Kr",
+  "B",
+  "Si",
+  "Ge",
+  "C",
+  "Sb",
+  "As",
+  "P",
+  "N",
+  "H",
+  "Te",
+  "Se",
+  "S",
+  "At",
+  "I",
+  "Br",
+  "Cl",
+  "O",
+  "F",
+];
 
 // Molecules called by their common name.
 export const COMMON = new Map([
@@ -122,6 +178,13 @@ export const ACIDROOT = new Map([
   ["fluoride", "hydrofluoric"],
   ["sulfide", "hydrosulfuric"],
   ["cyanide", "hydrocyanic"],
+  ["cyanate", "cyanic"],
+]);
+
+// Other names of acids that students meet, read as the name this tool writes.
+export const ACID_NAME_ALT = new Map([
+  ["hydriodic acid", "hydroiodic acid"],
+  ["phosphonic acid", "phosphorous acid"],
 ]);
 
 // Acid formulas that do not follow "H, the size of the charge, the anion's formula".
@@ -141,9 +204,9 @@ export const QOK = new Map([
   ["Fe", [2, 3]],
   ["Cu", [1, 2]],
   ["Mn", [2, 3, 4, 6, 7]],
-  ["Cr", [2, 3, 6]],
-  ["Co", [2, 3]],
-  ["Ni", [2, 3]],
+  ["Cr", [2, 3, 4, 6]],
+  ["Co", [2, 3, 4]],
+  ["Ni", [2, 3, 4]],
   ["V", [2, 3, 4, 5]],
   ["Ti", [2, 3, 4]],
   ["Pt", [2, 4]],
@@ -173,25 +236,51 @@ export const QOK = new Map([
   ["Eu", [2, 3]],
   ["Sm", [2, 3]],
   ["Yb", [2, 3]],
+  ["Tc", [4, 7]],
+  ["Po", [2, 4]],
 ]);
 
 // The commonly met charges; any other generated charge counts as less common.
+// Every metal of QOK has a row: a charge left out here is one that a step
+// warns about (NiCl3, CoO2), so a well-known compound is never doubted.
 export const COMMONQ = new Map([
   ["Fe", [2, 3]],
   ["Cu", [1, 2]],
   ["Mn", [2, 3, 4, 7]],
-  ["Cr", [2, 3, 6]],
+  ["Cr", [2, 3, 4, 6]],
   ["Co", [2, 3]],
   ["Ni", [2]],
   ["V", [3, 4, 5]],
-  ["Ti", [4]],
+  ["Ti", [3, 4]],
   ["Pt", [2, 4]],
   ["Pd", [2]],
   ["Au", [1, 3]],
+  ["Os", [4, 8]],
+  ["Ru", [3, 4, 8]],
+  ["Mo", [4, 6]],
+  ["W", [4, 6]],
   ["Sn", [2, 4]],
   ["Pb", [2, 4]],
   ["Hg", [2]],
   ["Bi", [3]],
+  ["Sb", [3, 5]],
+  ["Tl", [1, 3]],
+  ["Ce", [3, 4]],
+  ["U", [4, 6]],
+  ["Ir", [3, 4]],
+  ["Rh", [3]],
+  ["Re", [4, 7]],
+  ["Nb", [5]],
+  ["Ta", [5]],
+  ["Zr", [4]],
+  ["Hf", [4]],
+  ["In", [3]],
+  ["Ge", [2, 4]],
+  ["Eu", [2, 3]],
+  ["Sm", [2, 3]],
+  ["Yb", [2, 3]],
+  ["Tc", [4, 7]],
+  ["Po", [2, 4]],
 ]);
 
 // Other ways of writing two carboxylic acids, read as the formula the acid rule knows.
@@ -203,6 +292,11 @@ export const ACIDALT = new Map([
 
 // Metals whose carbide is the acetylide C2(2-) rather than C(4-).
 export const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
+
+// Metals that form peroxides (O2 2-) and superoxides (O2 -): the metals of
+// groups 1 and 2, zinc, cadmium and mercury. With any other metal, O2 in a
+// formula is two oxide ions (CrO2 is chromium(IV) oxide).
+export const PEROXIDE_METALS = new Set(["Li", "Na", "K", "Rb", "Cs", "Be", "Mg", "Ca", "Sr", "Ba", "Zn", "Cd", "Hg"]);
 
 // Metals whose name needs a Roman numeral: a name of one of these without a
 // numeral is told to add one.

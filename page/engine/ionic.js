@@ -7,8 +7,8 @@
 // any run of digits a user may type.
 
 import { IONS } from "../data/ions.js";
-import { EL, CATS, ANS } from "../data/derived.js";
-import { ROM, QOK } from "../data/vocabulary.js";
+import { EL, CATS, ANS, XAN } from "../data/derived.js";
+import { ROM, QOK, C2M, PEROXIDE_METALS } from "../data/vocabulary.js";
 import { fHTML, ionHTML, bare, ionicFormula, genCat } from "./notation.js";
 import { namingResult, errorRecord } from "./records.js";
 
@@ -48,17 +48,37 @@ function ionicCandidates(rest) {
   return cands;
 }
 
-export function parseIonic(s) {
+// Whether an anion may stand with the cation at all: O2 is a peroxide or
+// superoxide only with the metals that form them, and C(4-) is no carbide of
+// the metals whose carbide is the acetylide C2(2-).
+// `metal` is the cation's element symbol, or nothing for ammonium and Hg2.
+export function pairs(metal, an) {
+  if (an.f === "O2") return PEROXIDE_METALS.has(metal);
+  if (an === CARBIDE) return !C2M.has(metal);
+  return true;
+}
+const CARBIDE = XAN.find((a) => a.f === "C");
+const ACETYLIDE = XAN.find((a) => a.f === "C2");
+
+// Every balanced reading of s as [cation, anion, anion count, total charge],
+// in the order tried; with `hgErr` set when a reading balanced only as Hg+
+// on an odd number of mercury atoms, and `carbide` when s is C(4-) with a
+// metal whose carbide is the acetylide.
+export function ionicReadings(s) {
+  const out = [];
   const c = ionicCation(s);
-  if (!c || c.rest === "") return null;
+  if (!c || c.rest === "") return Object.assign(out, { cation: c });
   const ammonium = IONS.find((i) => i.f === "NH4");
   const hg1 = IONS.find((i) => i.f === "Hg2");
   const nc = c.nc;
-  let hgErr = false;
   for (const [an, na] of ionicCandidates(c.rest)) {
     const tot = BigInt(-an.q) * na;
     // A count of zero names no compound: nothing balances with it.
     if (tot === 0n || nc === 0n) continue;
+    if (!pairs(c.form === "metal" ? c.sym : undefined, an)) {
+      if (an === CARBIDE && (tot * 2n) % nc === 0n) out.carbide = true;
+      continue;
+    }
     let cat = null;
     let q = 0;
     if (c.form === "nh4") {
@@ -72,15 +92,48 @@ export function parseIonic(s) {
       if (!cat && c.sym === "Hg" && q === 1) {
         if (nc % 2n === 0n) cat = hg1;
         else {
-          hgErr = true;
+          out.hgErr = true;
           continue;
         }
       }
       if (!cat && an.f !== "O2") cat = genCat(c.sym, q) || null;
     }
-    if (cat) return ionicResult(s, c, cat, an, na, tot);
+    if (cat) out.push([cat, an, na, tot]);
   }
-  return hgErr ? errorRecord(HG1_MSG) : null;
+  out.cation = c;
+  return out;
+}
+
+export function parseIonic(s) {
+  const readings = ionicReadings(s);
+  if (readings.length > 0) {
+    // A reading with a less common charge is taken only when no other balances (CoS2 is cobalt(II) disulfide).
+    const [cat, an, na, tot] = readings.find(([c]) => c.gen !== true) || readings[0];
+    const r = ionicResult(s, readings.cation, cat, an, na, tot);
+    const other = otherReading(readings, cat, an);
+    if (other) r.steps.push(`${fHTML(s)} can also be read as ${other}.`);
+    return r;
+  }
+  if (readings.carbide) {
+    const metal = readings.cation.sym;
+    const usual = ionicFormula(
+      CATS.find((x) => x.f === metal),
+      ACETYLIDE,
+    ).f;
+    return errorRecord(
+      `${EL.get(metal).n} carbide is ${fHTML(usual)}: its carbide ion is the acetylide ion C₂²⁻, not C⁴⁻.`,
+    );
+  }
+  return readings.hgErr ? errorRecord(HG1_MSG) : null;
+}
+
+// The name of another reading of the same formula with another cation charge
+// (CuMnO4: copper(I) permanganate or copper(II) manganate; Cu2S2: copper(II)
+// sulfide or copper(I) disulfide), when that reading needs no less common
+// charge; or nothing.
+export function otherReading(readings, cat, an) {
+  const hit = readings.find(([c, a]) => a !== an && c !== cat && c.gen !== true);
+  return hit ? `${bare(hit[0].n)} ${bare(hit[1].n)} (${ionHTML(hit[0])} with ${ionHTML(hit[1])})` : "";
 }
 
 // Why the cation's name carries a Roman numeral. A metal that this tool lets

@@ -20,9 +20,12 @@ import {
   ROM,
   C2M,
   NUMERAL_METALS,
+  HYDROGEN_NO_PREFIX,
+  ACID_NAME_ALT,
 } from "../data/vocabulary.js";
-import { WS_RUN, WS_ENDS, fHTML, ionHTML, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
+import { SUBD, WS_RUN, WS_ENDS, fHTML, ionHTML, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
 import { formulaResult, errorRecord, firstReading } from "./records.js";
+import { pairs, ionicReadings, otherReading } from "./ionic.js";
 
 // Cation names, lower case, as pairs [name, cation]: each cation's name, then
 // its -ous/-ic name if it has one; longest name first, ties in that order.
@@ -53,8 +56,9 @@ const N2F_MSG = {
   hydrate: "Hydrate names apply to ionic compounds.",
 };
 
-// A hydrate word closing a name: "... pentahydrate".
-const N2F_HYDRATE = new RegExp(`^(.+) (${HYD.slice(1).join("|")})hydrate$`);
+// A hydrate word closing a name: "... pentahydrate", or a count in digits
+// above the prefixes' range: "... 24-hydrate".
+const N2F_HYDRATE = new RegExp(`^(.+) (?:(${HYD.slice(1).join("|")})|([1-9]\\d*)-)hydrate$`);
 
 // Trim, lower case, one blank for every run of white space, American
 // spellings, no blank just inside a bracket.
@@ -83,11 +87,23 @@ function byFixedName(table, text) {
 }
 
 function ionicNameResult(cationText, cat, anionText, an) {
+  const metal = EL.has(cat.f) ? cat.f : undefined;
+  if (!pairs(metal, an)) {
+    const who = metal ? EL.get(metal).n.toLowerCase() : bare(cat.n);
+    return errorRecord(
+      an.f === "O2"
+        ? `Only the metals of groups 1 and 2, zinc, cadmium and mercury form ${bare(an.n)}s; ${who} does not.`
+        : `The carbide of ${who} is its acetylide, C₂²⁻.`,
+    );
+  }
   const r = ionicFormula(cat, an);
-  return formulaResult(r.f, "ionic", [
-    `Cation: ${cationText} = ${ionHTML(cat)}; anion: ${anionText} = ${ionHTML(an)}.`,
+  const steps = [
+    `Cation: ${upperNumeral(cationText)} = ${ionHTML(cat)}; anion: ${upperNumeral(anionText)} = ${ionHTML(an)}.`,
     `Balance the charges: ${r.nc} × (+${cat.q}) + ${r.na} × (${an.q}) = 0 → ${fHTML(r.f)}.`,
-  ]);
+  ];
+  const other = otherReading(ionicReadings(r.f), cat, an);
+  if (other) steps.push(`${fHTML(r.f)} can also be read as ${other}.`);
+  return formulaResult(r.f, "ionic", steps);
 }
 
 // Acid names: the acid of every anion whose acid name is the text; the last wins.
@@ -126,6 +142,12 @@ function readIndexedIonic(text) {
     if (an) return ionicNameResult(name, cat, anionText, an);
   }
   return null;
+}
+
+// A cation name as the steps quote it: its Roman numeral in capitals, as the
+// tables write it ("iron(III)").
+function upperNumeral(name) {
+  return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
 }
 
 // An element name with a Roman numeral the ion table may lack: "platinum(iv) chloride".
@@ -181,11 +203,20 @@ function readCovalentName(text) {
   if (!a || !b || !NONMET.has(a[1].s)) return null;
   const [c1, el1] = a;
   const [c2, el2] = b;
+  // Messages of this side are plain text: the formula is written with subscript digits.
+  if (el1.s === "H" && HYDROGEN_NO_PREFIX.has(el2.s)) {
+    const k = HYDROGEN_NO_PREFIX.get(el2.s);
+    return errorRecord(
+      `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${IDE.get(el2.s)}, H${k > 1 ? SUBD[k] : ""}${el2.s}.`,
+    );
+  }
   const f = el1.s + (c1 > 1 ? c1 : "") + el2.s + (c2 > 1 ? c2 : "");
-  return formulaResult(f, "covalent", [
+  const steps = [
     `Two nonmetals with Greek prefixes → covalent: ${c1} ${el1.n.toLowerCase()} and ${c2} ${el2.n.toLowerCase()}.`,
     `Write the prefixes as subscripts (do not reduce): ${fHTML(f)}.`,
-  ]);
+  ];
+  if (COMMON.has(f)) steps.push(`${fHTML(f)} is usually called by its common name, ${COMMON.get(f)}.`);
+  return formulaResult(f, "covalent", steps);
 }
 
 // Readings of the whole folded name, tried before a hydrate word is split off.
@@ -215,13 +246,14 @@ export function nameToFormula(raw) {
 
   // A hydrate word closes the name; the rest is read on its own.
   const hyd = N2F_HYDRATE.exec(text);
-  const water = hyd ? HYD.indexOf(hyd[2]) : 0;
+  const water = !hyd ? 0 : hyd[2] ? HYD.indexOf(hyd[2]) : Number(hyd[3]);
   const rec = firstReading(NAME_READINGS, hyd ? hyd[1] : text);
   if (rec.err !== undefined || water === 0) return rec;
   if (rec.type !== "ionic") return errorRecord(N2F_MSG.hydrate);
   const count = water > 1 ? String(water) : "";
   rec.f += "·" + count + "H2O";
-  rec.steps.push(`"${HYD[water]}hydrate" = ${water} water molecule${water > 1 ? "s" : ""}: ·${count}H₂O.`);
+  const word = hyd[2] ? HYD[water] + "hydrate" : water + "-hydrate";
+  rec.steps.push(`"${word}" = ${water} water molecule${water > 1 ? "s" : ""}: ·${count}H₂O.`);
   rec.type = "hydrate";
   return rec;
 }
@@ -261,6 +293,12 @@ function commonNameOf(text) {
 // A name ending in " acid" is read as an acid name or not at all.
 function acidNamed(text) {
   if (!/^.+ acid$/.test(text)) return null;
+  const usual = ACID_NAME_ALT.get(text);
+  if (usual) {
+    const rec = readAcidName(usual);
+    rec.steps.unshift(`"${text}" is another name of ${usual}.`);
+    return rec;
+  }
   return readAcidName(text) || errorRecord(N2F_MSG.acid);
 }
 

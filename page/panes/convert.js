@@ -23,13 +23,15 @@
 
 import { $, $$ } from "../shell/dom.js";
 import { fHTML } from "../engine/notation.js";
-import { formulaToName } from "../engine/formula-to-name.js";
+import { formulaToName, norm } from "../engine/formula-to-name.js";
+import { NETWORK_SOLIDS } from "../data/vocabulary.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
 import { coach } from "../engine/coach.js";
 
 const TYPE_LABEL = {
   ionic: "Ionic compound",
   covalent: "Covalent (molecular) compound",
+  network: "Covalent network solid",
   acid: "Acid",
   hydrate: "Hydrate (ionic)",
   common: "Common name",
@@ -99,26 +101,29 @@ function patch(parent, parts) {
 
 // An engine answer as parts: nothing → none; {err} → one red paragraph; a
 // success → result line, notes, type label, numbered steps.
-function answerParts(r, errAsText, resultHTML, notes) {
+// A covalent compound whose formula is a network solid's is labelled as one.
+function answerParts(r, errAsText, resultHTML, notes, formula) {
   if (r == null) return [];
   if ("err" in r) return [errAsText ? { tag: "p", cls: "err", text: r.err } : { tag: "p", cls: "err", html: r.err }];
+  const label = TYPE_LABEL[r.type === "covalent" && NETWORK_SOLIDS.has(formula) ? "network" : r.type];
   return [
     { tag: "div", cls: "res", html: resultHTML },
     ...notes.map((note) => ({ tag: "p", cls: "muted", html: note })),
-    { tag: "p", kids: [{ tag: "span", cls: "pill2", text: TYPE_LABEL[r.type] || "" }] },
+    { tag: "p", kids: [{ tag: "span", cls: "pill2", text: label || "" }] },
     { tag: "ol", cls: "steps", kids: (r.steps || []).map((s) => ({ tag: "li", html: s })) },
   ];
 }
 
-function formulaParts(r) {
+function formulaParts(r, text) {
   const notes = [];
   if (r && r.alt) notes.push("Pure (not in water): " + r.alt);
   if (r && r.alt2) notes.push("Also correct (IUPAC 2005 form): " + r.alt2);
-  return answerParts(r, false, r && r.name, notes);
+  return answerParts(r, false, r && r.name, notes, norm(text));
 }
 
 function nameParts(r) {
-  return answerParts(r, true, r && !("err" in r) ? fHTML(r.f) : undefined, []);
+  const ok = r && !("err" in r);
+  return answerParts(r, true, ok ? fHTML(r.f) : undefined, [], ok && r.f);
 }
 
 // ------------------------------------------------------------ the two sides
@@ -150,7 +155,7 @@ function render(key) {
   const text = side.input.value;
   // The coach is handed the engine's answer, so the text is converted once.
   const r = side.convert(text);
-  patch(side.out, side.parts(r));
+  patch(side.out, side.parts(r, text));
   const c = coach(key, text, r);
   patch(side.coach, coachParts(c));
   const button = side.coach.querySelector("button");

@@ -235,7 +235,14 @@ test("CATS, ANS, FIXED and POLYF are made from the same records, in table order"
   };
   assert.deepEqual(r.xan, XAN_ROWS.map(record));
   const range = (a, b) => Array.from({ length: b - a + 1 }, (_, i) => a + i);
-  assert.deepEqual(r.cats, range(2, 39));
+  // The ion table's cations, then the +3 cations it lacks (not in IONS: index 0).
+  assert.deepEqual(r.cats, range(2, 39).concat(Array(12).fill(0)));
+  assert.deepEqual(
+    CATS.slice(38).map((c) => [c.f, c.q, c.n, c.k]),
+    "Y La Pr Nd Pm Gd Tb Dy Ho Er Tm Lu"
+      .split(" ")
+      .map((f) => [f, 3, scope.EL.get(f).n.toLowerCase() + " ion", "mono"]),
+  );
   assert.deepEqual(r.ans, range(41, 101).concat([0, 0, 0]));
   assert.ok(r.ansTail, "ANS ends with the XAN records themselves");
   assert.deepEqual(r.fixed, [
@@ -255,6 +262,7 @@ test("CATS, ANS, FIXED and POLYF are made from the same records, in table order"
     "Al",
     "Ga",
     "Sc",
+    ..."Y La Pr Nd Pm Gd Tb Dy Ho Er Tm Lu".split(" "),
   ]);
   const polyf = [...new Set(ION_ROWS.filter((x) => x[4] === "poly").map((x) => x[0]))];
   assert.deepEqual(r.polyf, polyf);
@@ -278,13 +286,14 @@ test("the number prefixes, hydrate prefixes and Roman numerals stand at their po
     PRE: [...PRE],
     HYD: [...HYD],
     ROM: [...ROM],
-    beyond: [PRE[11], HYD[11], ROM[9]].map((x) => x === undefined),
+    beyond: [PRE[11], HYD[21], ROM[9]].map((x) => x === undefined),
     separate: PRE !== HYD,
   };
   const words = ["", "mono", "di", "tri", "tetra", "penta", "hexa", "hepta", "octa", "nona", "deca"];
+  const teens = ["undeca", "dodeca", "trideca", "tetradeca", "pentadeca", "hexadeca", "heptadeca", "octadeca"];
   assert.deepEqual(r, {
     PRE: words,
-    HYD: words,
+    HYD: [...words, ...teens, "nonadeca", "icosa"],
     ROM: ["", "I", "II", "III", "IV", "V", "VI", "VII", "VIII"],
     beyond: [true, true, true],
     separate: true,
@@ -350,7 +359,7 @@ test("ACIDROOT keys are anion names of ANS, one each, with the stems the acids a
     ),
     size: ACIDROOT.size,
   };
-  assert.equal(r.size, 38);
+  assert.equal(r.size, 39);
   assert.ok(r.keys.every((n) => n === 1));
   assert.deepEqual(r.some, ["phosphorous", "hydroiodic", "hydrazoic", "arsenous", null, null, null]);
 });
@@ -367,14 +376,23 @@ test("QOK and COMMONQ list the allowed and commonly met charges of each metal", 
       });
   assert.deepEqual(
     r.QOK,
-    rows(`Fe 2,3; Cu 1,2; Mn 2,3,4,6,7; Cr 2,3,6; Co 2,3; Ni 2,3; V 2,3,4,5; Ti 2,3,4;
+    rows(`Fe 2,3; Cu 1,2; Mn 2,3,4,6,7; Cr 2,3,4,6; Co 2,3,4; Ni 2,3,4; V 2,3,4,5; Ti 2,3,4;
     Pt 2,4; Pd 2,4; Au 1,3; Os 4,8; Ru 3,4,8; Mo 4,6; W 4,6; Sn 2,4; Pb 2,4; Hg 2; Bi 3,5; Sb 3,5; Tl 1,3;
-    Ce 3,4; U 4,6; Ir 3,4; Rh 3; Re 4,7; Nb 5; Ta 5; Zr 4; Hf 4; In 3; Ge 2,4; Eu 2,3; Sm 2,3; Yb 2,3`),
+    Ce 3,4; U 4,6; Ir 3,4; Rh 3; Re 4,7; Nb 5; Ta 5; Zr 4; Hf 4; In 3; Ge 2,4; Eu 2,3; Sm 2,3; Yb 2,3;
+    Tc 4,7; Po 2,4`),
   );
+  // Left out are only the charges that a step warns about: Mn 6, Co 4, Ni 3 and 4, V 2, Ti 2, Pd 4, Bi 5.
   assert.deepEqual(
     r.COMMONQ,
-    rows(`Fe 2,3; Cu 1,2; Mn 2,3,4,7; Cr 2,3,6; Co 2,3; Ni 2; V 3,4,5; Ti 4;
-    Pt 2,4; Pd 2; Au 1,3; Sn 2,4; Pb 2,4; Hg 2; Bi 3`),
+    rows(`Fe 2,3; Cu 1,2; Mn 2,3,4,7; Cr 2,3,4,6; Co 2,3; Ni 2; V 3,4,5; Ti 3,4;
+    Pt 2,4; Pd 2; Au 1,3; Os 4,8; Ru 3,4,8; Mo 4,6; W 4,6; Sn 2,4; Pb 2,4; Hg 2; Bi 3; Sb 3,5; Tl 1,3;
+    Ce 3,4; U 4,6; Ir 3,4; Rh 3; Re 4,7; Nb 5; Ta 5; Zr 4; Hf 4; In 3; Ge 2,4; Eu 2,3; Sm 2,3; Yb 2,3;
+    Tc 4,7; Po 2,4`),
+  );
+  assert.deepEqual(
+    [...new Map(r.QOK).keys()],
+    [...new Map(r.COMMONQ).keys()],
+    "every metal of QOK has its common charges",
   );
   // Every commonly met charge is also an allowed one.
   const qok = new Map(r.QOK);

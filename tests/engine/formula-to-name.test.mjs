@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import fc from "fast-check";
 import { scope } from "./engine.mjs";
 
-const { formulaToName, parseIonic, norm, CATS, ANS, ionicFormula } = scope;
+const { formulaToName, parseIonic, norm, CATS, ANS, ionicFormula, pairs, EL } = scope;
 
 // Checks a table of [input, expected] rows against formulaToName.
 function check(rows) {
@@ -52,6 +52,16 @@ const rare = (El, rom) =>
   `${El}(${rom}) is outside this tool's list of common charges for ${El.toLowerCase()}; check that such a compound is known.`;
 const note = (f) => `Note: the formula is usually written ${f}.`;
 const water = (n, word) => `·${n}H₂O → "${word}" (Greek prefix for ${n} water molecule${n === 1 ? "" : "s"}).`;
+const waterDigits = (n) =>
+  `·${n}H₂O → "${n}-hydrate" (${n} water molecules: above 20 the number is written in digits).`;
+const notAnion = (el, ion) =>
+  err(
+    `${el} always forms ${ion}, but the rest of the formula is not one of the anions in this tool; check the subscripts and brackets (e.g. Ca(OH)₂, not CaOH₂).`,
+  );
+const twoCations = (el, ion) =>
+  err(
+    `This formula holds a second metal or ammonium besides ${el} (${ion}): it is a compound of two cations (a double salt such as an alum) or holds a complex ion (such as AlF₆³⁻). Its charges balance, but this tool names compounds of one cation and one anion only.`,
+  );
 
 const CL = "Cl<sup>−</sup>";
 const O = "O<sup>2−</sup>";
@@ -85,6 +95,8 @@ const ionNote = (f) =>
   `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`;
 const acidStep1 = (nm, ion) =>
   `Formula starts with H and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
+const coohStep1 = (nm, ion) =>
+  `The H at the end of COOH is the acid's hydrogen and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
 
 test("blank input gives nothing; charge signs give the charge message; superscript digits are refused; a hyphen inside is removed", () => {
   check([
@@ -129,7 +141,17 @@ test("hydrates: dots, water word, water count 0, and the three hydrate messages"
         water(10, "decahydrate"),
       ]),
     ],
-    ["CuSO4.12H2O", ok("copper(II) sulfate 12-hydrate", "hydrate", [...CUSO4_STEPS, water(12, "12-hydrate")])],
+    ["CuSO4.12H2O", ok("copper(II) sulfate dodecahydrate", "hydrate", [...CUSO4_STEPS, water(12, "dodecahydrate")])],
+    [
+      "Al2(SO4)3·18H2O",
+      ok("aluminum sulfate octadecahydrate", "hydrate", [
+        metal("aluminum"),
+        anion(SO4, "sulfate", 3, 6),
+        single("Al<sup>3+</sup>", "aluminum"),
+        water(18, "octadecahydrate"),
+      ]),
+    ],
+    ["CuSO4.21H2O", ok("copper(II) sulfate 21-hydrate", "hydrate", [...CUSO4_STEPS, waterDigits(21)])],
     ["CuSO4.0H2O", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
     ["CuSO4.000H2O", ok("copper(II) sulfate", "ionic", CUSO4_STEPS)],
     [
@@ -184,7 +206,12 @@ test("fixed names, elements and common names come before the acid and ionic rule
     ["H2", err("H2 is the element hydrogen (molecules of 2 atoms), not a compound.")],
     ["Cl2", err("Cl2 is the element chlorine (molecules of 2 atoms), not a compound.")],
     ["S8", err("S8 is the element sulfur (molecules of 8 atoms), not a compound.")],
-    ["S₀₈", err("S08 is the element sulfur (molecules of 08 atoms), not a compound.")],
+    // A count that starts with 0 names nothing (the digit 0 typed for the letter O).
+    ["S₀₈", NR],
+    ["HN03", NR],
+    ["H2S04", NR],
+    ["Fe2O03", NR],
+    ["Na2C03", NR],
     [
       "Co",
       err(
@@ -210,11 +237,11 @@ test("fixed names, elements and common names come before the acid and ionic rule
 
 test("acids: the anion in table order, alt on -ide acids, the -COOH forms and their other spellings", () => {
   const acetic = acidOk("acetic acid", [
-    acidStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"),
+    coohStep1("acetate", "CH<sub>3</sub>COO<sup>−</sup>"),
     'Anion ends in -ate → "-ic acid": acetic acid.',
   ]);
   const formic = acidOk("formic acid", [
-    acidStep1("formate", "HCOO<sup>−</sup>"),
+    coohStep1("formate", "HCOO<sup>−</sup>"),
     'Anion ends in -ate → "-ic acid": formic acid.',
   ]);
   const ideAcid = (acid, nm, ion) =>
@@ -278,7 +305,7 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
     [
       "C6H5COOH",
       acidOk("benzoic acid", [
-        acidStep1("benzoate", "C<sub>6</sub>H<sub>5</sub>COO<sup>−</sup>"),
+        coohStep1("benzoate", "C<sub>6</sub>H<sub>5</sub>COO<sup>−</sup>"),
         'Anion ends in -ate → "-ic acid": benzoic acid.',
       ]),
     ],
@@ -297,7 +324,6 @@ test("acids: the anion in table order, alt on -ide acids, the -COOH forms and th
         metal("hafnium"),
         anion(O, "oxide", 2, 4),
         stock(4, 1, "Hf<sup>4+</sup>", "hafnium(IV)"),
-        rare("Hafnium", "IV"),
       ]),
     ],
     ["HgCl", HG1],
@@ -311,10 +337,22 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
     ok(`hydrogen ${root}`, "covalent", [
       `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`,
     ]);
+  const hCounts = (root, f, group, ion = "") =>
+    err(
+      `Hydrogen ${root} is ${f}: a group ${group} element takes ${group === 17 ? "one hydrogen atom" : "two hydrogen atoms"}. Check the counts.${ion}`,
+    );
   check([
     ["H2Se", hx("selenide")],
-    ["HS", hx("sulfide")],
-    ["H2Cl", hx("chloride")],
+    // Only the counts that fit: one H to a group 17 element, two to a group 16 element.
+    ["HS", hCounts("sulfide", "H<sub>2</sub>S", 16, " HS<sup>−</sup>, with a charge, is the hydrogen sulfide ion.")],
+    ["H3S", hCounts("sulfide", "H<sub>2</sub>S", 16)],
+    ["H2Cl", hCounts("chloride", "HCl", 17)],
+    ["HCl2", hCounts("chloride", "HCl", 17)],
+    ["HBr₂", hCounts("bromide", "HBr", 17)],
+    [
+      "H1Cl",
+      ok("hydrogen chloride", "covalent", [...hx("chloride").steps, "Note: the formula is usually written HCl."]),
+    ],
     ["H2Te", hx("telluride")],
     [
       "N2O5",
@@ -349,7 +387,13 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
     ["OF2", covOk("oxygen difluoride", covSteps("oxygen", "fluorine", "", "Second element: di- + fluoride."))],
     ["XeF4", covOk("xenon tetrafluoride", covSteps("xenon", "fluorine", "", "Second element: tetra- + fluoride."))],
     ["C2H6", covOk("dicarbon hexahydride", covSteps("carbon", "hydrogen", "di", "Second element: hexa- + hydride."))],
-    ["SiO2", covOk("silicon dioxide", covSteps("silicon", "oxygen", "", "Second element: di- + oxide.", true))],
+    [
+      "SiO2",
+      covOk("silicon dioxide", [
+        "Both silicon and oxygen are nonmetals (or metalloids) → covalent compound, here a network solid (a giant structure, not molecules): use Greek prefixes.",
+        ...covSteps("silicon", "oxygen", "", "Second element: di- + oxide.", true).slice(1),
+      ]),
+    ],
     [
       "Sb2S3",
       covOk("diantimony trisulfide", covSteps("antimony", "sulfur", "di", "Second element: tri- + sulfide.", true)),
@@ -387,8 +431,8 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
     ["CXe", err("Second element cannot be named with -ide here.")],
     ["C8H18", err("Subscripts above 10 are outside the prefix range.")],
     ["C11O", err("Subscripts above 10 are outside the prefix range.")],
-    // The counts of a hydrogen halide are not looked at; elsewhere a zero count names nothing.
-    ["H0Cl", hx("chloride")],
+    // A zero count names nothing.
+    ["H0Cl", hCounts("chloride", "HCl", 17)],
     ["CO0", NR],
     ["C0O2", NR],
     ["(NH4)0Cl0", NR],
@@ -401,11 +445,20 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
 test("fixed-charge metals and the not-recognised message", () => {
   check([
     ["NaCl2", fixedMsg("Sodium", NA)],
-    ["CaOH2", fixedMsg("Calcium", CA)],
     ["MgCl", fixedMsg("Magnesium", "Mg<sup>2+</sup>")],
-    ["KAl(SO4)2", fixedMsg("Potassium", K)],
-    ["Nacl", fixedMsg("Sodium", NA)],
-    ["Al2Xyz", fixedMsg("Aluminum", "Al<sup>3+</sup>")],
+    ["Na2(SO4)2", fixedMsg("Sodium", NA)],
+    // The rest is no anion of the tables: the counts are not what is wrong.
+    ["CaOH2", notAnion("Calcium", CA)],
+    ["Nacl", notAnion("Sodium", NA)],
+    ["Al2Xyz", notAnion("Aluminum", "Al<sup>3+</sup>")],
+    ["Na2B4O7", notAnion("Sodium", NA)],
+    // A second cation with which the charges balance: a double salt or a complex ion.
+    ["KAl(SO4)2", twoCations("potassium", K)],
+    ["KAl(SO4)2·12H2O", twoCations("potassium", K)],
+    ["CaMg(CO3)2", twoCations("calcium", CA)],
+    ["Na3AlF6", twoCations("sodium", NA)],
+    ["LiAlH4", twoCations("lithium", "Li<sup>+</sup>")],
+    ["NaNH4HPO4", twoCations("sodium", NA)],
     ...[
       "FeCl4",
       "CrO4",
@@ -483,7 +536,55 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         note("FeSO<sub>4</sub>"),
       ]),
     ],
-    ["FeO2", ok("iron(II) peroxide", "ionic", [metal("iron"), anion(PEROX, "peroxide"), roman(2, 1, FE2, "iron(II)")])],
+    // O2 is a peroxide only with the metals that form peroxides; elsewhere it is two oxide ions.
+    ["FeO2", NR],
+    ["CuO2", NR],
+    [
+      "CrO2",
+      ok("chromium(IV) oxide", "ionic", [
+        metal("chromium"),
+        anion(O, "oxide", 2, 4),
+        roman(4, 1, "Cr<sup>4+</sup>", "chromium(IV)"),
+      ]),
+    ],
+    [
+      "NiO2",
+      ok("nickel(IV) oxide", "ionic", [
+        metal("nickel"),
+        anion(O, "oxide", 2, 4),
+        roman(4, 1, "Ni<sup>4+</sup>", "nickel(IV)"),
+        rare("Nickel", "IV"),
+      ]),
+    ],
+    [
+      "ZnO2",
+      ok("zinc peroxide", "ionic", [metal("zinc"), anion(PEROX, "peroxide"), single("Zn<sup>2+</sup>", "zinc")]),
+    ],
+    // Carbides: C(4-) with most metals, the acetylide C2(2-) with the metals of C2M.
+    ["Ca2C", err("Calcium carbide is CaC<sub>2</sub>: its carbide ion is the acetylide ion C₂²⁻, not C⁴⁻.")],
+    [
+      "Li4C",
+      err("Lithium carbide is Li<sub>2</sub>C<sub>2</sub>: its carbide ion is the acetylide ion C₂²⁻, not C⁴⁻."),
+    ],
+    // Y, La and most lanthanides have the one charge +3, as Sc.
+    [
+      "YCl3",
+      ok("yttrium chloride", "ionic", [
+        metal("yttrium"),
+        anion(CL, "chloride", 3, 3),
+        single("Y<sup>3+</sup>", "yttrium"),
+      ]),
+    ],
+    // Two readings of one formula: each is named, the other is mentioned.
+    [
+      "CuMnO4",
+      ok("copper(I) permanganate", "ionic", [
+        metal("copper"),
+        anion("MnO<sub>4</sub><sup>−</sup>", "permanganate"),
+        roman(1, 1, "Cu<sup>+</sup>", "copper(I)"),
+        "CuMnO<sub>4</sub> can also be read as copper(II) manganate (Cu<sup>2+</sup> with MnO<sub>4</sub><sup>2−</sup>).",
+      ]),
+    ],
     [
       "PbO2",
       ok("lead(IV) oxide", "ionic", [
@@ -622,6 +723,7 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         metal("manganese"),
         anion("S<sup>2−</sup>", "sulfide", 2, 4),
         roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)"),
+        "MnS<sub>2</sub> can also be read as manganese(II) disulfide (Mn<sup>2+</sup> with S<sub>2</sub><sup>2−</sup>).",
       ]),
     ],
     [
@@ -725,7 +827,6 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         metal("osmium"),
         anion(O, "oxide", 4, 8),
         roman(8, 1, "Os<sup>8+</sup>", "osmium(VIII)"),
-        rare("Osmium", "VIII"),
       ]),
     ],
     [
@@ -734,7 +835,6 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         metal("thallium"),
         anion(O, "oxide"),
         roman(2, 2, "Tl<sup>+</sup>", "thallium(I)"),
-        rare("Thallium", "I"),
       ]),
     ],
     [
@@ -743,7 +843,6 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         metal("europium"),
         anion(O, "oxide"),
         roman(2, 1, "Eu<sup>2+</sup>", "europium(II)"),
-        rare("Europium", "II"),
       ]),
     ],
     // A generated cation with a less common charge and an unusual ratio: both extra steps, in order.
@@ -764,7 +863,6 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         metal("zirconium"),
         anion(CL, "chloride", 4, 4),
         stock(4, 1, "Zr<sup>4+</sup>", "zirconium(IV)"),
-        rare("Zirconium", "IV"),
       ]),
     ],
     [
@@ -773,16 +871,23 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         metal("indium"),
         anion(O, "oxide", 3, 6),
         stock(6, 2, "In<sup>3+</sup>", "indium(III)"),
-        rare("Indium", "III"),
       ]),
     ],
     [
-      "YCl3",
-      ok("yttrium(III) chloride", "ionic", [
-        metal("yttrium"),
-        anion(CL, "chloride", 3, 3),
-        roman(3, 1, "Y<sup>3+</sup>", "yttrium(III)"),
-        rare("Yttrium", "III"),
+      "Gd2O3",
+      ok("gadolinium oxide", "ionic", [
+        metal("gadolinium"),
+        anion(O, "oxide", 3, 6),
+        single("Gd<sup>3+</sup>", "gadolinium"),
+      ]),
+    ],
+    // Well-known compounds are not doubted; the charges a step warns about are the unusual ones.
+    [
+      "MoS2",
+      ok("molybdenum(IV) sulfide", "ionic", [
+        metal("molybdenum"),
+        anion("S<sup>2−</sup>", "sulfide", 2, 4),
+        roman(4, 1, "Mo<sup>4+</sup>", "molybdenum(IV)"),
       ]),
     ],
   ]);
@@ -846,26 +951,20 @@ test("counts of any length are read exactly", () => {
     ],
     // One more atom of iron: the charges no longer balance.
     [`Fe${big.slice(0, -1)}1Cl3${big.slice(1)}`, NR],
-    [
-      `CuSO4.${big}H2O`,
-      ok(`copper(II) sulfate ${big}-hydrate`, "hydrate", [...CUSO4_STEPS, water(big, `${big}-hydrate`)]),
-    ],
+    [`CuSO4.${big}H2O`, ok(`copper(II) sulfate ${big}-hydrate`, "hydrate", [...CUSO4_STEPS, waterDigits(big)])],
   ]);
 });
 
 test("long and hostile inputs return promptly with one message", () => {
   const n = 200000;
   check([
-    ["Na(" + ")1".repeat(n) + "x", fixedMsg("Sodium", NA)],
+    ["Na(" + ")1".repeat(n) + "x", notAnion("Sodium", NA)],
     ["Fe[" + "(".repeat(n) + "]" + "9".repeat(n), NR],
     ["C" + "1".repeat(n) + "O", err("Subscripts above 10 are outside the prefix range.")],
     ["Cu" + "SO4".repeat(n), NR],
     [
       "CuSO4." + "5".repeat(n) + "H2O",
-      ok(`copper(II) sulfate ${"5".repeat(n)}-hydrate`, "hydrate", [
-        ...CUSO4_STEPS,
-        water("5".repeat(n), `${"5".repeat(n)}-hydrate`),
-      ]),
+      ok(`copper(II) sulfate ${"5".repeat(n)}-hydrate`, "hydrate", [...CUSO4_STEPS, waterDigits("5".repeat(n))]),
     ],
     [".".repeat(n), ONEDOT],
     [" ".repeat(n), null],
@@ -876,37 +975,36 @@ test("long and hostile inputs return promptly with one message", () => {
 // reading in candidate order (monatomic, bracketed, whole; each in ANS order)
 // already balances with a cation of CATS or an allowed generated charge.
 const READ_AS = {
-  Cu2O2: ["copper(I) peroxide", "copper(II) oxide"],
-  CuO2: ["copper(I) superoxide", "copper(II) peroxide"],
   Cu2S2: ["copper(I) disulfide", "copper(II) sulfide"],
   CuMnO4: ["copper(II) manganate", "copper(I) permanganate"],
-  MnO2: ["manganese(II) peroxide", "manganese(IV) oxide"],
   MnS2: ["manganese(II) disulfide", "manganese(IV) sulfide"],
   "Mn[Fe(CN)6]": ["manganese(III) hexacyanidoferrate(III)", "manganese(IV) hexacyanidoferrate(II)"],
-  SnO2: ["tin(II) peroxide", "tin(IV) oxide"],
-  "Sn(O2)2": ["tin(II) superoxide", "tin(IV) peroxide"],
+  CrS2: ["chromium(II) disulfide", "chromium(IV) sulfide"],
+  "Cr[Fe(CN)6]": ["chromium(III) hexacyanidoferrate(III)", "chromium(IV) hexacyanidoferrate(II)"],
   SnS2: ["tin(II) disulfide", "tin(IV) sulfide"],
   "Sn(MnO4)2": ["tin(IV) manganate", "tin(II) permanganate"],
-  PbO2: ["lead(II) peroxide", "lead(IV) oxide"],
-  "Pb(O2)2": ["lead(II) superoxide", "lead(IV) peroxide"],
   PbS2: ["lead(II) disulfide", "lead(IV) sulfide"],
   "Pb(MnO4)2": ["lead(IV) manganate", "lead(II) permanganate"],
-  Hg2O2: ["mercury(I) peroxide", "mercury(II) oxide"],
-  "Hg2(O2)2": ["mercury(I) superoxide", "mercury(II) peroxide"],
   Hg2S2: ["mercury(I) disulfide", "mercury(II) sulfide"],
-  "Ti(MnO4)2": ["titanium(IV) manganate", "titanium(II) permanganate"],
 };
 
 test("every cation of CATS with every anion of ANS: its usual formula is named back to the pair", () => {
   const rows = [];
+  let apart = 0;
   for (const c of CATS) {
     for (const a of ANS) {
       const f = ionicFormula(c, a).f;
       const r = formulaToName(f);
-      rows.push({ f, pair: c.n.slice(0, -4) + " " + a.n.slice(0, -4), r });
+      const pair = c.n.slice(0, -4) + " " + a.n.slice(0, -4);
+      // Peroxides of the metals that form none, C(4-) with the acetylide metals: never named as the pair.
+      if (!pairs(EL.has(c.f) ? c.f : undefined, a)) {
+        assert.ok(r.err || r.name !== pair, `${f} is not named ${pair}`);
+        apart++;
+      } else rows.push({ f, pair, r });
     }
   }
-  assert.equal(rows.length, 38 * 64);
+  assert.equal(rows.length + apart, 50 * 64);
+  assert.equal(apart, 37 * 2 + 6);
   const differ = {};
   for (const { f, pair, r } of rows) {
     assert.ok(r && !r.err, `${f} (${pair}) gives ${JSON.stringify(r)}`);

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import fc from "fast-check";
 import { scope } from "./engine.mjs";
 
-const { nameToFormula, CATN, CATS, C2M, ANN, ANS, XAN, ionicFormula } = scope;
+const { nameToFormula, CATN, CATS, C2M, ANN, ANS, XAN, ionicFormula, PEROXIDE_METALS } = scope;
 
 // nameToFormula on every text of the list.
 function n2f(list) {
@@ -26,11 +26,11 @@ const MSG = {
 const err = (n, ...args) => ({ err: MSG[n](...args) });
 
 const FE2O3_STEPS = [
-  "Cation: iron(iii) = Fe<sup>3+</sup>; anion: oxide = O<sup>2\u2212</sup>.",
+  "Cation: iron(III) = Fe<sup>3+</sup>; anion: oxide = O<sup>2\u2212</sup>.",
   "Balance the charges: 2 \u00d7 (+3) + 3 \u00d7 (-2) = 0 \u2192 Fe<sub>2</sub>O<sub>3</sub>.",
 ];
 const CUSO4_STEPS = [
-  "Cation: copper(ii) = Cu<sup>2+</sup>; anion: sulfate = SO<sub>4</sub><sup>2\u2212</sup>.",
+  "Cation: copper(II) = Cu<sup>2+</sup>; anion: sulfate = SO<sub>4</sub><sup>2\u2212</sup>.",
   "Balance the charges: 1 \u00d7 (+2) + 1 \u00d7 (-2) = 0 \u2192 CuSO<sub>4</sub>.",
 ];
 
@@ -169,7 +169,47 @@ const CASES = [
     },
   ],
   ["manganese(VII) oxide", { f: "Mn2O7", type: "ionic" }],
-  ["yttrium(III) chloride", { f: "YCl3", type: "ionic" }],
+  ["yttrium(III) chloride", err(5, "yttrium", "yttrium chloride")],
+  ["lanthanum oxide", { f: "La2O3", type: "ionic" }],
+  // Peroxides only of the metals that form them; hydrogen compounds of groups 16 and 17 take no prefixes.
+  ["barium peroxide", { f: "BaO2", type: "ionic" }],
+  [
+    "iron(II) peroxide",
+    { err: "Only the metals of groups 1 and 2, zinc, cadmium and mercury form peroxides; iron does not." },
+  ],
+  [
+    "ammonium superoxide",
+    { err: "Only the metals of groups 1 and 2, zinc, cadmium and mercury form superoxides; ammonium does not." },
+  ],
+  [
+    "hydrogen dichloride",
+    { err: "Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen chloride, HCl." },
+  ],
+  [
+    "dihydrogen monosulfide",
+    { err: "Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen sulfide, H₂S." },
+  ],
+  // Other names of acids; hydrates above ten; one formula, two readings.
+  ["hydriodic acid", { f: "HI", type: "acid", steps: { 0: '"hydriodic acid" is another name of hydroiodic acid.' } }],
+  ["phosphonic acid", { f: "H3PO3", type: "acid", count: 3 }],
+  ["cyanic acid", { f: "HOCN", type: "acid", count: 2 }],
+  ["aluminum sulfate octadecahydrate", { f: "Al2(SO4)3\u00b718H2O", type: "hydrate" }],
+  ["copper(II) sulfate 24-hydrate", { f: "CuSO4\u00b724H2O", type: "hydrate" }],
+  [
+    "copper(II) manganate",
+    {
+      f: "CuMnO4",
+      type: "ionic",
+      steps: {
+        2: "CuMnO<sub>4</sub> can also be read as copper(I) permanganate (Cu<sup>+</sup> with MnO<sub>4</sub><sup>\u2212</sup>).",
+      },
+      count: 3,
+    },
+  ],
+  [
+    "dihydrogen monoxide",
+    { f: "H2O", type: "covalent", steps: { 2: "H<sub>2</sub>O is usually called by its common name, water." } },
+  ],
   ["osmium(VIII) oxide", { f: "OsO4", type: "ionic" }],
   ["titanium(III) chloride dihydrate", { f: "TiCl3\u00b72H2O", type: "hydrate" }],
   ["iron(IV) carbide", err(6)],
@@ -321,7 +361,7 @@ test("each call builds a fresh record: changing one answer changes no later answ
   assert.equal(again, first);
 });
 
-test("the cation index: 57 names, longest first, each name's -ous/-ic name right after it on ties", () => {
+test("the cation index: 69 names, longest first, each name's -ous/-ic name right after it on ties", () => {
   const r = {
     names: CATN.map((e) => e[0]),
     pairs: CATN.every((e) => Array.isArray(e) && e.length === 2 && CATS.includes(e[1])),
@@ -330,16 +370,25 @@ test("the cation index: 57 names, longest first, each name's -ous/-ic name right
     syms: Object.fromEntries(CATN.map((e) => [e[0], e[1].f])),
     c2m: [...C2M].sort(),
   };
-  assert.equal(r.names.length, 57);
+  assert.equal(r.names.length, 69);
   assert.ok(r.pairs, "each entry is [name, the CATS record itself]");
-  assert.equal(new Set(r.names).size, 57);
+  assert.equal(new Set(r.names).size, 69);
   assert.ok(r.names.every((n) => !n.includes(" ") && n === n.toLowerCase()));
   const OLD =
     "cuprous cupric ferrous ferric cobaltous cobaltic nickelous manganous manganic chromous chromic stannous stannic plumbous plumbic mercuric mercurous aurous auric".split(
       " ",
     );
   assert.deepEqual(r.names.filter((n, i) => r.from[i][1]).sort(), OLD.sort());
-  for (const n of ["iron(iii)", "mercury(i)", "ammonium", "titanium(iv)", "bismuth(iii)", "aluminum", "cesium"])
+  for (const n of [
+    "iron(iii)",
+    "mercury(i)",
+    "ammonium",
+    "titanium(iv)",
+    "bismuth(iii)",
+    "aluminum",
+    "cesium",
+    "yttrium",
+  ])
     assert.ok(r.names.includes(n), n);
   assert.equal(r.syms.mercurous, "Hg2");
   assert.equal(r.syms["mercury(i)"], "Hg2");
@@ -393,11 +442,12 @@ test("every cation name with every anion name reads back as the criss-cross form
         sym: c.f,
         anion: an,
         f: ionicFormula(c, a).f,
+        peroxide: a.f === "O2" && !PEROXIDE_METALS.has(c.f),
         acetylide: ionicFormula(c, XAN[2]).f,
       });
     }
   }
-  assert.equal(pairs.length, 57 * 70);
+  assert.equal(pairs.length, 69 * 70);
   // The acetylide metals read "carbide" as C2(2-): the only pairs that read back differently.
   const C2M = ["Li", "Na", "K", "Ca", "Sr", "Ba"];
   const expected = (p) => (p.anion === "carbide" && C2M.includes(p.sym) ? p.acetylide : p.f);
@@ -419,7 +469,15 @@ test("every cation name with every anion name reads back as the criss-cross form
     const [plain, shouted, hydrate] = got.slice(3 * i, 3 * i + 3);
     const n = (i % 10) + 1;
     const want = expected(p);
-    if (!plain || plain.f !== want || plain.type !== "ionic" || plain.steps.length !== 2) wrong.push([p.name, plain]);
+    if (p.peroxide) {
+      // Peroxides and superoxides of the metals that form none are refused, with or without water.
+      if (!plain || !plain.err || !hydrate || hydrate.err !== plain.err) wrong.push([p.name, plain]);
+      return;
+    }
+    // Two steps, and a third where the formula has a second reading (CuMnO4).
+    const third = plain && plain.steps.length === 3 && plain.steps[2].includes(" can also be read as ");
+    if (!plain || plain.f !== want || plain.type !== "ionic" || (plain.steps.length !== 2 && !third))
+      wrong.push([p.name, plain]);
     else if (JSON.stringify(shouted) !== JSON.stringify(plain)) wrong.push([p.name.toUpperCase(), shouted]);
     else if (!hydrate || hydrate.f !== `${want}\u00b7${n > 1 ? n : ""}H2O` || hydrate.type !== "hydrate")
       wrong.push([typed[3 * i + 2], hydrate]);

@@ -186,6 +186,7 @@ const ACIDS = [
   ["iodide ion", "HI", "hydroiodic acid"],
   ["sulfide ion", "H2S", "hydrosulfuric acid"],
   ["cyanide ion", "HCN", "hydrocyanic acid"],
+  ["cyanate ion", "HOCN", "cyanic acid"],
   ["azide ion", "HN3", "hydrazoic acid"],
   ["acetate ion", "CH3COOH", "acetic acid"],
   ["formate ion", "HCOOH", "formic acid"],
@@ -220,7 +221,7 @@ const ACIDS = [
   ["arsenite ion", "H3AsO3", "arsenous acid"],
 ];
 
-test("acidOf over ANS gives exactly the 38 acids, in order; every other anion has none", () => {
+test("acidOf over ANS gives exactly the 39 acids, in order; every other anion has none", () => {
   const r = ANS.map((a) => [a.n, acidOf(a)]);
   const acids = r.filter(([, acid]) => acid !== null && acid !== undefined);
   assert.deepEqual(
@@ -228,7 +229,7 @@ test("acidOf over ANS gives exactly the 38 acids, in order; every other anion ha
     ACIDS.map(([n, f, name]) => [n, { f, name }]),
   );
   const none = r.filter(([, acid]) => acid === null).map(([n]) => n);
-  assert.equal(none.length, 26);
+  assert.equal(none.length, 25);
   for (const n of [
     "hydroxide ion",
     "oxide ion",
@@ -257,17 +258,23 @@ test("acidOf gives a fresh record each call and reads the name, not the position
 
 test("genCat makes a variable-charge metal cation only for an allowed charge", () => {
   const cases = [
-    ["Ti", 3, "titanium(III) ion", true],
+    ["Ti", 3, "titanium(III) ion", false],
+    ["Ti", 2, "titanium(II) ion", true],
     ["Mn", 4, "manganese(IV) ion", false],
     ["Mn", 6, "manganese(VI) ion", true],
     ["Mn", 7, "manganese(VII) ion", false],
     ["Ni", 3, "nickel(III) ion", true],
-    ["Os", 8, "osmium(VIII) ion", true],
-    ["Y", 3, "yttrium(III) ion", true],
-    ["Po", 2, "polonium(II) ion", true],
+    ["Ni", 4, "nickel(IV) ion", true],
+    ["Co", 4, "cobalt(IV) ion", true],
+    ["Cr", 4, "chromium(IV) ion", false],
+    ["Os", 8, "osmium(VIII) ion", false],
+    ["Po", 2, "polonium(II) ion", false],
     ["Fe", 3, "iron(III) ion", false],
     ["V", 2, "vanadium(II) ion", true],
-    ["Tl", 1, "thallium(I) ion", true],
+    ["Tl", 1, "thallium(I) ion", false],
+    // Yttrium, lanthanum and most lanthanides have the one charge +3: no generated cation.
+    ["Y", 3, null],
+    ["Gd", 3, null],
     ["Y", 4, null],
     ["Fe", 4, null],
     ["Cu", 3, null],

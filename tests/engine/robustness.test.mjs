@@ -138,7 +138,9 @@ function makeChecker(t, symbols) {
     if ((r.alt || "").includes("<") || (r.alt2 || "").includes("<")) return "markup in alt";
     if (
       r.type === "hydrate" &&
-      !/ (?:mono|di|tri|tetra|penta|hexa|hepta|octa|nona|deca|[1-9][0-9]+-)hydrate$/.test(r.name)
+      !/ (?:mono|di|tri|tetra|penta|hexa|hepta|octa|nona|(?:un|do|tri|tetra|penta|hexa|hepta|octa|nona)?deca|icosa|[1-9][0-9]+-)hydrate$/.test(
+        r.name,
+      )
     )
       return `hydrate name ${show(r.name)}`;
     return stepsProblem(r.steps, Infinity);
@@ -162,7 +164,8 @@ function makeChecker(t, symbols) {
     const bad = formulaProblem(r.f);
     if (bad) return `formula ${show(r.f)}: ${bad}`;
     if ((r.type === "hydrate") !== r.f.includes("·")) return `type ${r.type} with formula ${show(r.f)}`;
-    return stepsProblem(r.steps, 3);
+    // Two ionic steps, a second reading of the formula, the water.
+    return stepsProblem(r.steps, 4);
   }
 
   // true: only white space; false: something else; "either": only white space

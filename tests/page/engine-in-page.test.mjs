@@ -45,11 +45,18 @@ function answers(texts, t) {
 
 test("the published CATS and ANS are the page's own records", async () => {
   const r = await page.evaluate(() => ({
-    cats: TQ._t.CATS.length === 38 && TQ._t.CATS.every((c) => IONS.includes(c)),
+    // The ion table's 38 cations, then the 12 extra cations of one charge (+3).
+    cats: TQ._t.CATS.length === 50 && TQ._t.CATS.slice(0, 38).every((c) => IONS.includes(c)),
+    extra: TQ._t.CATS.slice(38).map((c) => c.f + c.q),
     ans: TQ._t.ANS.length === 64 && TQ._t.ANS.slice(0, 61).every((a, i) => a === IONS[40 + i]),
     tail: TQ._t.ANS.slice(61).map((a) => a.n),
   }));
-  assert.deepEqual(r, { cats: true, ans: true, tail: ["disulfide ion", "carbide ion", "carbide (acetylide) ion"] });
+  assert.deepEqual(r, {
+    cats: true,
+    extra: "Y La Pr Nd Pm Gd Tb Dy Ho Er Tm Lu".split(" ").map((f) => f + 3),
+    ans: true,
+    tail: ["disulfide ion", "carbide ion", "carbide (acetylide) ion"],
+  });
 });
 
 test("the page's converters answer exactly as the engine modules do, on the tables' inputs and generated text", async () => {

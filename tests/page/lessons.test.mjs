@@ -186,7 +186,7 @@ test("the flowchart: six question boxes, each followed by its answer box", async
   );
   const qa = [
     [
-      "1. Is it a common-name compound (H₂O, NH₃, CH₄, H₂O₂, O₃)?",
+      "1. Is it a common-name compound (H₂O, NH₃, CH₄, H₂O₂)?",
       "<b>Yes →</b> use the common name. <b>No →</b> go to 2.",
     ],
     [

@@ -399,7 +399,7 @@ test("name and formula questions: hydrate display, explanations, and the wrong-a
   assert.equal(q2.q, "What is the formula of copper(II) sulfate?");
   assert.equal(q2.a, "CuSO<sub>4</sub>");
   assert.equal(q2.why, await stepsOf("nameToFormula", "copper(II) sulfate"));
-  assert.match(q2.why, /copper\(ii\)/);
+  assert.match(q2.why, /copper\(II\)/);
 
   // Twelve extra draws that all repeat the right answer, then draws that would
   // bring other hydrates: the pool stops after twelve, the answer stands alone.
