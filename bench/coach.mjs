@@ -7,7 +7,7 @@
 // Usage: node bench/coach.mjs
 
 import { performance } from "node:perf_hooks";
-import { coach } from "../page/engine/coach.js";
+import { coach } from "../page/engine/coach/index.js";
 import { formulaToName } from "../page/engine/formula-to-name.js";
 import { nameToFormula } from "../page/engine/name-to-formula.js";
 import { CATS, ANS } from "../page/data/derived.js";

@@ -27,6 +27,7 @@ import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { build } from "esbuild";
 import { withPolicy } from "./policy.mjs";
+import { spokenBlocks } from "./panes/speak.js";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 
@@ -132,7 +133,8 @@ async function bundle(plugins) {
 
 // `plugins`: further esbuild plugins, for test pages that swap a module.
 export async function assemble({ plugins = [] } = {}) {
-  let out = MARKUP.map(read).join("");
+  // The panes' own formulas get their spoken form here, so start-up does no such work.
+  let out = MARKUP.map((rel) => (rel.startsWith("panes/") ? spokenBlocks(read(rel)) : read(rel))).join("");
   out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";
   out += "<script>\n" + scriptText(CAPTURE, read(CAPTURE));
   out += '(function () {\n"use strict";\n' + (await bundle(plugins)) + "})();\n";

@@ -112,3 +112,9 @@ export const OUTSIDE_ANIONS = new Map([
   ["Te", [-2, "telluride"]],
   ["Si", [-4, "silicide"]],
 ]);
+
+// Compounds of two one-letter elements whose formula students type with a
+// small second letter, making an element symbol: Co for CO, Hf for HF. Only
+// for these is an element symbol answered with the two-capital
+// formula; the others (Pb, Sn, Ni, Si) are the element a student meant.
+export const TWO_CAPITALS = new Set(["CO", "HF"]);

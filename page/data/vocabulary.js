@@ -240,48 +240,23 @@ export const QOK = new Map([
   ["Po", [2, 4]],
 ]);
 
-// The commonly met charges; any other generated charge counts as less common.
-// Every metal of QOK has a row: a charge left out here is one that a step
-// warns about (NiCl3, CoO2), so a well-known compound is never doubted.
-export const COMMONQ = new Map([
-  ["Fe", [2, 3]],
-  ["Cu", [1, 2]],
-  ["Mn", [2, 3, 4, 7]],
-  ["Cr", [2, 3, 4, 6]],
-  ["Co", [2, 3]],
-  ["Ni", [2]],
-  ["V", [3, 4, 5]],
-  ["Ti", [3, 4]],
-  ["Pt", [2, 4]],
-  ["Pd", [2]],
-  ["Au", [1, 3]],
-  ["Os", [4, 8]],
-  ["Ru", [3, 4, 8]],
-  ["Mo", [4, 6]],
-  ["W", [4, 6]],
-  ["Sn", [2, 4]],
-  ["Pb", [2, 4]],
-  ["Hg", [2]],
-  ["Bi", [3]],
-  ["Sb", [3, 5]],
-  ["Tl", [1, 3]],
-  ["Ce", [3, 4]],
-  ["U", [4, 6]],
-  ["Ir", [3, 4]],
-  ["Rh", [3]],
-  ["Re", [4, 7]],
-  ["Nb", [5]],
-  ["Ta", [5]],
-  ["Zr", [4]],
-  ["Hf", [4]],
-  ["In", [3]],
-  ["Ge", [2, 4]],
-  ["Eu", [2, 3]],
-  ["Sm", [2, 3]],
-  ["Yb", [2, 3]],
-  ["Tc", [4, 7]],
-  ["Po", [2, 4]],
+// Charges a metal may take that are met less often (a step warns about
+// them: NiCl3, CoO2); every other charge of QOK is a commonly met one.
+const LESS_COMMON = new Map([
+  ["Mn", [6]],
+  ["Co", [4]],
+  ["Ni", [3, 4]],
+  ["V", [2]],
+  ["Ti", [2]],
+  ["Pd", [4]],
+  ["Bi", [5]],
 ]);
+
+// The commonly met charges of each metal of QOK, so that no step doubts a
+// well-known compound (ZrO2, MoS2, OsO4).
+export const COMMONQ = new Map(
+  [...QOK].map(([sym, qs]) => [sym, qs.filter((q) => !(LESS_COMMON.get(sym) || []).includes(q))]),
+);
 
 // Other ways of writing two carboxylic acids, read as the formula the acid rule knows.
 export const ACIDALT = new Map([

@@ -20,6 +20,7 @@ import {
   NETWORK_SOLIDS,
   QOK,
 } from "../data/vocabulary.js";
+import { TWO_CAPITALS } from "../data/mistakes.js";
 import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, fHTML, ionHTML, bare, acidOf } from "./notation.js";
 import { parseIonic } from "./ionic.js";
 import { namingResult, errorRecord, firstReading } from "./records.js";
@@ -132,8 +133,9 @@ function elementWithCount(s) {
 function elementAlone(s) {
   if (!EL.has(s)) return null;
   let msg = `${s} is the element ${EL.get(s).n.toLowerCase()}, not a compound.`;
-  // Two symbols typed with a small second letter, such as "Co" for CO.
-  if (s.length === 2 && EL.has(s[0]) && EL.has(s[1].toUpperCase())) {
+  // Two symbols typed with a small second letter, such as "Co" for CO: only
+  // where that compound is one students mean.
+  if (TWO_CAPITALS.has(s.toUpperCase())) {
     msg += ` For a compound of two elements, use two capital letters (e.g. ${s[0]}${s[1].toUpperCase()}).`;
   }
   return errorRecord(msg);

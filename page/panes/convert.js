@@ -14,7 +14,8 @@
 //
 // Engine fragments (names, notes, steps, formula-side messages) are markup;
 // the name side's messages, the coach's hints and suggestions are put in as
-// text, because they may repeat what the user typed.
+// text, because they may repeat what the user typed. Every formula in them
+// reaches assistive technology in its spoken form (speak.js).
 //
 // The output areas are not live regions: each side's status line (visually
 // hidden, role "status") is given a plain-text summary of the answer once
@@ -26,7 +27,8 @@ import { fHTML } from "../engine/notation.js";
 import { formulaToName, norm } from "../engine/formula-to-name.js";
 import { NETWORK_SOLIDS } from "../data/vocabulary.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
-import { coach } from "../engine/coach.js";
+import { coach } from "../engine/coach/index.js";
+import { spokenMarkup, setSpokenText, spokenText } from "./speak.js";
 
 const TYPE_LABEL = {
   ionic: "Ionic compound",
@@ -42,7 +44,8 @@ const ANNOUNCE_PAUSE_MS = 700;
 
 // ------------------------------------------------------------ in-place patch
 
-// The content each element was last given ("t" + text or "h" + markup), so
+// The content each element was last given ("t" + text, "s" + text with
+// spoken formulas, or "h" + markup), so
 // that an unchanged part is recognised by comparing strings, without reading
 // the document back.
 const given = new WeakMap();
@@ -56,11 +59,12 @@ function fill(el, part) {
     patch(el, part.kids);
     return;
   }
-  const src = part.text !== undefined ? "t" + part.text : "h" + part.html;
+  const src = part.text !== undefined ? "t" + part.text : part.say !== undefined ? "s" + part.say : "h" + part.html;
   if (given.get(el) === src) return;
   given.set(el, src);
   if (part.text !== undefined) el.textContent = part.text;
-  else el.innerHTML = part.html;
+  else if (part.say !== undefined) setSpokenText(el, part.say);
+  else el.innerHTML = spokenMarkup(part.html);
 }
 
 function make(part) {
@@ -72,7 +76,9 @@ function make(part) {
 }
 
 // Makes `parent`'s children exactly `parts`, in order. A part: { tag, cls?,
-// type?, and one of html (markup), text (plain text) or kids (parts) }.
+// type?, and one of html (markup), text (plain text), say (plain text whose
+// formulas are spoken) or kids (parts) }. Formulas in markup are given their
+// spoken form too.
 function patch(parent, parts) {
   let cur = parent.firstChild;
   for (const part of parts) {
@@ -104,7 +110,7 @@ function patch(parent, parts) {
 // A covalent compound whose formula is a network solid's is labelled as one.
 function answerParts(r, errAsText, resultHTML, notes, formula) {
   if (r == null) return [];
-  if ("err" in r) return [errAsText ? { tag: "p", cls: "err", text: r.err } : { tag: "p", cls: "err", html: r.err }];
+  if ("err" in r) return [errAsText ? { tag: "p", cls: "err", say: r.err } : { tag: "p", cls: "err", html: r.err }];
   const label = TYPE_LABEL[r.type === "covalent" && NETWORK_SOLIDS.has(formula) ? "network" : r.type];
   return [
     { tag: "div", cls: "res", html: resultHTML },
@@ -145,8 +151,8 @@ const suggestionOf = new WeakMap();
 
 function coachParts(c) {
   if (!c || !c.hint) return [];
-  const parts = [{ tag: "p", cls: "hint", text: c.hint }];
-  if (c.suggest) parts.push({ tag: "button", cls: "sug", type: "button", text: "Did you mean " + c.suggest + "?" });
+  const parts = [{ tag: "p", cls: "hint", say: c.hint }];
+  if (c.suggest) parts.push({ tag: "button", cls: "sug", type: "button", say: "Did you mean " + c.suggest + "?" });
   return parts;
 }
 
@@ -164,15 +170,16 @@ function render(key) {
 }
 
 // What the status line says about a side's answer: the result and its type
-// label, or the message; then the coach's hint and suggestion.
+// label, or the message; then the coach's hint and suggestion; each formula
+// by its spoken form.
 function summary(side) {
   const sentence = (s) => (/[.?!]$/.test(s) ? s : s + ".");
   const said = [];
   const res = side.out.querySelector(".res");
   const err = side.out.querySelector(".err");
-  if (res) said.push(res.textContent, side.out.querySelector(".pill2").textContent);
-  else if (err) said.push(err.textContent);
-  for (const e of side.coach.children) said.push(e.textContent);
+  if (res) said.push(spokenText(res), side.out.querySelector(".pill2").textContent);
+  else if (err) said.push(spokenText(err));
+  for (const e of side.coach.children) said.push(spokenText(e));
   return said
     .filter((s) => s.trim())
     .map((s) => sentence(s.trim()))

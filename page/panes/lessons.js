@@ -6,6 +6,7 @@ import { $ } from "../shell/dom.js";
 import { ANS } from "../data/derived.js";
 import { PRE } from "../data/vocabulary.js";
 import { fHTML, ionHTML, bare, acidOf } from "../engine/notation.js";
+import { spokenMarkup } from "./speak.js";
 
 // Example compound for each prefix 1 to 10 (none is common for 8 and 9).
 const PRE_EXAMPLE = [
@@ -28,8 +29,9 @@ const ACID_TABLE_EXTRA = ["bromate", "iodate", "hypobromite"];
 // Replaces the table's content with a header row and data rows. The header row
 // sits in the table head, so that a printed table repeats it on every page; the
 // data rows go straight into the table and the parser supplies the table body.
+// Each formula in a cell is spoken by its spoken form.
 function fillTable(table, head, rows) {
-  const tr = (cells, tag) => "<tr>" + cells.map((c) => `<${tag}>${c}</${tag}>`).join("") + "</tr>";
+  const tr = (cells, tag) => "<tr>" + cells.map((c) => `<${tag}>${spokenMarkup(c)}</${tag}>`).join("") + "</tr>";
   table.innerHTML = "<thead>" + tr(head, "th") + "</thead>" + rows.map((r) => tr(r, "td")).join("");
 }
 

@@ -5,7 +5,10 @@
 // HTML fragments. An answer is right when the clicked option's markup, read
 // back from the document, equals `a`, so every option and answer is written in
 // the form the document serialises unchanged: plain text and bare lower-case
-// <sub> tags, nothing that would come back escaped.
+// <sub> tags, nothing that would come back escaped. Where the question, an
+// option or the feedback shows a formula, its markup is held whole in a part
+// hidden from assistive technology, beside its spoken copy (speak.js): an
+// option's markup is read back from that part.
 
 import { $, $$ } from "../shell/dom.js";
 import { EL, CATS, ANS } from "../data/derived.js";
@@ -14,6 +17,7 @@ import { TWO_ELEMENTS, fHTML, bare, ionicFormula, acidOf } from "../engine/notat
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
 import { COV, ACIDANS, ACIDS } from "./quiz-pairs.js";
+import { spokenMarkup, shownMarkup } from "./speak.js";
 
 // Quiz state, kept for the life of the page.
 export let QZ = []; // the current quiz's questions, empty until the first quiz is built
@@ -199,10 +203,10 @@ function showQ() {
     sc +
     "</p>" +
     '<h3 class="qq" id="quizQuestion" tabindex="-1" aria-describedby="quizProgress">' +
-    cur.q +
+    spokenMarkup(cur.q) +
     "</h3>" +
     '<div class="qopts" role="group" aria-labelledby="quizQuestion">' +
-    cur.o.map((o) => '<button class="qo">' + o + "</button>").join("") +
+    cur.o.map((o) => '<button class="qo">' + spokenMarkup(o) + "</button>").join("") +
     "</div>" +
     '<div class="qfb"></div>';
   const opts = $$(".qo", body);
@@ -221,11 +225,11 @@ function focusQuiz() {
 // description reads out the feedback and the right option.
 function answer(cur, opts, chosen) {
   if (chosen.disabled) return;
-  const right = chosen.innerHTML === cur.a;
+  const right = shownMarkup(chosen) === cur.a;
   if (right) sc++;
   for (const b of opts) {
     b.disabled = true;
-    if (b.innerHTML === cur.a) {
+    if (shownMarkup(b) === cur.a) {
       b.classList.add("ok");
       b.id = "quizRight";
     }
@@ -236,10 +240,8 @@ function answer(cur, opts, chosen) {
   fb.innerHTML =
     '<p id="quizFeedback" class="' +
     (right ? "okt" : "badt") +
-    '"><b>' +
-    (right ? "Correct." : "Not quite.") +
-    "</b> " +
-    cur.why +
+    '">' +
+    spokenMarkup("<b>" + (right ? "Correct." : "Not quite.") + "</b> " + cur.why) +
     "</p>" +
     '<button class="btn pri" aria-describedby="quizFeedback' +
     (right ? "" : " quizRight") +

@@ -8,6 +8,7 @@
 
 import { $ } from "../shell/dom.js";
 import { QZ } from "./quiz.js";
+import { spokenBlocks } from "./speak.js";
 
 const WS_LETTERS = "abcdefghij";
 
@@ -54,7 +55,7 @@ function printWorksheet() {
     sheet.className = "wsheet";
     $("#pane-quiz").append(sheet);
   }
-  sheet.innerHTML = worksheetHTML(QZ);
+  sheet.innerHTML = spokenBlocks(worksheetHTML(QZ));
   document.body.classList.add("wsprint");
   window.print();
 }

@@ -7,7 +7,7 @@ import { CATS, ANS } from "../data/derived.js";
 import { ionicFormula, acidOf } from "../engine/notation.js";
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
-import { coach } from "../engine/coach.js";
+import { coach } from "../engine/coach/index.js";
 import { COV, ACIDS } from "../panes/quiz-pairs.js";
 import { item, QG } from "../panes/quiz.js";
 import { openTab } from "./navigation.js";

@@ -39,14 +39,42 @@ function recordKeys() {
   }
 }
 
-// What one converter side shows: the result line or the message, as text.
+// What one converter side shows: the result line or the message, as text
+// (without the spoken copy of a formula, which is visually hidden).
 function shown(side) {
   const out = document.querySelector(`#${side}Out`);
   const first = out.querySelector(".res, .err");
+  const seen =
+    first && first.firstElementChild?.getAttribute("aria-hidden") === "true" ? first.firstElementChild : first;
   return {
     value: document.querySelector(`#${side}In`).value,
-    text: first ? first.textContent : "",
+    text: seen ? seen.textContent : "",
     html: out.innerHTML,
+  };
+}
+
+// What assistive technology receives of a sample of the places that show a
+// formula: the text less what is hidden from it, and whether each spoken copy
+// is visually hidden (1 px, clipped) and each formula as seen is hidden from
+// assistive technology.
+function heard() {
+  const text = (sel) => {
+    const c = document.querySelector(sel).cloneNode(true);
+    for (const e of c.querySelectorAll('[aria-hidden="true"]')) e.remove();
+    return c.textContent;
+  };
+  const copies = [...document.querySelectorAll("main .vh:not([role])")];
+  return {
+    chip: text('[data-f="Al2(SO4)3"]'),
+    step: text("#f2nOut li:nth-child(2)"),
+    result: text("#n2fOut .res"),
+    cell: text("#pane-hydrates table tbody td"),
+    lesson: text("#pane-ionic .rule:nth-child(2) p"),
+    copies: copies.length,
+    hiddenCopies: copies.filter((e) => {
+      const r = e.getBoundingClientRect();
+      return r.width <= 1 && r.height <= 1 && e.previousElementSibling?.getAttribute("aria-hidden") === "true";
+    }).length,
   };
 }
 
@@ -82,6 +110,16 @@ async function convertKeyByKey(p) {
   assert.equal(n2f.text, "Fe2O3");
   assert.equal(n2f.text, await p.evaluate(answer, ["n2f", NAME]));
   assert.equal(keys.f2n.at(-1).html, f2n.html);
+  assert.deepEqual(await p.evaluate(heard), {
+    chip: "A l sub 2, open bracket S O sub 4 close bracket sub 3",
+    step: "Anion: S O sub 4, 2 minus = sulfate (3 of them, total charge −6).",
+    result: "F e sub 2, O sub 3",
+    cell: "C u S O sub 4, dot 5 H sub 2, O",
+    lesson:
+      "A cation made of one atom simply takes the name of its element: N a, 1 plus sodium, M g, 2 plus magnesium, A l, 3 plus aluminum.",
+    copies: await p.evaluate(() => document.querySelectorAll("main .vh:not([role])").length),
+    hiddenCopies: await p.evaluate(() => document.querySelectorAll("main .vh:not([role])").length),
+  });
   return { f2n: keys.f2n.map((k) => k.html), n2f: keys.n2f.map((k) => k.html) };
 }
 

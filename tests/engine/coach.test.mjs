@@ -1,18 +1,20 @@
 // The mistake coach in Node: a table per side of typical mistakes (the kind of
 // hint expected and the correction offered, or none where the intended input
 // is ambiguous), the inputs it must leave alone, and properties over
-// generated inputs: every suggestion converts on its side, none repeats the
-// input, and no hint carries markup.
+// generated inputs: every suggestion converts on its side without a warning,
+// none repeats the input or changes an element symbol typed valid and
+// correctly cased, and no hint carries markup.
 
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
-import { coach } from "../../page/engine/coach.js";
+import { coach } from "../../page/engine/coach/index.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
-import { CATS, ANS } from "../../page/data/derived.js";
+import { EL, CATS, ANS } from "../../page/data/derived.js";
 import { IONS } from "../../page/data/ions.js";
-import { ionicFormula, acidOf } from "../../page/engine/notation.js";
+import { COMMON_NAMES, EXAM_WORDS, ION_SPELLINGS } from "../../page/data/mistakes.js";
+import { ionicFormula, acidOf, WS_RUN } from "../../page/engine/notation.js";
 import { tableInputs, withTypos } from "../../bench/corpus.mjs";
 import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
 import { arbitraryText, mutated } from "./generated-inputs.mjs";
@@ -116,6 +118,92 @@ test("formula side: each family of mistakes is named, and corrected where one re
   ]);
 });
 
+// A correction is the compound the student most plausibly meant, or none.
+test("formula side: a correction keeps the ions typed, and names what the counts and symbols really say", () => {
+  checkTable("formula", [
+    // The digit 0 for the letter O, now that a count starting with 0 names nothing.
+    ["HN03", "letter O", "HNO3"],
+    ["H2S04", "letter O", "H2SO4"],
+    ["CaC03", "letter O", "CaCO3"],
+    ["Na2S04", "letter O", "Na2SO4"],
+    // Hydrogen compounds of groups 16 and 17: the formula whose counts fit.
+    ["HCl2", "one hydrogen atom to each chlorine atom", "HCl"],
+    ["H2Cl", "one hydrogen atom", "HCl"],
+    ["H3S", "two hydrogen atoms to each sulfur atom", "H2S"],
+    ["HS", "hydrogen sulfide ion", "H2S"],
+    ["H2Se3", "two hydrogen atoms", "H2Se"],
+    ["H3SO4", "two hydrogen atoms to each sulfate ion", "H2SO4"],
+    // Valid symbols, unbalanced charges: the balanced formula of the same ions.
+    ["AlCl2", "do not balance", "AlCl3"],
+    ["KBr2", "do not balance", "KBr"],
+    ["NaS", "do not balance", "Na2S"],
+    ["CaClO3", "do not balance", "Ca(ClO3)2"],
+    ["CaClO2", "Ca\\(ClO2\\)2, Ca\\(ClO\\)2", null],
+    ["Mg2O", "do not balance", "MgO"],
+    ["LaCl2", "do not balance", "LaCl3"],
+    ["Al2SO4", "do not balance", "Al2(SO4)3"],
+    ["MgPO4", "do not balance", "Mg3(PO4)2"],
+    ["NH4SO4", "ammonium ion", "(NH4)2SO4"],
+    ["FeCl", "more than one ion", null],
+    ["Cu2Cl", "more than one ion", null],
+    // Two capitals only where that compound is the one meant.
+    ["Co", "carbon monoxide", "CO"],
+    ["Hf", "hydrogen fluoride", "HF"],
+    // A molecule the converter names is not called an ion.
+    ["NO2", "named here as nitrogen dioxide; if you meant the nitrite ion", null],
+    ["SO3", "named here as sulfur trioxide; if you meant the sulfite ion", null],
+    ["ClO2", "named here as chlorine dioxide; if you meant the chlorite ion", null],
+    ["C3H8", "organic.*two nonmetals only", null],
+  ]);
+  for (const x of ["Pb", "Sn", "Ni", "Si", "Bi", "pb", "sn", "NNaCl", "CaC"])
+    assert.equal(coach("formula", x), null, x);
+  // Inorganic carbon is never called organic, and a converted answer is never said to follow the two-nonmetal rules unless it did.
+  for (const x of [
+    "(NH4)2CO3",
+    "NH4CN",
+    "NH4SCN",
+    "HSCN",
+    "HOCN",
+    "NH4HCO3",
+    "Na2CO3",
+    "H2CO3",
+    "CaC2",
+    "Al4C3",
+    "KOCN",
+  ]) {
+    const r = coach("formula", x);
+    assert.ok(r === null || !/organic|two nonmetals/.test(r.hint), `${x}: ${r && r.hint}`);
+  }
+  for (const x of ["NO2", "SO3", "ClO2", "SO4", "NO3", "H3O", "OH"]) {
+    const r = coach("formula", x);
+    assert.ok(r === null || !/an ion alone is not/.test(r.hint), `${x}: ${r && r.hint}`);
+  }
+});
+
+test("the corrections the review found wrong are offered for nothing", () => {
+  const wrong = [
+    ["formula", "AlCl2", "LaCl2"],
+    ["formula", "KBr2", "KrB2"],
+    ["formula", "NaS", "NAs"],
+    ["formula", "CaClO3", "Ca(ClO)2"],
+    ["formula", "Mg2O", "MgO2"],
+    ["formula", "Pb", "PB"],
+    ["formula", "Sn", "SN"],
+    ["formula", "Ni", "NI"],
+    ["formula", "Si", "SI"],
+    ["name", "lead dichromate", "lead(IV) chromate"],
+    ["name", "chromium trisulfate", "chromium(VI) sulfate"],
+    ["name", "hydrogen(I) chloride", "hydrogen monochloride"],
+    ["name", "cyanic acid", "hydrocyanic acid"],
+    ["name", "phosphonic acid", "phosphoric acid"],
+    ["name", "hydriodic acid", "hydroiodic acid"],
+  ];
+  for (const [side, x, bad] of wrong) {
+    const r = coach(side, x);
+    assert.notEqual(r && r.suggest, bad, `${x} → ${bad}`);
+  }
+});
+
 test("formula side: the prescribed answers stand and the coach is silent on clean input", () => {
   // Prescribed answers are unchanged where the coach also speaks.
   assert.equal(formulaToName("C2H6").name, "dicarbon hexahydride");
@@ -197,6 +285,53 @@ test("name side: each family of mistakes is named, and corrected where one readi
   ]);
 });
 
+test("name side: no prefix split off an ion's own name, no metal count assumed, hydrogen and acids as the tool names them", () => {
+  checkTable("name", [
+    ["chromium trisulfate", "Roman numeral", null],
+    ["iron trioxide", "Roman numeral", null],
+    ["dichromium trisulfate", "Roman numeral", "chromium(III) sulfate"],
+    ["manganese dioxide", "Roman numeral", "manganese(IV) oxide"],
+    ["hydrogen(I) chloride", "no Roman numeral.*no Greek prefixes", "hydrogen chloride"],
+    ["hydrogen(I) sulfide", "no Roman numeral", "hydrogen sulfide"],
+  ]);
+  // dichromate, disulfide and the like are ions of their own: no prefix to take off.
+  for (const x of ["lead dichromate", "tin disulfide", "iron dichromate", "copper disulfide"]) {
+    const r = coach("name", x);
+    assert.ok(r === null || r.suggest === undefined, `${x}: ${JSON.stringify(r)}`);
+  }
+  // A real acid's name is never corrected to another acid.
+  for (const x of [
+    "cyanic acid",
+    "phosphonic acid",
+    "hydriodic acid",
+    "thiocyanic acid",
+    "isocyanic acid",
+    "hypophosphorous acid",
+    "selenic acid",
+    "selenous acid",
+    "telluric acid",
+    "hydroselenic acid",
+    "fulminic acid",
+    "hyponitrous acid",
+    "pyrophosphoric acid",
+  ]) {
+    const r = coach("name", x);
+    assert.ok(r === null || r.suggest === undefined, `${x}: ${JSON.stringify(r)}`);
+  }
+});
+
+test("a bare element name is the element in both boxes, said the same way", () => {
+  for (const [x, start] of [
+    ["sodium", "Sodium is an element (symbol Na), not a compound"],
+    ["iron", "Iron is an element (symbol Fe), not a compound"],
+    ["Chlorine", "Chlorine is an element (symbol Cl), not a compound"],
+  ]) {
+    for (const side of ["formula", "name"]) assert.ok(coach(side, x).hint.startsWith(start), `${side} ${x}`);
+  }
+  assert.match(coach("name", "sodium ion").hint, /An ion alone/);
+  assert.match(coach("name", "chloride").hint, /An ion alone/);
+});
+
 test("name side: correct names, even uncommon ones, get no hint", () => {
   for (const x of [
     "sodium chloride",
@@ -245,13 +380,58 @@ function checkAnswer(side, x) {
   if (!r.other) assert.notEqual(r.suggest, x, `suggestion repeats ${JSON.stringify(x)}`);
   const target = r.other ? (side === "formula" ? "name" : "formula") : side;
   const conv = target === "formula" ? formulaToName(r.suggest) : nameToFormula(r.suggest);
-  assert.ok(ok(conv), `suggestion ${JSON.stringify(r.suggest)} for ${JSON.stringify(x)} does not convert`);
+  const what = `suggestion ${JSON.stringify(r.suggest)} for ${JSON.stringify(x)}`;
+  assert.ok(ok(conv), `${what} does not convert`);
+  const warned = conv.steps.find((s) => WARNING.test(s));
+  assert.equal(warned, undefined, `${what} converts with a warning`);
+  assert.equal(coach(target, r.suggest, conv), null, `${what} gets a hint of its own`);
+  if (side === "formula" && !r.other) {
+    // A Roman numeral after the metal (Fe(III)Cl3) is no iodine or vanadium.
+    const typed = x.replace(WS_RUN, "").replace(/^([A-Z][a-z]?)\(([IVX]+|[ivx]+)\)/, "$1");
+    const lost = [...protectedSymbols(typed)].filter((sym) => !symbols(r.suggest).has(sym));
+    // The one exception: a bare element symbol read as two capitals (Co as CO).
+    const twoCapitals = EL.has(typed) && r.suggest === typed.toUpperCase();
+    assert.ok(lost.length === 0 || twoCapitals, `${what} changes ${lost.join(", ")}`);
+  }
+}
+
+// Steps by which an answer warns that what was typed is unusual.
+const WARNING = /^Note: |outside this tool's list of common charges|usually written|usually called|textbooks write/;
+
+const symbols = (f) => new Set(f.match(/[A-Z][a-z]?/g) || []);
+
+// The element symbols typed valid and correctly cased, leaving out those in a
+// run of letters with a letter that belongs to no valid symbol ("NaCL": Na only).
+function protectedSymbols(x) {
+  const out = new Set();
+  for (const run of x.match(/[A-Za-z]+/g) || []) {
+    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
+    if (tokens.every((tok) => EL.has(tok))) for (const tok of tokens) out.add(tok);
+    else
+      for (const [i, tok] of tokens.entries())
+        if (EL.has(tok) && [tokens[i - 1], tokens[i + 1]].every((n) => n === undefined || EL.has(n))) out.add(tok);
+  }
+  return out;
 }
 
 test("every suggestion converts, none repeats the input, no hint carries markup: typed table inputs", () => {
   const { formulas, names } = tableInputs(TABLES);
   for (const x of withTypos({ base: formulas, size: 8000, seed: 7 })) checkAnswer("formula", x);
   for (const x of withTypos({ base: names, size: 8000, seed: 7 })) checkAnswer("name", x);
+  // Every element and ion alone, every entry of the tables of mistakes, in both boxes and in other cases.
+  const entries = [
+    ...[...EL.values()].flatMap((el) => [el.s, el.n]),
+    ...IONS.flatMap((i) => [i.f, i.n, i.n.replace(/ ion$/, "")]),
+    ...COMMON_NAMES.keys(),
+    ...EXAM_WORDS.map(([from]) => `sodium ${from}`),
+    ...ION_SPELLINGS.map(([from]) => `Na${from}`),
+  ];
+  for (const x of entries) {
+    for (const typed of [x, x.toLowerCase(), x.toUpperCase()]) {
+      checkAnswer("formula", typed);
+      checkAnswer("name", typed);
+    }
+  }
 });
 
 test("every suggestion converts, none repeats the input, no hint carries markup: the robustness run's generated inputs", () => {

@@ -219,9 +219,17 @@ test("fixed names, elements and common names come before the acid and ionic rule
       ),
     ],
     [
-      "Pb",
-      err("Pb is the element lead, not a compound. For a compound of two elements, use two capital letters (e.g. PB)."),
+      "Hf",
+      err(
+        "Hf is the element hafnium, not a compound. For a compound of two elements, use two capital letters (e.g. HF).",
+      ),
     ],
+    // Capitals only where the two-capital formula is a compound students mean.
+    ["Pb", err("Pb is the element lead, not a compound.")],
+    ["Sn", err("Sn is the element tin, not a compound.")],
+    ["Ni", err("Ni is the element nickel, not a compound.")],
+    ["Si", err("Si is the element silicon, not a compound.")],
+    ["Cs", err("Cs is the element cesium, not a compound.")],
     ["Na", err("Na is the element sodium, not a compound.")],
     ["H", err("H is the element hydrogen, not a compound.")],
     ["H2O", ok("water", "common", ['H<sub>2</sub>O is always called by its common name, "water".'])],

@@ -11,7 +11,7 @@ import { scope } from "./engine.mjs";
 import { tableInputs } from "../../bench/corpus.mjs";
 import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
 import { mutated } from "./generated-inputs.mjs";
-import { coach } from "../../page/engine/coach.js";
+import { coach } from "../../page/engine/coach/index.js";
 
 const { formulaToName, nameToFormula, norm, foldTypedName, CATS, ANS, bare } = scope;
 const SEED = 20261217;

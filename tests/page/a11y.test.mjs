@@ -376,11 +376,15 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   // the focused button describes the feedback and names the right option.
   await page.click("#tab-quiz");
   await answerWrong(page);
-  const text = await page.evaluate(() => ({
-    ok: document.querySelector(".qo.ok").textContent,
-    bad: document.querySelector(".qo.bad").textContent,
-    fb: document.querySelector(".qfb p").textContent,
-  }));
+  // What a screen reader gets of each: the text less the parts hidden from it (a formula's spoken form stands in).
+  const text = await page.evaluate(() => {
+    const said = (sel) => {
+      const c = document.querySelector(sel).cloneNode(true);
+      for (const e of c.querySelectorAll('[aria-hidden="true"]')) e.remove();
+      return c.textContent;
+    };
+    return { ok: said(".qo.ok"), bad: said(".qo.bad"), fb: said(".qfb p"), question: said("#quizBody .qq") };
+  });
   tree = await axTree(page);
   const names = tree.filter((n) => n.role === "button").map((n) => n.name);
   assert.ok(
@@ -391,8 +395,7 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
     names.some((n) => n.startsWith(text.bad) && n.endsWith("✗ Your answer")),
     JSON.stringify(names),
   );
-  const question = await page.locator("#quizBody .qq").textContent();
-  const options = tree.find((n) => n.role === "group" && n.name === question);
+  const options = tree.find((n) => n.role === "group" && n.name === text.question);
   assert.ok(options, "the options form a group named by the question");
   const go = focusedNode(tree);
   assert.match(go.name, /^(Next question →|See score)$/);
@@ -408,6 +411,112 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   const q = focusedNode(await axTree(page));
   assert.equal(q.role, "heading");
   assert.equal(q.description, "Question 1 of 10 · Score 0");
+  await page.context().close();
+});
+
+// What the accessibility tree holds for the first element that matches each
+// selector: its role, its name and the text of the static text inside it, in
+// order (nothing hidden from assistive technology is in the tree).
+async function heard(page, selectors) {
+  const cdp = await page.context().newCDPSession(page);
+  const { root } = await cdp.send("DOM.getDocument", { depth: 0 });
+  const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+  const byId = new Map(nodes.map((n) => [n.nodeId, n]));
+  const text = (n) =>
+    (!n.ignored && n.role?.value === "StaticText" ? n.name.value : "") +
+    (n.childIds || []).map((id) => (byId.has(id) ? text(byId.get(id)) : "")).join("");
+  const out = [];
+  for (const selector of selectors) {
+    const { nodeId } = await cdp.send("DOM.querySelector", { nodeId: root.nodeId, selector });
+    assert.ok(nodeId, selector);
+    const { node } = await cdp.send("DOM.describeNode", { nodeId });
+    const ax = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
+    out.push({ role: ax?.role?.value, name: ax?.name?.value ?? "", text: ax ? text(ax) : "" });
+  }
+  await cdp.detach();
+  return out;
+}
+
+test("formulas reach the accessibility tree in their spoken form: chips, steps, lesson text and tables, quiz, coach, status line", async () => {
+  const page = await h.open("");
+  await page.clock.install();
+  await page.reload();
+  const said = async (selectors) => (await heard(page, selectors)).map((n) => (n.role === "button" ? n.name : n.text));
+
+  // A chip, a step, the four-kinds table, the name side's answer and its status line.
+  await page.click('[data-n="iron(III) oxide"]');
+  await page.clock.runFor(700);
+  assert.deepEqual(
+    await said([
+      '[data-f="Al2(SO4)3"]',
+      '[data-f="CuSO4.5H2O"]',
+      "#f2nOut li:nth-child(2)",
+      "#pane-convert table tbody tr:nth-child(1) td:nth-child(4)",
+      "#n2fOut .res",
+      "#n2fSay",
+    ]),
+    [
+      "A l sub 2, open bracket S O sub 4 close bracket sub 3",
+      "C u S O sub 4, dot 5 H sub 2, O",
+      "Anion: S O sub 4, 2 minus = sulfate (3 of them, total charge −6).",
+      "N a C l sodium chloride; F e C l sub 3 iron(III) chloride; open bracket N H sub 4 close bracket sub 2, S O sub 4 ammonium sulfate",
+      "F e sub 2, O sub 3",
+      "F e sub 2, O sub 3. Ionic compound.",
+    ],
+  );
+
+  // The coach's hint and its "Did you mean …?" button (the real coach).
+  await page.fill("#f2nIn", "NaCL");
+  await page.clock.runFor(700);
+  const coach = await said(["#f2nCoach button", "#f2nSay"]);
+  assert.equal(coach[0], "Did you mean N a C l?");
+  assert.ok(coach[1].endsWith("Did you mean N a C l?"), coach[1]);
+
+  // Lesson text and tables, static and generated (a hidden pane is not in the tree: each is opened first).
+  const lessons = [
+    [
+      "ionic",
+      "#pane-ionic .rule:nth-child(2) p",
+      "A cation made of one atom simply takes the name of its element: N a, 1 plus sodium, M g, 2 plus magnesium, A l, 3 plus aluminum.",
+    ],
+    ["acids", "#acidTbl tbody tr:nth-child(1) td", "F, 1 minus fluoride"],
+    ["acids", "#acidTbl tbody tr:nth-child(1) td:nth-child(3)", "H F"],
+    ["hydrates", "#pane-hydrates table tbody tr:nth-child(1) td", "C u S O sub 4, dot 5 H sub 2, O"],
+    ["covalent", "#preTbl tbody tr:nth-child(2) td:nth-child(3)", "carbon dioxide, C O sub 2"],
+  ];
+  for (const [tab, selector, text] of lessons) {
+    await page.click(`#tab-${tab}`);
+    assert.deepEqual(await said([selector]), [text], selector);
+  }
+
+  // The quiz: question, options and feedback, each formula by its spoken form.
+  await page.click("#tab-quiz");
+  for (let n = 0; n < 10; n++) {
+    const seen = await page.evaluate(() => ({
+      q: document.querySelector("#quizBody .qq").innerHTML,
+      o: [...document.querySelectorAll("#quizBody .qo")].map((b) => b.firstElementChild?.getAttribute("aria-hidden")),
+    }));
+    const found = await heard(page, ["#quizBody .qq", ...seen.o.map((_, i) => `#quizBody .qo:nth-child(${i + 1})`)]);
+    assert.doesNotMatch(found.map((f) => f.name).join(" | "), /[₀-₉⁰¹²³⁴-⁹⁺⁻]|[A-Z][a-z]?[0-9]/, seen.q);
+    await page.click("#quizBody .qo");
+    const fb = (await heard(page, ["#quizFeedback"]))[0].text;
+    assert.doesNotMatch(fb, /[₀-₉⁰¹²³⁴-⁹⁺⁻]|[A-Z][a-z]?[0-9]/, fb);
+    await page.click("#quizBody .qfb button");
+  }
+
+  // Nowhere in any tab does a formula reach the tree as its characters.
+  for (const tab of TABS) {
+    await page.click(`#tab-${tab}`);
+    const cdp = await page.context().newCDPSession(page);
+    const { nodes } = await cdp.send("Accessibility.getFullAXTree");
+    await cdp.detach();
+    const texts = nodes.filter((n) => !n.ignored && n.role?.value === "StaticText").map((n) => n.name.value);
+    assert.deepEqual(
+      texts.filter((t) => /[₀-₉⁰¹²³⁴-⁹⁺⁻]/.test(t)),
+      [],
+      tab,
+    );
+  }
   await page.context().close();
 });
 

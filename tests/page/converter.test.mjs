@@ -9,8 +9,9 @@ import { writeFileSync, rmSync, mkdtempSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join, resolve, dirname } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
-import { openBrowser } from "./harness.mjs";
+import { openBrowser, shown, shownText } from "./harness.mjs";
 import { assemble } from "../../page/assemble.mjs";
+import { markupPieces } from "../../page/engine/speech.js";
 
 let h;
 let page;
@@ -21,16 +22,22 @@ before(async () => {
 after(() => h.close());
 
 // What an output area shows, in a comparable form.
-function readOut(id) {
-  return page.$eval(id, (o) => ({
+async function readOut(id) {
+  const o = await page.$eval(id, (o) => ({
     parts: [...o.children].map((c) => c.tagName.toLowerCase() + (c.className ? "." + c.className : "")),
     res: o.querySelector(".res") ? o.querySelector(".res").innerHTML : null,
     notes: [...o.querySelectorAll("p.muted")].map((p) => p.innerHTML),
     label: o.querySelector("p > span.pill2") ? o.querySelector("p > span.pill2").textContent : null,
     steps: [...o.querySelectorAll("ol.steps > li")].map((li) => li.innerHTML),
-    err: o.querySelector("p.err") ? o.querySelector("p.err").textContent : null,
-    text: o.textContent,
+    err: o.querySelector("p.err") ? o.querySelector("p.err").innerHTML : null,
   }));
+  return {
+    ...o,
+    res: o.res && shown(o.res),
+    notes: o.notes.map(shown),
+    steps: o.steps.map(shown),
+    err: o.err && shownText(o.err),
+  };
 }
 const sideState = (side) =>
   page.evaluate(
@@ -59,7 +66,7 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
       hidden: pane.hidden,
       cards: pane.querySelectorAll(":scope > .sec").length,
       h2: card.querySelector(":scope > h2").textContent,
-      intro: card.querySelector(":scope > p.muted").textContent,
+      intro: card.querySelector(":scope > p.muted").innerHTML,
       cols: cols.map((c) =>
         [...c.children].map(
           (e) => e.tagName.toLowerCase() + (e.id ? "#" + e.id : "") + (e.className ? "." + e.className : ""),
@@ -90,7 +97,7 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
   assert.equal(m.cards, 2);
   assert.equal(m.h2, "Name ↔ formula converter");
   assert.equal(
-    m.intro,
+    shownText(m.intro),
     "Type a formula or a name. The tool decides the compound type (ionic, covalent, acid, hydrate) and shows every step. Capital letters matter: Co is cobalt, CO is carbon monoxide. Write a hydrate with a dot, e.g. CuSO4.5H2O.",
   );
   assert.deepEqual(m.cols, [
@@ -107,20 +114,23 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
     ["status", "", true],
     ["status", "", true],
   ]);
-  assert.deepEqual(m.fChips, [
-    ["NaCl", "NaCl"],
-    ["FeCl3", "FeCl<sub>3</sub>"],
-    ["Cu2O", "Cu<sub>2</sub>O"],
-    ["Al2(SO4)3", "Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>"],
-    ["(NH4)3PO4", "(NH<sub>4</sub>)<sub>3</sub>PO<sub>4</sub>"],
-    ["N2O5", "N<sub>2</sub>O<sub>5</sub>"],
-    ["CCl4", "CCl<sub>4</sub>"],
-    ["H2SO4", "H<sub>2</sub>SO<sub>4</sub>"],
-    ["HCl", "HCl"],
-    ["HNO2", "HNO<sub>2</sub>"],
-    ["CuSO4.5H2O", "CuSO<sub>4</sub>·5H<sub>2</sub>O"],
-    ["Hg2Cl2", "Hg<sub>2</sub>Cl<sub>2</sub>"],
-  ]);
+  assert.deepEqual(
+    m.fChips.map(([f, html]) => [f, shown(html)]),
+    [
+      ["NaCl", "NaCl"],
+      ["FeCl3", "FeCl<sub>3</sub>"],
+      ["Cu2O", "Cu<sub>2</sub>O"],
+      ["Al2(SO4)3", "Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>"],
+      ["(NH4)3PO4", "(NH<sub>4</sub>)<sub>3</sub>PO<sub>4</sub>"],
+      ["N2O5", "N<sub>2</sub>O<sub>5</sub>"],
+      ["CCl4", "CCl<sub>4</sub>"],
+      ["H2SO4", "H<sub>2</sub>SO<sub>4</sub>"],
+      ["HCl", "HCl"],
+      ["HNO2", "HNO<sub>2</sub>"],
+      ["CuSO4.5H2O", "CuSO<sub>4</sub>·5H<sub>2</sub>O"],
+      ["Hg2Cl2", "Hg<sub>2</sub>Cl<sub>2</sub>"],
+    ],
+  );
   const names = [
     "iron(III) oxide",
     "calcium hydroxide",
@@ -138,33 +148,36 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
   assert.deepEqual(m.attrsInDoc, [12, 8], "only the chips carry data-f / data-n");
   assert.equal(m.h2b, "The four kinds of names at a glance");
   assert.deepEqual(m.kindsHeadFoot, [1, null], "the header row is the table head");
-  assert.deepEqual(m.kinds, [
-    ["th:Kind", "th:How to recognise it", "th:How it is named", "th:Example"],
+  assert.deepEqual(
+    m.kinds.map((row) => row.map(shown)),
     [
-      "td:<b>Ionic</b>",
-      "td:Metal (or NH₄⁺) + nonmetal or polyatomic ion",
-      "td:Cation name + anion name. Roman numeral only for metals with more than one charge. No prefixes.",
-      "td:NaCl sodium chloride; FeCl₃ iron(III) chloride; (NH₄)₂SO₄ ammonium sulfate",
+      ["th:Kind", "th:How to recognise it", "th:How it is named", "th:Example"],
+      [
+        "td:<b>Ionic</b>",
+        "td:Metal (or NH₄⁺) + nonmetal or polyatomic ion",
+        "td:Cation name + anion name. Roman numeral only for metals with more than one charge. No prefixes.",
+        "td:NaCl sodium chloride; FeCl₃ iron(III) chloride; (NH₄)₂SO₄ ammonium sulfate",
+      ],
+      [
+        "td:<b>Covalent (molecular)</b>",
+        "td:Two nonmetals",
+        'td:Greek prefixes for the number of each atom; second element ends in -ide; no "mono-" on the first element',
+        "td:CO₂ carbon dioxide; N₂O₅ dinitrogen pentoxide",
+      ],
+      [
+        "td:<b>Acid</b>",
+        "td:Formula begins with H (in water)",
+        "td:-ide → hydro…ic acid; -ate → …ic acid; -ite → …ous acid",
+        "td:HCl hydrochloric acid; H₂SO₄ sulfuric acid; HNO₂ nitrous acid",
+      ],
+      [
+        "td:<b>Hydrate</b>",
+        "td:Ionic formula · n H₂O",
+        'td:Ionic name + Greek prefix + "hydrate"',
+        "td:CuSO₄·5H₂O copper(II) sulfate pentahydrate",
+      ],
     ],
-    [
-      "td:<b>Covalent (molecular)</b>",
-      "td:Two nonmetals",
-      'td:Greek prefixes for the number of each atom; second element ends in -ide; no "mono-" on the first element',
-      "td:CO₂ carbon dioxide; N₂O₅ dinitrogen pentoxide",
-    ],
-    [
-      "td:<b>Acid</b>",
-      "td:Formula begins with H (in water)",
-      "td:-ide → hydro…ic acid; -ate → …ic acid; -ite → …ous acid",
-      "td:HCl hydrochloric acid; H₂SO₄ sulfuric acid; HNO₂ nitrous acid",
-    ],
-    [
-      "td:<b>Hydrate</b>",
-      "td:Ionic formula · n H₂O",
-      'td:Ionic name + Greek prefix + "hydrate"',
-      "td:CuSO₄·5H₂O copper(II) sulfate pentahydrate",
-    ],
-  ]);
+  );
 });
 
 test("the pane opens with Fe2(SO4)3 and dinitrogen pentoxide worked out", async () => {
@@ -296,7 +309,7 @@ test("formula-side messages render their markup; an ion gets only the charge mes
   );
   await page.fill("#f2nIn", "NaCl2");
   assert.equal(
-    await page.$eval("#f2nOut p.err", (p) => p.innerHTML),
+    shown(await page.$eval("#f2nOut p.err", (p) => p.innerHTML)),
     "The charges do not balance with the common ions in this tool. Sodium always forms Na<sup>+</sup>; check the subscripts (e.g. NaCl, not NaCl₂).",
   );
 });
@@ -466,7 +479,10 @@ test("each side's status line announces the answer once typing pauses, and only 
   await p.keyboard.press("Backspace");
   await p.keyboard.press("Backspace");
   await p.clock.runFor(700);
-  assert.deepEqual((await said(p, "f2nSay")).slice(1), [NOT_RECOGNISED]);
+  // Fe2(SO4): the message, then the coach's hint on the counts; formulas are said by their spoken form.
+  assert.deepEqual((await said(p, "f2nSay")).slice(1), [
+    "Not recognised. Check capital letters (C o = cobalt, C O = carbon monoxide) and subscripts. The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. F e S O sub 4 or F e sub 2, open bracket S O sub 4 close bracket sub 3.",
+  ]);
 
   // A chip click is announced after the same pause; emptying the input clears the line.
   await p.click('[data-f="HCl"]');
@@ -479,7 +495,7 @@ test("each side's status line announces the answer once typing pauses, and only 
   // The name side has its own line and its own pause.
   await p.click('[data-n="iron(III) oxide"]');
   await p.clock.runFor(700);
-  assert.deepEqual(await said(p, "n2fSay"), ["Fe2O3. Ionic compound."]);
+  assert.deepEqual(await said(p, "n2fSay"), ["F e sub 2, O sub 3. Ionic compound."]);
   assert.equal((await said(p, "f2nSay")).length, 4);
   await p.context().close();
 });
@@ -488,7 +504,7 @@ const ROOT = resolve(dirname(fileURLToPath(import.meta.url)), "../..");
 const swapCoach = {
   name: "coach-fixture",
   setup(b) {
-    b.onResolve({ filter: /\/coach\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
+    b.onResolve({ filter: /\/coach\/index\.js$/ }, () => ({ path: join(ROOT, "tests/page/fixtures/coach.js") }));
   },
 };
 
@@ -502,18 +518,20 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   p.on("pageerror", (e) => errors.push(String(e)));
   await pausedClock(p, pathToFileURL(file).href);
   await listen(p, "f2nSay");
-  const block = (id) =>
-    p.$eval(id, (b) => ({
+  const block = async (id) => {
+    const b = await p.$eval(id, (b) => ({
       parts: [...b.children].map((c) => c.tagName.toLowerCase() + (c.className ? "." + c.className : "")),
-      text: [...b.children].map((c) => c.textContent),
+      html: [...b.children].map((c) => c.innerHTML),
       height: b.offsetHeight,
       button:
         b.querySelector("button") &&
         [b.querySelector("button").type, ...b.querySelector("button").getAttributeNames()].join(" "),
     }));
+    return { ...b, text: b.html.map(shownText) };
+  };
 
   // At start the coach has nothing to say about the examples: both blocks are empty and take no space.
-  assert.deepEqual(await block("#f2nCoach"), { parts: [], text: [], height: 0, button: null });
+  assert.deepEqual(await block("#f2nCoach"), { parts: [], html: [], text: [], height: 0, button: null });
   assert.deepEqual((await block("#n2fCoach")).height, 0);
 
   // Typed key by key: the block follows the input at every key; the output area keeps its own content.
@@ -521,27 +539,38 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   await p.focus("#f2nIn");
   await p.keyboard.type("NaCL");
   const err = await p.evaluate(() => TQ._t.formulaToName("NaCL").err);
-  assert.deepEqual(await p.$eval("#f2nOut", (o) => [o.children.length, o.querySelector("p.err").innerHTML]), [1, err]);
-  const shown = await block("#f2nCoach");
-  assert.deepEqual(shown.parts, ["p.hint", "button.sug"]);
-  assert.deepEqual(shown.text, ["The second letter of a symbol is lower case: Cl, not CL.", "Did you mean NaCl?"]);
-  assert.ok(shown.height > 0);
-  assert.equal(shown.button, "button class type", "a plain button, without data-f or data-n");
+  assert.deepEqual(
+    await p
+      .$eval("#f2nOut", (o) => [o.children.length, o.querySelector("p.err").innerHTML])
+      .then(([n, e]) => [n, shown(e)]),
+    [1, err],
+  );
+  const got = await block("#f2nCoach");
+  assert.deepEqual(got.parts, ["p.hint", "button.sug"]);
+  assert.deepEqual(got.text, ["The second letter of a symbol is lower case: Cl, not CL.", "Did you mean NaCl?"]);
+  assert.ok(got.height > 0);
+  assert.equal(got.button, "button class type", "a plain button, without data-f or data-n");
   await p.clock.runFor(700);
-  const plain = err.replace(/<[^>]*>/g, "");
+  // The message as spoken: its text with each formula by its spoken form.
+  const spokenErr = markupPieces(err)
+    .map((x) => (x.say !== null ? x.say : x.text.replace(/<[^>]*>/g, "")))
+    .join("");
+  assert.match(spokenErr, / N a, 1 plus/);
   assert.deepEqual(await said(p, "f2nSay"), [
-    `${plain} The second letter of a symbol is lower case: Cl, not CL. Did you mean NaCl?`,
+    `${spokenErr} The second letter of a symbol is lower case: C l, not CL. Did you mean N a C l?`,
   ]);
 
   // Same side: fills the formula input, converts, empties the block, focus back in the input.
   await p.click("#f2nCoach button");
   assert.deepEqual(
-    await p.evaluate(() => [
-      document.getElementById("f2nIn").value,
-      document.querySelector("#f2nOut .res").innerHTML,
-      document.getElementById("f2nCoach").childNodes.length,
-      document.activeElement.id,
-    ]),
+    await p
+      .evaluate(() => [
+        document.getElementById("f2nIn").value,
+        document.querySelector("#f2nOut .res").innerHTML,
+        document.getElementById("f2nCoach").childNodes.length,
+        document.activeElement.id,
+      ])
+      .then((a) => a.map(shown)),
     ["NaCl", "sodium chloride", 0, "f2nIn"],
   );
 
@@ -551,12 +580,14 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   await p.focus("#f2nCoach button");
   await p.keyboard.press("Enter");
   assert.deepEqual(
-    await p.evaluate(() => [
-      document.getElementById("f2nIn").value,
-      document.getElementById("n2fIn").value,
-      document.querySelector("#n2fOut .res").innerHTML,
-      document.activeElement.id,
-    ]),
+    await p
+      .evaluate(() => [
+        document.getElementById("f2nIn").value,
+        document.getElementById("n2fIn").value,
+        document.querySelector("#n2fOut .res").innerHTML,
+        document.activeElement.id,
+      ])
+      .then((a) => a.map(shown)),
     ["sodium chloride", "sodium chloride", "NaCl", "n2fIn"],
   );
 
@@ -564,21 +595,25 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   await p.fill("#n2fIn", "iron 3 oxide");
   await p.click("#n2fCoach button");
   assert.deepEqual(
-    await p.evaluate(() => [
-      document.getElementById("n2fIn").value,
-      document.querySelector("#n2fOut .res").innerHTML,
-      document.activeElement.id,
-    ]),
+    await p
+      .evaluate(() => [
+        document.getElementById("n2fIn").value,
+        document.querySelector("#n2fOut .res").innerHTML,
+        document.activeElement.id,
+      ])
+      .then((a) => a.map(shown)),
     ["iron(III) oxide", "Fe<sub>2</sub>O<sub>3</sub>", "n2fIn"],
   );
   await p.fill("#n2fIn", "NaCl");
   await p.click("#n2fCoach button");
   assert.deepEqual(
-    await p.evaluate(() => [
-      document.getElementById("f2nIn").value,
-      document.querySelector("#f2nOut .res").innerHTML,
-      document.activeElement.id,
-    ]),
+    await p
+      .evaluate(() => [
+        document.getElementById("f2nIn").value,
+        document.querySelector("#f2nOut .res").innerHTML,
+        document.activeElement.id,
+      ])
+      .then((a) => a.map(shown)),
     ["NaCl", "sodium chloride", "f2nIn"],
   );
 
@@ -591,10 +626,17 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
     "Typed <b>markup</b> & <img src=x onerror=window.__ran=3> stays text.",
     "Did you mean <b>NaCl</b>?",
   ]);
-  assert.deepEqual(await p.evaluate(() => [window.__ran, document.querySelectorAll("#f2nCoach *").length]), [
-    undefined,
-    2,
-  ]);
+  // The only elements are the block's own and the two spans of a text that shows a formula.
+  assert.deepEqual(
+    await p.evaluate(() => [
+      window.__ran,
+      [...document.querySelectorAll("#f2nCoach *")].map(
+        (e) => e.tagName.toLowerCase() + (e.className ? "." + e.className : ""),
+      ),
+      document.querySelector("#f2nCoach button .vh").textContent,
+    ]),
+    [undefined, ["p.hint", "button.sug", "span", "span.vh"], "Did you mean <b>N a C l</b>?"],
+  );
 
   await ctx.close();
   rmSync(dir, { recursive: true, force: true });

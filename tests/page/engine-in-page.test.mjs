@@ -151,13 +151,18 @@ test("markup typed into the converter inputs never becomes markup in the outputs
         input.value = x;
         input.dispatchEvent(new Event("input"));
         for (const e of area.querySelectorAll("*")) {
-          const attrs = [...e.attributes].map((a) => a.name).filter((a) => a !== "class");
+          // Besides class, only the mark that hides a text as seen from assistive technology (its spoken copy follows it).
+          const hides = (a) => a.name === "aria-hidden" && a.value === "true" && e.tagName === "SPAN";
+          const attrs = [...e.attributes].filter((a) => a.name !== "class" && !hides(a)).map((a) => a.name);
           if (!ALLOWED.has(e.tagName) || attrs.length) out.push({ x, outId, element: e.outerHTML.slice(0, 120) });
         }
         const r = window.TQ._t[fn](x);
         if (fn === "nameToFormula" && r && r.err) {
           const p = area.querySelector("p.err");
-          if (!p || p.textContent !== r.err || p.children.length)
+          // The message as text; when it shows a formula, as seen in a span hidden from assistive technology, then its spoken copy.
+          const seen = p && p.children.length === 2 ? p.children[0] : p;
+          const spoken = p && p.children.length === 2 ? p.children[1] : null;
+          if (!p || seen.textContent !== r.err || seen.children.length || (spoken && spoken.children.length))
             out.push({ x, outId, err: r.err, shown: p && p.innerHTML });
         }
       }

@@ -95,3 +95,22 @@ export async function openBrowser() {
     },
   };
 }
+
+// What the page shows, without what only assistive technology receives: in
+// markup read from the page, each formula's spoken form (the visually hidden
+// text beside a formula hidden from assistive technology) is left out.
+const SPOKEN = /<span aria-hidden="true">((?:(?!<\/span>)[\s\S])*)<\/span><span class="vh">[^<]*<\/span>/g;
+const ENTITIES = { amp: "&", lt: "<", gt: ">", quot: '"', nbsp: "\u00a0" };
+// `shown` takes markup, or a list or record of markup read from the page.
+export function shown(html) {
+  if (typeof html === "string") return html.replace(SPOKEN, "$1");
+  if (Array.isArray(html)) return html.map(shown);
+  if (html && typeof html === "object") return Object.fromEntries(Object.entries(html).map(([k, v]) => [k, shown(v)]));
+  return html;
+}
+// The text of such markup as seen (its textContent without the spoken forms).
+export function shownText(html) {
+  return shown(html)
+    .replace(/<[^>]*>/g, "")
+    .replace(/&(amp|lt|gt|quot|nbsp);/g, (m, e) => ENTITIES[e]);
+}

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { openBrowser } from "./harness.mjs";
+import { openBrowser, shown } from "./harness.mjs";
 
 const SHOTS = resolve(dirname(fileURLToPath(import.meta.url)), "../screenshots");
 const LESSONS = ["ionic", "covalent", "acids", "hydrates", "flow", "mistakes"];
@@ -25,9 +25,11 @@ before(async () => {
 });
 after(() => h.close());
 
-// Rows of a table as lists of "tag:innerHTML" cells.
+// Rows of a table as lists of "tag:innerHTML" cells, as seen.
 const rowsOf = (sel) =>
-  page.$eval(sel, (t) => [...t.rows].map((r) => [...r.cells].map((c) => c.tagName.toLowerCase() + ":" + c.innerHTML)));
+  page
+    .$eval(sel, (t) => [...t.rows].map((r) => [...r.cells].map((c) => c.tagName.toLowerCase() + ":" + c.innerHTML)))
+    .then((rows) => rows.map((r) => r.map(shown)));
 const th = (...cells) => cells.map((c) => "th:" + c);
 const td = (...cells) => cells.map((c) => "td:" + c);
 
@@ -101,18 +103,20 @@ test("every lesson pane is one card of the building blocks, with its headings", 
 });
 
 test("the ionic lesson: numeral worked example, the Brimvale link, the four criss-cross steps", async () => {
-  const r = await page.evaluate(() => {
-    const pane = document.getElementById("pane-ionic");
-    const rules = pane.querySelectorAll(".rule");
-    const link = pane.querySelectorAll("a");
-    return {
-      rule3: [...rules[2].querySelectorAll("p")].map((p) => p.innerHTML),
-      rule5last: rules[4].lastElementChild.outerHTML,
-      links: [...link].map((a) => [a.getAttribute("href"), a.textContent, a.getAttribute("target")]),
-      steps: pane.querySelectorAll(":scope > .sec > ol.steps > li").length,
-      text: pane.textContent,
-    };
-  });
+  const r = shown(
+    await page.evaluate(() => {
+      const pane = document.getElementById("pane-ionic");
+      const rules = pane.querySelectorAll(".rule");
+      const link = pane.querySelectorAll("a");
+      return {
+        rule3: [...rules[2].querySelectorAll("p")].map((p) => p.innerHTML),
+        rule5last: rules[4].lastElementChild.outerHTML,
+        links: [...link].map((a) => [a.getAttribute("href"), a.textContent, a.getAttribute("target")]),
+        steps: pane.querySelectorAll(":scope > .sec > ol.steps > li").length,
+        text: pane.textContent,
+      };
+    }),
+  );
   assert.match(r.rule3[1], /^<b>Find the charge from the anion:<\/b> /);
   assert.ok(r.rule3[1].includes("3 × (−2) = −6") && r.rule3[1].includes("iron(III) oxide"), r.rule3[1]);
   assert.equal(r.rule5last, '<p>See the <a href="../brimvale">Brimvale table</a> for every ion.</p>');
@@ -143,14 +147,16 @@ test("the covalent, acids and hydrates lessons: fixed tables and memory aids exa
     td("CoCl₂·6H₂O", "<b>cobalt(II) chloride hexahydrate</b>", "—"),
     td("Na₂B₄O₇·10H₂O", "<b>sodium tetraborate decahydrate</b>", "borax"),
   ]);
-  const r = await page.evaluate(() => ({
-    covalent: document.querySelector("#pane-covalent").innerHTML,
-    prefixRules: document.querySelectorAll("#pane-covalent .rule ul > li").length,
-    acids: document.querySelector("#pane-acids").innerHTML,
-    acidNote: document.querySelector("#pane-acids .sec > p.muted.small:last-child").textContent,
-    hydSteps: document.querySelectorAll("#pane-hydrates .sec > ol.steps > li").length,
-    hydrates: document.querySelector("#pane-hydrates").innerHTML,
-  }));
+  const r = shown(
+    await page.evaluate(() => ({
+      covalent: document.querySelector("#pane-covalent").innerHTML,
+      prefixRules: document.querySelectorAll("#pane-covalent .rule ul > li").length,
+      acids: document.querySelector("#pane-acids").innerHTML,
+      acidNote: document.querySelector("#pane-acids .sec > p.muted.small:last-child").textContent,
+      hydSteps: document.querySelectorAll("#pane-hydrates .sec > ol.steps > li").length,
+      hydrates: document.querySelector("#pane-hydrates").innerHTML,
+    })),
+  );
   assert.equal(r.prefixRules, 4);
   for (const s of [
     "B, Si, C, Sb, As, P, N, H, Te, Se, S, I, Br, Cl, O, F",
@@ -181,8 +187,8 @@ test("the covalent, acids and hydrates lessons: fixed tables and memory aids exa
 });
 
 test("the flowchart: six question boxes, each followed by its answer box", async () => {
-  const boxes = await page.$$eval("#pane-flow .sec > .flow > *", (es) =>
-    es.map((e) => e.className + ":" + e.innerHTML),
+  const boxes = shown(
+    await page.$$eval("#pane-flow .sec > .flow > *", (es) => es.map((e) => e.className + ":" + e.innerHTML)),
   );
   const qa = [
     [

@@ -5,7 +5,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { openBrowser, PAGE_URL } from "./harness.mjs";
+import { openBrowser, PAGE_URL, shown as seen } from "./harness.mjs";
 
 let h;
 let dir;
@@ -262,6 +262,6 @@ test("_t.formulaToName gives what the converter shows for CuSO4.5H2O", async () 
   });
   assert.equal(want.type, "hydrate");
   assert.equal(want.name, "copper(II) sulfate pentahydrate");
-  assert.deepEqual(shown, { name: want.name, steps: want.steps });
+  assert.deepEqual(seen(shown), { name: want.name, steps: want.steps });
   await p.context().close();
 });

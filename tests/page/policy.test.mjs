@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { openBrowser, PAGE_URL } from "./harness.mjs";
+import { openBrowser, PAGE_URL, shown } from "./harness.mjs";
 import { withPolicy } from "../../page/policy.mjs";
 import { inject } from "./injections.mjs";
 
@@ -131,7 +131,7 @@ test("the page's own behaviour raises no violation, and its offline copy enforce
   await p.fill("#f2nIn", "CuSO4.5H2O");
   await p.click('[data-n="lead(IV) oxide"]');
   assert.match(await p.textContent("#f2nOut .res"), /copper\(II\) sulfate pentahydrate/);
-  assert.equal(await p.innerHTML("#n2fOut .res"), "PbO<sub>2</sub>");
+  assert.equal(shown(await p.innerHTML("#n2fOut .res")), "PbO<sub>2</sub>");
   await p.click('.tab[data-tab="quiz"]');
   for (let i = 0; i < 10; i++) {
     await p.locator("#quizBody .qo").first().click();

@@ -8,7 +8,7 @@ import { execFileSync } from "node:child_process";
 import { mkdtempSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
-import { openBrowser } from "./harness.mjs";
+import { openBrowser, shownText } from "./harness.mjs";
 
 const TABS = ["convert", "ionic", "covalent", "acids", "hydrates", "flow", "mistakes", "quiz"];
 const FORMATS = ["A4", "Letter"];
@@ -189,10 +189,12 @@ test("the converter prints both inputs with their results and steps as worked ex
 
 test("the quiz tab prints the question on screen as a plain list, with the feedback once answered", async () => {
   const p = await h.open("#quiz");
-  const screen = await p.evaluate(() => ({
-    q: document.querySelector("#quizBody .qq").textContent,
-    o: [...document.querySelectorAll("#quizBody .qo")].map((b) => b.textContent),
-  }));
+  const screen = await p
+    .evaluate(() => ({
+      q: document.querySelector("#quizBody .qq").innerHTML,
+      o: [...document.querySelectorAll("#quizBody .qo")].map((b) => b.innerHTML),
+    }))
+    .then(({ q, o }) => ({ q: shownText(q), o: o.map(shownText) }));
   const listed = (text) => text.includes(squash(screen.q + screen.o.map((o, i) => `${"abcd"[i]}) ${o}`).join("")));
 
   let text = printedText(await printed(p, "Letter"));
@@ -200,7 +202,7 @@ test("the quiz tab prints the question on screen as a plain list, with the feedb
   assert.ok(!text.includes("Correct.") && !text.includes("Notquite.") && !text.includes("Next"));
 
   await p.locator("#quizBody .qo").first().click();
-  const fb = await p.textContent("#quizBody .qfb p");
+  const fb = shownText(await p.innerHTML("#quizBody .qfb p"));
   text = printedText(await printed(p, "Letter"));
   assert.ok(text.includes(squash(fb)), fb);
   assert.ok(!text.includes("Next"));
@@ -250,14 +252,18 @@ test("Print worksheet prints the quiz on screen with room to answer, then the an
     const played = [];
     for (let i = 0; i < 10; i++) {
       if (i > 0) await p.locator("#quizBody .qo").first().click();
-      played.push(
-        await p.evaluate(() => ({
-          q: document.querySelector("#quizBody .qq").textContent,
-          o: [...document.querySelectorAll("#quizBody .qo")].map((b) => b.textContent),
-          a: document.querySelector("#quizBody .qo.ok").textContent,
-          why: document.querySelector("#quizBody .qfb p").textContent.replace(/^(Correct\.|Not quite\.) /, ""),
-        })),
-      );
+      const seen = await p.evaluate(() => ({
+        q: document.querySelector("#quizBody .qq").innerHTML,
+        o: [...document.querySelectorAll("#quizBody .qo")].map((b) => b.innerHTML),
+        a: document.querySelector("#quizBody .qo.ok").innerHTML,
+        why: document.querySelector("#quizBody .qfb p").innerHTML,
+      }));
+      played.push({
+        q: shownText(seen.q),
+        o: seen.o.map(shownText),
+        a: shownText(seen.a),
+        why: shownText(seen.why).replace(/^(Correct\.|Not quite\.) /, ""),
+      });
       await p.click("#quizBody .qfb button");
     }
     const text = printedText(pages);

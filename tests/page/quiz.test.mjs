@@ -6,7 +6,7 @@
 // a quiz (a seeded generator, so that the same quiz can be built twice).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, seedRandom } from "./harness.mjs";
+import { openBrowser, seedRandom, shown } from "./harness.mjs";
 import { engineEval } from "../engine/engine.mjs";
 
 let h;
@@ -434,34 +434,36 @@ test("name and formula questions: hydrate display, explanations, and the wrong-a
 
 // ---- the quiz played through the page ----
 
-// What the quiz body shows.
+// What the quiz body shows (its markup as seen, without the spoken copies).
 function view(p) {
-  return p.evaluate(() => {
-    const body = document.querySelector("#quizBody");
-    const fb = body.querySelector(".qfb");
-    return {
-      html: body.innerHTML,
-      layout: [...body.children].map((e) => e.tagName.toLowerCase() + "." + e.className),
-      progress: body.querySelector("p.muted")?.textContent,
-      q: body.querySelector("h3.qq")?.innerHTML,
-      opts: [...body.querySelectorAll(".qopts > button.qo")].map((b) => ({
-        html: b.innerHTML,
-        ok: b.classList.contains("ok"),
-        bad: b.classList.contains("bad"),
-        disabled: b.disabled,
-      })),
-      fb:
-        fb &&
-        [...fb.children].map((e) => ({
-          tag: e.tagName.toLowerCase(),
-          cls: e.className,
-          html: e.innerHTML,
-          text: e.textContent,
+  return p
+    .evaluate(() => {
+      const body = document.querySelector("#quizBody");
+      const fb = body.querySelector(".qfb");
+      return {
+        html: body.innerHTML,
+        layout: [...body.children].map((e) => e.tagName.toLowerCase() + "." + e.className),
+        progress: body.querySelector("p.muted")?.textContent,
+        q: body.querySelector("h3.qq")?.innerHTML,
+        opts: [...body.querySelectorAll(".qopts > button.qo")].map((b) => ({
+          html: b.innerHTML,
+          ok: b.classList.contains("ok"),
+          bad: b.classList.contains("bad"),
+          disabled: b.disabled,
         })),
-      h3: body.querySelector("h3:not(.qq)")?.textContent,
-      again: body.querySelector("button#qAgain.btn.pri")?.textContent,
-    };
-  });
+        fb:
+          fb &&
+          [...fb.children].map((e) => ({
+            tag: e.tagName.toLowerCase(),
+            cls: e.className,
+            html: e.innerHTML,
+            text: e.textContent,
+          })),
+        h3: body.querySelector("h3:not(.qq)")?.textContent,
+        again: body.querySelector("button#qAgain.btn.pri")?.textContent,
+      };
+    })
+    .then(shown);
 }
 
 const option = (p, i) => p.locator("#quizBody .qopts > button.qo").nth(i);

@@ -1,0 +1,90 @@
+// The coach's search for a misspelt word in a name: every word a name may
+// hold, and the words one typing slip away from a typed word.
+
+import { ELN, CATS, ANS } from "../../data/derived.js";
+import { PRE, shortPrefix, IDE } from "../../data/vocabulary.js";
+import { bare, acidOf } from "../notation.js";
+
+// Every word a name may hold: element names, with and without a Greek prefix,
+// the words of the ion names, the -ide roots with prefixes, the hydrate words
+// and the words of acid names. Built the first time a misspelling is looked at.
+let NAME_WORDS = null;
+function nameWords() {
+  if (NAME_WORDS) return NAME_WORDS;
+  const words = new Set(["acid", "hydrogen", "hydrate"]);
+  for (const el of ELN.keys()) for (const p of PRE) words.add(p + el);
+  for (const ion of [...ANS, ...CATS])
+    for (const w of bare(ion.n).toLowerCase().split(/[ (]/)) words.add(w.replace(/\).*$/, ""));
+  for (const root of IDE.values()) for (const p of PRE) (words.add(p + root), words.add(shortPrefix(p) + root));
+  for (const p of PRE) words.add(p + "hydrate");
+  for (const a of ANS) {
+    const acid = acidOf(a);
+    if (acid) for (const w of acid.name.split(" ")) words.add(w);
+  }
+  NAME_WORDS = words;
+  return words;
+}
+
+// The known words by length, built with the word list.
+let WORDS_BY_LENGTH = null;
+function wordsOfLength(n) {
+  if (!WORDS_BY_LENGTH) {
+    WORDS_BY_LENGTH = [];
+    for (const w of nameWords()) (WORDS_BY_LENGTH[w.length] ||= []).push(w);
+  }
+  return WORDS_BY_LENGTH[n] || [];
+}
+
+// Whether `longer` is `shorter` with one more character somewhere.
+function oneAdded(shorter, longer) {
+  let i = 0;
+  while (i < shorter.length && shorter[i] === longer[i]) i++;
+  return shorter.slice(i) === longer.slice(i + 1);
+}
+
+// The words one typing slip away from `word` (a letter dropped, a small
+// letter added or put in place of another, or two neighbours swapped) that a
+// name may hold. `word` is small letters only.
+function nearWords(word) {
+  const out = [];
+  const n = word.length;
+  for (const w of wordsOfLength(n - 1)) if (oneAdded(w, word)) out.push(w);
+  for (const w of wordsOfLength(n + 1)) if (/^[a-z]+$/.test(w) && oneAdded(word, w)) out.push(w);
+  for (const w of wordsOfLength(n)) {
+    let i = 0;
+    while (i < n && w[i] === word[i]) i++;
+    const rest = word.slice(i + 1);
+    if (
+      i === n ||
+      (w.slice(i + 1) === rest
+        ? /[a-z]/.test(w[i])
+        : w[i] === word[i + 1] && w[i + 1] === word[i] && w.slice(i + 2) === word.slice(i + 2))
+    )
+      out.push(w);
+  }
+  return out;
+}
+
+// One misspelt word: the names made by putting a near word in its place.
+export function spellingReading(f) {
+  const words = f.split(" ");
+  if (words.length > 6) return null;
+  const cands = [];
+  words.forEach((w, i) => {
+    const core = /^[a-z]+/.exec(w);
+    if (!core || core[0].length < 3 || nameWords().has(core[0])) return;
+    const put = (word) => {
+      const fixed = words.slice();
+      fixed[i] = word;
+      cands.push(fixed.join(" "));
+    };
+    for (const near of nearWords(core[0])) put(near + w.slice(core[0].length));
+    // A numeral's letter typed before its bracket ("ironi(ii)") may belong
+    // inside it: that reading stands beside the one that drops the letter,
+    // so that the charge is never silently changed.
+    const numeral = /^([a-z]+?)([ivx]+)\(([ivx]+)\)(.*)$/.exec(w);
+    if (numeral && nameWords().has(numeral[1])) put(`${numeral[1]}(${numeral[2]}${numeral[3]})${numeral[4]}`);
+  });
+  if (cands.length === 0) return null;
+  return { hint: "Check the spelling: one word is not one this tool knows.", cands };
+}
