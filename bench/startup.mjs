@@ -16,10 +16,14 @@ import { PAGE_PATH, PAGE_URL } from "../tests/page/harness.mjs";
 import { traced, mainTasks, busyMs, navigationMarks, throttledTab } from "./trace.mjs";
 import { fmt, interleaved, marked, median, spread } from "./stats.mjs";
 
-// The page with both script blocks removed: its markup and style alone.
+// The page with both script blocks removed: its markup and style alone. A
+// render-blocking link in the head goes too: it would hold the script-free
+// document's first paint as it holds the page's, and the baseline is the
+// markup drawn as soon as the browser can.
 export function withoutScripts(html) {
-  const out = html.replace(/<script>[\s\S]*?<\/script>\n?/g, "");
+  const out = html.replace(/<script>[\s\S]*?<\/script>\n?/g, "").replace(/<link rel="expect"[^>]*>\n?/g, "");
   if (/<script/i.test(out)) throw new Error("a script element was left in the script-free document");
+  if (/blocking=/i.test(out)) throw new Error("a render-blocking element was left in the script-free document");
   return out;
 }
 

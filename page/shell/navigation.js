@@ -24,9 +24,12 @@ export function openTab(key) {
 for (const b of $$(".tab")) {
   b.addEventListener("click", () => {
     const key = b.dataset.tab;
+    // Read before the switch, while the layout is still clean: a page already
+    // at the top is not scrolled, which would lay the new pane out at once.
+    const atTop = window.scrollY === 0;
     openTab(key);
     history.replaceState(null, "", "#" + key);
-    window.scrollTo({ top: 0, behavior: "instant" });
+    if (!atTop) window.scrollTo({ top: 0, behavior: "instant" });
   });
 }
 
@@ -89,3 +92,20 @@ function fromHash() {
 
 window.addEventListener("hashchange", fromHash);
 fromHash();
+
+// The hidden panes are laid out ahead of time, one in each idle spell after
+// the page has loaded, so that opening a tab the first time costs what opening
+// it again does. A hidden pane skips its content's style and layout
+// (content-visibility: hidden) but keeps them once they are made, and asking
+// for the box of an element inside it makes them. Browsers without content-visibility keep hidden panes undisplayed, and the
+// question costs them nothing.
+const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
+function layOutAhead(panes) {
+  if (!panes.length) return;
+  whenIdle(() => {
+    const pane = panes.shift();
+    if (pane.hidden && pane.firstElementChild) pane.firstElementChild.getBoundingClientRect();
+    layOutAhead(panes);
+  });
+}
+window.addEventListener("load", () => layOutAhead($$(".pane")), { once: true });

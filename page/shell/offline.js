@@ -3,16 +3,36 @@
 // The menu follows the menu-button pattern: the button tells whether the menu
 // is open, the keyboard opens it onto its item, Escape and leaving it close it,
 // and closing it from inside hands the focus back to the button.
+// The menu hangs from the button's right edge; where the header has wrapped
+// the button to the left of the window (a narrow or zoomed window), the open
+// menu is moved right until it is wholly in sight.
 
 import { $ } from "./dom.js";
 
 const dlBtn = $("#dlBtn");
 const dlMenu = $("#dlMenu");
 
+// Space kept between the open menu and the window's sides, in CSS pixels.
+const MENU_MARGIN = 8;
+
+// Moves the open menu sideways into the window: it starts right-aligned with
+// the button (the stylesheet's place for it) and moves right by as much as its
+// left edge lies beyond the window's; its width never exceeds the window's.
+function placeMenu() {
+  if (dlMenu.hidden) return;
+  dlMenu.style.right = "";
+  const left = dlMenu.getBoundingClientRect().left;
+  if (left < MENU_MARGIN) dlMenu.style.right = `${left - MENU_MARGIN}px`;
+}
+
 function showMenu(open) {
   dlMenu.hidden = !open;
   dlBtn.setAttribute("aria-expanded", String(open));
+  placeMenu();
 }
+
+// A window resized or zoomed while the menu is open.
+window.addEventListener("resize", placeMenu);
 
 // Opens the menu with the focus on its item.
 function openMenu() {

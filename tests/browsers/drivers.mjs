@@ -12,7 +12,7 @@
 //   await p.type("#f2nIn", "NaCl");
 //   const x = await p.evaluate((sel) => document.querySelector(sel).textContent, "#f2nOut");
 //   const { name, text, via } = await p.download(["#dlBtn", "#dlOffline"]);
-//   await p.errors(); // page errors, console errors and requests that left the file (not in WebKit)
+//   await p.errors(); // page errors, console errors and warnings, requests that left the file (not in WebKit)
 //   await p.close();
 //   await b.close(); // ends every process the engine started, also after a failure
 //
@@ -95,18 +95,27 @@ const outside = (url) => !url.startsWith(PAGE_URL) && !url.startsWith("blob:") &
 const callSource = (fn, arg) =>
   `return Promise.resolve((${fn})(${JSON.stringify(arg)})).then((v) => JSON.stringify(v === undefined ? null : v));`;
 
+// Console messages that count as a fault: errors and warnings, under the
+// names each protocol gives them.
+const FAULTY_CONSOLE = new Set(["error", "warning", "warn"]);
+const consoleFault = (m) => (FAULTY_CONSOLE.has(m.type()) ? `console.${m.type()}: ${m.text()}` : null);
+
 // Page-side hooks that record uncaught errors, rejected promises and
-// console.error calls, for engines whose protocol reports none of them.
+// console.error and console.warn calls, for engines whose protocol reports
+// none of them (messages of the browser's own, and anything before the hooks
+// went in, stay unseen there).
 function installErrorHooks() {
   if (window.__pageErrors) return;
   const list = (window.__pageErrors = []);
   window.addEventListener("error", (e) => list.push("error: " + (e.error ? e.error.stack || e.error : e.message)));
   window.addEventListener("unhandledrejection", (e) => list.push("unhandled rejection: " + e.reason));
-  const orig = console.error;
-  console.error = function (...args) {
-    list.push("console.error: " + args.map(String).join(" "));
-    return orig.apply(this, args);
-  };
+  for (const level of ["error", "warn"]) {
+    const orig = console[level];
+    console[level] = function (...args) {
+      list.push(`console.${level}: ` + args.map(String).join(" "));
+      return orig.apply(this, args);
+    };
+  }
 }
 
 // The element's box in viewport pixels after scrolling it into view, and the
@@ -139,7 +148,7 @@ async function launchChromium() {
       const page = await context.newPage();
       const errors = [];
       page.on("pageerror", (e) => errors.push("error: " + e));
-      page.on("console", (m) => m.type() === "error" && errors.push("console.error: " + m.text()));
+      page.on("console", (m) => consoleFault(m) && errors.push(consoleFault(m)));
       page.on("request", (r) => outside(r.url()) && errors.push("request: " + r.url()));
       await page.goto(PAGE_URL + fragment);
       return wrap({
@@ -199,7 +208,7 @@ async function launchFirefox() {
       await page.setViewport({ width, height });
       const errors = [];
       page.on("pageerror", (e) => errors.push("error: " + e));
-      page.on("console", (m) => m.type() === "error" && errors.push("console.error: " + m.text()));
+      page.on("console", (m) => consoleFault(m) && errors.push(consoleFault(m)));
       page.on("request", (r) => outside(r.url()) && errors.push("request: " + r.url()));
       await page.goto(PAGE_URL + fragment);
       return wrap({
@@ -468,8 +477,8 @@ function wrap(d) {
     // Clicks the selectors in turn; the last starts a download. Gives back
     // the saved file's name and text and how the download was observed.
     download: (clicks) => d.download.call(d, clicks),
-    // Page errors and console errors recorded since the page opened, and
-    // requests for anything but the page file (where the protocol reports them).
+    // Page errors, console errors and warnings recorded since the page opened,
+    // and requests for anything but the page file (where the protocol reports them).
     errors: async () => (d.pageErrors ? [...d.errors(), ...(await d.pageErrors())] : d.errors()),
     close: () => d.close(),
   };

@@ -1,12 +1,14 @@
 // A student's visit, in Chromium, Firefox and WebKit, at a desktop and at a
 // phone width: every tab through the tab bar, both converters typed into key
-// by key, an example chip on each side, a whole quiz, and the offline copy.
+// by key, an example chip on each side, a whole quiz, and the offline copy,
+// with not one console error or warning from loading the page to the end.
 // What the converters showed after every key and the offline copy are
 // compared with Chromium's, so an engine that renders the page's answers
 // differently is caught here.
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { ENGINES, OFFLINE_NAME, launch } from "./drivers.mjs";
+import { menuPlace, misplaced } from "./menu-place.mjs";
 
 const TABS = ["convert", "ionic", "covalent", "acids", "hydrates", "flow", "mistakes", "quiz"];
 const WIDTHS = [
@@ -236,7 +238,7 @@ async function visit(t, b, engine, { label, width, height }) {
     assert.equal(await p.evaluate(() => document.querySelector("#dlMenu").hidden), true);
     record.offline = dl.text;
 
-    assert.deepEqual(await p.errors(), [], "no page errors");
+    assert.deepEqual(await p.errors(), [], "no page error, console error or console warning during the visit");
 
     if (engine === "chromium") reference[label] = record;
     else if (!reference[label])
@@ -252,11 +254,31 @@ async function visit(t, b, engine, { label, width, height }) {
   }
 }
 
+// Widths at which the header wraps the Download button to the left of the
+// window (640: a 1280-px window zoomed to 200 %), and one where it does not.
+const MENU_WIDTHS = [480, 640, 800, 1280];
+
+async function menuInSight(b) {
+  const faults = [];
+  for (const width of MENU_WIDTHS) {
+    const p = await b.open("", { width, height: 700 });
+    try {
+      await p.click("#dlBtn");
+      faults.push(...misplaced(await p.evaluate(menuPlace)).map((f) => `${width} px: ${f}`));
+      assert.deepEqual(await p.errors(), []);
+    } finally {
+      await p.close();
+    }
+  }
+  assert.deepEqual(faults, []);
+}
+
 for (const engine of ENGINES) {
   test(`a student's visit in ${engine}`, async (t) => {
     const b = await launch(engine);
     try {
       for (const w of WIDTHS) await t.test(`${w.label}, ${w.width} px`, (tt) => visit(tt, b, engine, w));
+      await t.test(`the open Download menu in sight at ${MENU_WIDTHS.join(", ")} px`, () => menuInSight(b));
     } finally {
       await b.close();
     }

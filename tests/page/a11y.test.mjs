@@ -582,16 +582,68 @@ test("forced colours keep the selected tab and the quiz marking apart", async ()
     };
     return {
       on: look(document.querySelector(".tab.on")),
+      bar: getComputedStyle(document.querySelector(".tab.on")).boxShadow,
       off: look(document.querySelector(".tab:not(.on)")),
       marks: [...document.querySelectorAll(".qo")].map((b) => getComputedStyle(b, "::after").content),
       ok: document.querySelector(".qo.ok") !== null,
     };
   });
   assert.notEqual(s.on, s.off);
+  assert.equal(s.bar, "none", "the system's colours alone mark the selected tab");
   assert.ok(s.ok);
   assert.equal(s.marks.filter((m) => m === '"✓ Right answer"').length, 1);
   assert.equal(s.marks.filter((m) => m === '"✗ Your answer"').length, 1);
   assert.equal(s.marks.filter((m) => m === "none").length, n - 2);
+  await page.context().close();
+});
+
+// WCAG contrast of two opaque computed colours ("rgb(r, g, b)").
+function contrast(a, b) {
+  const lum = (c) => {
+    const [r, g, bl] = c
+      .match(/[\d.]+/g)
+      .slice(0, 3)
+      .map((v) => (v / 255 <= 0.04045 ? v / 255 / 12.92 : ((v / 255 + 0.055) / 1.055) ** 2.4));
+    return 0.2126 * r + 0.7152 * g + 0.0722 * bl;
+  };
+  const [x, y] = [lum(a), lum(b)].sort((m, n) => n - m);
+  return (x + 0.05) / (y + 0.05);
+}
+
+// The selected tab's mark beyond its tint, hue and weight: a bar along its
+// foot (an inset shadow) that a low-vision student can tell at 3:1 or more
+// from the tint above it and from the header's background below it.
+test("the selected tab carries a bar at 3:1 against the tab and the header, in both schemes", async () => {
+  const page = await h.open();
+  const marks = () =>
+    page.evaluate(() => {
+      const cs = (e) => getComputedStyle(e);
+      const on = document.querySelector(".tab.on");
+      return {
+        shadow: cs(on).boxShadow,
+        tab: cs(on).backgroundColor,
+        header: cs(document.querySelector("header.top")).backgroundColor,
+        others: [...document.querySelectorAll(".tab:not(.on)")].map((b) => cs(b).boxShadow),
+      };
+    });
+  for (const scheme of ["light", "dark"]) {
+    await page.emulateMedia({ colorScheme: scheme });
+    for (const key of ["convert", "acids"]) {
+      await page.click(`#tab-${key}`);
+      for (const state of ["", "under the pointer"]) {
+        if (state) await page.hover(`#tab-${key}`);
+        const m = await marks();
+        const at = `${scheme}, ${key}${state && ", " + state}`;
+        const bar = m.shadow.match(/^(rgba?\([^)]*\)) 0px (-?[\d.]+)px 0px 0px inset$/);
+        assert.ok(bar, `${at}: a bar along the foot (${m.shadow})`);
+        assert.ok(Number(bar[2]) <= -2, `${at}: the bar is at least 2 px high`);
+        assert.ok(contrast(bar[1], m.tab) >= 3, `${at}: bar ${bar[1]} against the tab ${m.tab}`);
+        assert.ok(contrast(bar[1], m.header) >= 3, `${at}: bar ${bar[1]} against the header ${m.header}`);
+        assert.deepEqual([...new Set(m.others)], ["none"], `${at}: the other tabs carry no bar`);
+      }
+      await page.mouse.move(0, 400);
+    }
+  }
   await page.context().close();
 });
 

@@ -1,7 +1,8 @@
 // The page frame: the file itself, head, header, panes, footer, style and navigation.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser, pageSource, PAGE_URL } from "./harness.mjs";
+import { openBrowser, pageSource } from "./harness.mjs";
+import { menuPlace, misplaced } from "../browsers/menu-place.mjs";
 
 let h;
 before(async () => {
@@ -43,7 +44,7 @@ test("the file is one UTF-8 document with LF line ends, doctype first, </html> l
   assert.doesNotMatch(style, /@import|url\(/i);
 });
 
-test("head: content security policy, charset, viewport, title, description, render blocking, one style element", async () => {
+test("head: content security policy, charset, viewport, title, description, one style element; nothing holds rendering", async () => {
   const page = await h.open();
   const head = await page.evaluate(() => ({
     children: [...document.head.children].map(
@@ -54,6 +55,7 @@ test("head: content security policy, charset, viewport, title, description, rend
     title: document.title,
     description: document.querySelector('meta[name="description"]').content,
     lang: document.documentElement.lang,
+    blocking: document.querySelectorAll("[blocking]").length,
   }));
   assert.deepEqual(head.children, [
     "meta:Content-Security-Policy",
@@ -61,7 +63,6 @@ test("head: content security policy, charset, viewport, title, description, rend
     "meta:viewport",
     "title",
     "meta:description",
-    "link",
     "style",
   ]);
   assert.equal(head.charset, "UTF-8");
@@ -72,6 +73,8 @@ test("head: content security policy, charset, viewport, title, description, rend
     "How to name chemical compounds: ionic compounds, Roman numerals, polyatomic ions, covalent prefixes, acids and hydrates. Formula-to-name and name-to-formula converters with steps, flowchart and quiz.",
   );
   assert.equal(head.lang, "en");
+  // The browser draws the page as its markup arrives: no element blocks rendering.
+  assert.equal(head.blocking, 0);
   await page.context().close();
 });
 
@@ -325,37 +328,58 @@ test("every tab of the bar leaves exactly one tab on and one pane shown", async 
   await page.context().close();
 });
 
-// Rendering waits for the whole document (the head's render-blocking link
-// names no element), so that no frame shows the page before start-up has run:
-// on a slow processor the parser would otherwise pause to draw the page
-// without its worked examples, and draw it all again a moment later.
-test("start-up: the first frame drawn already shows the started page", async () => {
-  const context = await h.browser.newContext({ viewport: { width: 1280, height: 900 } });
-  const page = await context.newPage();
-  const cdp = await context.newCDPSession(page);
-  await cdp.send("Emulation.setCPUThrottlingRate", { rate: 6 });
-  await page.addInitScript(() => {
-    const frames = [];
-    Object.defineProperty(window, "__framesSeen", { value: frames });
-    requestAnimationFrame(function seen() {
-      frames.push({ started: typeof window.TQ === "object", example: document.querySelector("#f2nOut")?.textContent });
-      if (frames.length < 3) requestAnimationFrame(seen);
-    });
-  });
-  for (let i = 0; i < 3; i++) {
-    await page.goto(PAGE_URL, { waitUntil: "load" });
-    await page.waitForFunction(() => window.__framesSeen.length >= 1);
-    const first = await page.evaluate(() => window.__framesSeen[0]);
-    assert.equal(first.started, true, "the first frame came before start-up");
-    assert.match(first.example, /iron\(III\) sulfate/);
+// Every 40 px from a phone to a wide desktop, and the widths around the header's
+// breakpoints; 640 is a 1280-px window zoomed to 200 %.
+const MENU_WIDTHS = [...Array.from({ length: 33 }, (_, i) => 320 + 40 * i), 599, 601, 999, 1001];
+
+test("the open Download menu lies wholly in the window at every width from 320 to 1600 px", async () => {
+  const page = await h.open("", { width: 1600, height: 700 });
+  const faults = [];
+  for (const width of MENU_WIDTHS) {
+    await page.setViewportSize({ width, height: 700 });
+    await page.click("#dlBtn");
+    const place = await page.evaluate(menuPlace);
+    faults.push(...misplaced(place).map((f) => `${width} px: ${f}`));
+    await page.keyboard.press("Escape");
   }
-  const target = await page.evaluate(() => {
-    const link = document.querySelector('link[rel="expect"]');
-    return {
-      blocking: link.getAttribute("blocking"),
-      named: document.getElementById(new URL(link.href).hash.slice(1)) !== null,
-    };
-  });
-  assert.deepEqual(target, { blocking: "render", named: false });
-  await context.close();
+  assert.deepEqual(faults, []);
+
+  // Opened wide, then the window narrowed (or zoomed) while it is open; and back.
+  await page.setViewportSize({ width: 1280, height: 700 });
+  await page.click("#dlBtn");
+  for (const width of [640, 320, 1280]) {
+    await page.setViewportSize({ width, height: 700 });
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r))));
+    assert.deepEqual(misplaced(await page.evaluate(menuPlace)), [], `resized to ${width} px while open`);
+  }
+  await page.context().close();
+});
+
+// Once the page has loaded and idled, the hidden panes are laid out already:
+// opening a lesson tab the first time lays out no more than opening it again.
+// (The quiz builds its first quiz when first opened, so it is left out.)
+test("after the page has idled, a tab's first opening lays out no more than opening it again", async () => {
+  const page = await h.open();
+  for (let i = 0; i < 40; i++) await page.evaluate(() => new Promise((r) => requestIdleCallback(r)));
+  const laidOut = async (key) => {
+    await h.browser.startTracing(page, { categories: ["devtools.timeline", "disabled-by-default-devtools.timeline"] });
+    await page.click(`.tab[data-tab="${key}"]`);
+    await page.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r))));
+    const events = JSON.parse((await h.browser.stopTracing()).toString()).traceEvents;
+    return events
+      .filter((e) => e.name === "Layout" && e.ph === "X")
+      .reduce((n, e) => n + e.args.beginData.dirtyObjects, 0);
+  };
+  const lessons = TABS.map(([key]) => key).filter((k) => k !== "convert" && k !== "quiz");
+  const first = {};
+  for (const key of lessons) first[key] = await laidOut(key);
+  await page.click('.tab[data-tab="convert"]');
+  const again = {};
+  for (const key of lessons) again[key] = await laidOut(key);
+  for (const key of lessons)
+    assert.ok(
+      first[key] <= again[key] + 5,
+      `${key}: ${first[key]} objects laid out at the first opening, ${again[key]} again`,
+    );
+  await page.context().close();
 });
