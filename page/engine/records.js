@@ -26,3 +26,14 @@ export function firstReading(readings, text) {
   }
   return null;
 }
+
+// Steps by which an answer warns that what was typed is unusual: a charge
+// outside the common ones, a formula usually written otherwise, a compound
+// usually called by another name.
+const WARNING_STEP =
+  /^Note: |outside this tool's list of common charges|usually written|usually called|textbooks write/;
+
+// Whether a success record carries such a step.
+export function warns(r) {
+  return (r.steps || []).some((step) => WARNING_STEP.test(step));
+}

@@ -11,14 +11,12 @@ import { scope } from "./engine.mjs";
 import { tableInputs } from "../../bench/corpus.mjs";
 import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
 import { mutated } from "./generated-inputs.mjs";
+import { warns } from "../../page/engine/records.js";
 import { coach } from "../../page/engine/coach/index.js";
 
 const { formulaToName, nameToFormula, norm, foldTypedName, CATS, ANS, bare } = scope;
 const SEED = 20261217;
 const bases = tableInputs({ ...scope, COV, ACIDS });
-
-// Steps that say the typed form is unusual or the charge a less common one.
-const WARNING = /^Note: |outside this tool's list of common charges|usually written|textbooks write/;
 
 // A formula as the engine writes it: normalised, hydrate dot "·", the water
 // count without leading zeros and without a count of 1.
@@ -36,7 +34,7 @@ for (const ion of [...CATS, ...ANS]) if (ion.old) OLD.set(bare(ion.old).toLowerC
 
 function readBack(x) {
   const r = formulaToName(x);
-  if (!r || r.err !== undefined || r.steps.some((s) => WARNING.test(s)) || coach("formula", x, r)) return null;
+  if (!r || r.err !== undefined || warns(r) || coach("formula", x, r)) return null;
   const back = nameToFormula(r.name);
   if (!back || back.err !== undefined) return `${x} is named ${r.name}, which gives ${JSON.stringify(back)}`;
   if (back.f !== canonical(x)) return `${x} is named ${r.name}, which gives ${back.f}`;

@@ -5,6 +5,7 @@
 import { SUBD, WS_RUN } from "../notation.js";
 import { formulaToName } from "../formula-to-name.js";
 import { nameToFormula } from "../name-to-formula.js";
+import { warns } from "../records.js";
 
 // Each side's coach, by side: filled in by the coach's entry module, so that
 // either side can hand a text to the other without the two importing each other.
@@ -25,18 +26,12 @@ export function converts(side, text) {
   return r != null && r.err === undefined;
 }
 
-// Steps by which an answer warns that what was typed is unusual: a charge
-// outside the common ones, a formula usually written otherwise, a compound
-// usually called by another name.
-const WARNING_STEP =
-  /^Note: |outside this tool's list of common charges|usually written|usually called|textbooks write/;
-
 // Whether a text converts on a side without a warning: no warning step, and
 // nothing for that side's coach to say of it. Only such a text is offered.
 export function convertsCleanly(side, text) {
   const r = answerOf(side, text);
   if (r == null || r.err !== undefined) return false;
-  return !(r.steps || []).some((step) => WARNING_STEP.test(step)) && SIDES[side](text, r) == null;
+  return !warns(r) && SIDES[side](text, r) == null;
 }
 
 // Runs one call of the coach: what it remembers starts empty (with the
