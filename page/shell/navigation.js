@@ -96,15 +96,25 @@ fromHash();
 // The hidden panes are laid out ahead of time, one in each idle spell after
 // the page has loaded, so that opening a tab the first time costs what opening
 // it again does. A hidden pane skips its content's style and layout
-// (content-visibility: hidden) but keeps them once they are made, and asking
-// for the box of an element inside it makes them. Browsers without content-visibility keep hidden panes undisplayed, and the
+// (content-visibility: hidden) but keeps them once they are made. To make
+// them, the pane is shown for a moment out of the flow and out of sight, at
+// the width of the pane on show, and asked for its box; it then goes back to
+// being skipped. (Asking for a box inside a skipped pane would make them too,
+// but the browser reports every such forced rendering on its console.)
+// Browsers without content-visibility keep hidden panes undisplayed, and the
 // question costs them nothing.
 const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
 function layOutAhead(panes) {
   if (!panes.length) return;
   whenIdle(() => {
     const pane = panes.shift();
-    if (pane.hidden && pane.firstElementChild) pane.firstElementChild.getBoundingClientRect();
+    const shown = $(".pane:not([hidden])");
+    if (pane.hidden && shown && CSS.supports("content-visibility", "hidden")) {
+      const width = shown.getBoundingClientRect().width;
+      pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
+      pane.getBoundingClientRect();
+      pane.style.cssText = "";
+    }
     layOutAhead(panes);
   });
 }
