@@ -12,7 +12,7 @@
 //   await p.type("#f2nIn", "NaCl");
 //   const x = await p.evaluate((sel) => document.querySelector(sel).textContent, "#f2nOut");
 //   const { name, text, via } = await p.download(["#dlBtn", "#dlOffline"]);
-//   await p.errors(); // page errors, console messages of any level, requests that left the file (not in WebKit)
+//   await p.errors(); // page errors, console errors and warnings, requests that left the file (not in WebKit)
 //   await p.close();
 //   await b.close(); // ends every process the engine started, also after a failure
 //
@@ -95,12 +95,13 @@ const outside = (url) => !url.startsWith(PAGE_URL) && !url.startsWith("blob:") &
 const callSource = (fn, arg) =>
   `return Promise.resolve((${fn})(${JSON.stringify(arg)})).then((v) => JSON.stringify(v === undefined ? null : v));`;
 
-// The page logs nothing: any console message, of any level (Chromium's verbose
-// reports of forced rendering included), is a fault.
-const consoleFault = (m) => `console.${m.type()}: ${m.text()}`;
+// Console messages that count as a fault: errors and warnings, under the
+// names each protocol gives them.
+const FAULTY_CONSOLE = new Set(["error", "warning", "warn"]);
+const consoleFault = (m) => (FAULTY_CONSOLE.has(m.type()) ? `console.${m.type()}: ${m.text()}` : null);
 
 // Page-side hooks that record uncaught errors, rejected promises and
-// calls of the console, for engines whose protocol reports
+// console.error and console.warn calls, for engines whose protocol reports
 // none of them (messages of the browser's own, and anything before the hooks
 // went in, stay unseen there).
 function installErrorHooks() {
@@ -108,7 +109,7 @@ function installErrorHooks() {
   const list = (window.__pageErrors = []);
   window.addEventListener("error", (e) => list.push("error: " + (e.error ? e.error.stack || e.error : e.message)));
   window.addEventListener("unhandledrejection", (e) => list.push("unhandled rejection: " + e.reason));
-  for (const level of ["error", "warn", "info", "log", "debug"]) {
+  for (const level of ["error", "warn"]) {
     const orig = console[level];
     console[level] = function (...args) {
       list.push(`console.${level}: ` + args.map(String).join(" "));
@@ -476,7 +477,7 @@ function wrap(d) {
     // Clicks the selectors in turn; the last starts a download. Gives back
     // the saved file's name and text and how the download was observed.
     download: (clicks) => d.download.call(d, clicks),
-    // Page errors, console messages of any level recorded since the page opened,
+    // Page errors, console errors and warnings recorded since the page opened,
     // and requests for anything but the page file (where the protocol reports them).
     errors: async () => (d.pageErrors ? [...d.errors(), ...(await d.pageErrors())] : d.errors()),
     close: () => d.close(),

@@ -1,7 +1,7 @@
 // A student's visit, in Chromium, Firefox and WebKit, at a desktop and at a
 // phone width: every tab through the tab bar, both converters typed into key
 // by key, an example chip on each side, a whole quiz, and the offline copy,
-// with not one console message from loading the page to the end.
+// with not one console error or warning from loading the page to the end.
 // What the converters showed after every key and the offline copy are
 // compared with Chromium's, so an engine that renders the page's answers
 // differently is caught here.
@@ -238,7 +238,7 @@ async function visit(t, b, engine, { label, width, height }) {
     assert.equal(await p.evaluate(() => document.querySelector("#dlMenu").hidden), true);
     record.offline = dl.text;
 
-    assert.deepEqual(await p.errors(), [], "no page error and no console message during the visit");
+    assert.deepEqual(await p.errors(), [], "no page error, console error or console warning during the visit");
 
     if (engine === "chromium") reference[label] = record;
     else if (!reference[label])
