@@ -113,7 +113,7 @@ function layOutAhead(panes) {
       const width = shown.getBoundingClientRect().width;
       pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
       pane.getBoundingClientRect();
-      pane.style.cssText = "";
+      pane.removeAttribute("style");
     }
     layOutAhead(panes);
   });
