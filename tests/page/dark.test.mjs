@@ -110,6 +110,8 @@ test("every state of every tab passes the contrast rules in the dark scheme", as
     // to hit both a right and a wrong answer.
     await seedRandom(p, 20261216);
     await p.click('.tab[data-tab="quiz"]');
+    // The tab was opened above, with the page's own random source: a new quiz is the seeded one.
+    await p.click("#quizNew");
     await p.hover("#quizBody .qo");
     await check("quiz question");
     // Answer by position until both a right and a wrong answer have been marked and checked.
