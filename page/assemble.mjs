@@ -9,14 +9,15 @@
 //            footer (concatenated)
 //   data     the element and ion tables, written as top-level constants that
 //            both blocks share (the modules' `export` words left out)
-//   app      the source capture, then one private scope holding the bundle of
+//   app      the source capture, then one private scope holding the minified bundle of
 //            page/app.js (esbuild): the tables, the engine, the panes and the
 //            navigation, closing with the publication of the script object.
 //            In the bundle, imports of the two data modules read the data
 //            block's constants.
 //
-// The finished document then gets its content security policy (policy.mjs),
-// computed from the exact text of its script and style blocks.
+// The finished document is then written in ASCII alone (ascii.mjs) and gets
+// its content security policy (policy.mjs), computed from the exact text of
+// its script and style blocks.
 //
 // The output is the same bytes on every build.
 //
@@ -25,8 +26,9 @@
 import { readFileSync, writeFileSync, renameSync, mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { build } from "esbuild";
+import { build, transform } from "esbuild";
 import { withPolicy } from "./policy.mjs";
+import { inAscii } from "./ascii.mjs";
 import { spokenBlocks } from "./panes/speak.js";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
@@ -131,16 +133,33 @@ async function bundle(plugins) {
   return scriptText(ENTRY, code);
 }
 
+// The bundle inside one private scope, minified: the page's start-up reads,
+// decodes, tokenises and compiles every byte of it before the first student
+// action, and most of the bundle's text is comments, indentation and long local
+// names. Names that leave the scope (the data block's constants, the window's
+// members and every property) are kept.
+async function privateScope(code) {
+  const scope = '(function () {\n"use strict";\n' + code + "})();\n";
+  const { code: small } = await transform(scope, {
+    minify: true,
+    charset: "utf8",
+    legalComments: "none",
+    target: "es2020",
+    logLevel: "silent",
+  });
+  return scriptText(ENTRY, small);
+}
+
 // `plugins`: further esbuild plugins, for test pages that swap a module.
 export async function assemble({ plugins = [] } = {}) {
   // The panes' own formulas get their spoken form here, so start-up does no such work.
   let out = MARKUP.map((rel) => (rel.startsWith("panes/") ? spokenBlocks(read(rel)) : read(rel))).join("");
   out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";
   out += "<script>\n" + scriptText(CAPTURE, read(CAPTURE));
-  out += '(function () {\n"use strict";\n' + (await bundle(plugins)) + "})();\n";
+  out += await privateScope(await bundle(plugins));
   out += "</script>\n</body>\n</html>";
   if (!out.startsWith("<!DOCTYPE html>\n")) throw new Error("page must start with the doctype and a line feed");
-  return withPolicy(out);
+  return withPolicy(inAscii(out));
 }
 
 async function main(argv) {

@@ -48,8 +48,9 @@ test("the delivered script blocks: data constants, then the capture and one priv
     ["ELS", "IONS"],
   );
   assert.doesNotMatch(data + app, /^\s*(import|export)\b/m);
-  const opening = 'window.__SRC__ = document.documentElement.outerHTML;\n(function () {\n"use strict";\n';
-  assert.ok(app.replace(/^(\/\/.*\n)*/, "").startsWith(opening), "the capture comes first, then the private scope");
+  // The capture (page/shell/capture.js, as written) comes first, then the private scope.
+  const capture = readFileSync(resolve(ROOT, "page/shell/capture.js"), "utf8");
+  assert.ok(app.startsWith(capture + '(function(){"use strict";'), "the capture comes first, then the private scope");
   assert.ok(app.endsWith("})();\n"));
 });
 
