@@ -45,6 +45,27 @@ function documents(tmp, against) {
   return { ...docs, blank: pathToFileURL(blank).href };
 }
 
+// The script-free document with the converter's two opening examples written
+// into its output areas, as the page's start-up renders them: the markup of
+// the page's complete first frame, drawn without any script. Its first paint
+// shows what drawing the examples costs; the plain script-free document's
+// first frame has empty output areas.
+async function withExamples(p, tmp) {
+  await p.goto(PAGE_URL, { waitUntil: "load" });
+  const outs = await p.evaluate(() =>
+    ["#f2nOut", "#n2fOut", "#f2nCoach", "#n2fCoach"].map((s) => [s.slice(1), document.querySelector(s).innerHTML]),
+  );
+  let html = withoutScripts(readFileSync(PAGE_PATH, "utf8"));
+  for (const [id, inner] of outs) {
+    const empty = new RegExp(`(<[a-z]+ [^>]*id="${id}"[^>]*>)(</[a-z]+>)`);
+    if (!empty.test(html)) throw new Error(`no empty #${id} in the script-free document`);
+    html = html.replace(empty, (m, open, close) => open + inner + close);
+  }
+  const file = join(tmp, "script-free-with-examples.html");
+  writeFileSync(file, html);
+  return pathToFileURL(file).href;
+}
+
 async function load(browser, p, url, errors) {
   const events = await traced(browser, p, async () => {
     await p.goto(url, { waitUntil: "load" });
@@ -84,6 +105,7 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report, ag
   const { page: p, errors } = tab;
   const ok = [];
   try {
+    docs["script-free with examples"] = await withExamples(p, tmp);
     const rounds = quick ? 5 : 15;
     for (const rate of rates) {
       await tab.throttle(rate);
@@ -111,6 +133,11 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report, ag
         line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2);
         line("first contentful paint", "fcp", "no later");
       }
+      const [full, bare] = [col("script-free with examples", "fcp"), col("script-free", "fcp")];
+      report(
+        `  (first contentful paint of the script-free document with the opening examples in its markup: ${spread(full)} ms, ` +
+          `ratio ${fmt(median(full) / median(bare), 2)} to the script-free document: what drawing the examples adds to a first frame)`,
+      );
       report(
         `  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +
           `median [min–max] of ${rounds} rounds in turn after 2 warm-up rounds)`,
