@@ -4,8 +4,9 @@
 // A missed question comes back once, later in the same set; the end screen
 // groups the mistakes by kind, each with a link to the lesson that teaches it.
 //
-// Nothing is built before the Quiz tab is first opened (showPractice), and
-// nothing is stored or timed. The document holds the state that is seen; the
+// The setup is built when the page is idle after loading (preparePractice),
+// so that the Quiz tab's first opening finds it laid out, or else on that
+// first opening (showPractice). Nothing is stored or timed. The document holds the state that is seen; the
 // run in progress is kept here.
 
 import { $, $$ } from "../shell/dom.js";
@@ -103,10 +104,15 @@ function body() {
   return $("#pracBody");
 }
 
-// Builds the setup on the first opening of the Quiz tab; later calls do nothing.
+// Builds the setup if nothing is built yet; later calls do nothing.
+export function preparePractice() {
+  if (body().childElementCount === 0) showSetup();
+}
+
+// The Quiz tab is open.
 export function showPractice(openTab) {
   openTabFn = openTab;
-  if (body().childElementCount === 0) showSetup();
+  preparePractice();
 }
 
 function showSetup(error) {

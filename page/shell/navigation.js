@@ -5,7 +5,7 @@
 
 import { $, $$ } from "./dom.js";
 import { QZ, newQuiz } from "../panes/quiz.js";
-import { showPractice, startFromCode } from "../panes/practice.js";
+import { preparePractice, showPractice, startFromCode } from "../panes/practice.js";
 
 export function openTab(key) {
   const tabs = $$(".tab");
@@ -102,12 +102,15 @@ fromHash();
 // being skipped. (Asking for a box inside a skipped pane would make them too,
 // but the browser reports every such forced rendering on its console.)
 // Browsers without content-visibility keep hidden panes undisplayed, and the
-// question costs them nothing.
+// question costs them nothing. A pane that builds content of its own on its
+// first opening builds it first (AHEAD), so that it is laid out too.
+const AHEAD = { "pane-quiz": preparePractice };
 const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
 function layOutAhead(panes) {
   if (!panes.length) return;
   whenIdle(() => {
     const pane = panes.shift();
+    AHEAD[pane.id]?.();
     const shown = $(".pane:not([hidden])");
     if (pane.hidden && shown && CSS.supports("content-visibility", "hidden")) {
       const width = shown.getBoundingClientRect().width;

@@ -1,7 +1,7 @@
 // Practice in the built page: a whole set by keyboard alone with a missed
 // question that comes back, the verdict reaching assistive technology, the
 // summary's lesson links, set codes typed and in the fragment, the printed
-// set with its key, TQ.mark, and nothing built before the Quiz tab opens.
+// set with its key, TQ.mark, and the setup built ahead while the page is idle.
 
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
@@ -267,9 +267,11 @@ test("Print gives the set with answer lines, then the key with the steps on a pa
   await p.context().close();
 });
 
-test("TQ.mark answers as the engine does; practice builds nothing and stores nothing before it is opened", async () => {
+test("TQ.mark answers as the engine does; practice stores nothing, and its setup is ready before the Quiz tab opens", async () => {
   const p = await h.open("");
-  assert.equal(await p.evaluate(() => document.getElementById("pracBody").childElementCount), 0);
+  // Built while the page is idle after loading, so that the first opening has nothing to build or lay out.
+  await p.waitForFunction(() => document.querySelector("#pracBody #pracSetup") !== null);
+  assert.equal(await p.evaluate(() => document.getElementById("pane-quiz").hidden), true);
   const calls = [
     ["name", "iron(III) chloride", "ferric chloride"],
     ["name", "sulfuric acid", "hydrosulfuric acid"],
