@@ -6,8 +6,8 @@
 //
 // The setup is built when the page is idle after loading (preparePractice),
 // so that the Quiz tab's first opening finds it laid out, or else on that
-// first opening (showPractice). Nothing is stored or timed. The document holds the state that is seen; the
-// run in progress is kept here.
+// first opening (showPractice). Nothing is stored or timed. The document
+// holds the state that is seen; the run in progress is kept here.
 
 import { $, $$ } from "../shell/dom.js";
 import { fHTML, ionHTML } from "../engine/notation.js";
