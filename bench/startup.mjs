@@ -13,6 +13,7 @@ import { readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { PAGE_PATH, PAGE_URL } from "../tests/page/harness.mjs";
+import { inAscii } from "../page/ascii.mjs";
 import { traced, mainTasks, busyMs, navigationMarks, throttledTab } from "./trace.mjs";
 import { fmt, interleaved, marked, median, spread } from "./stats.mjs";
 
@@ -49,20 +50,21 @@ function documents(tmp, against) {
 // into its output areas, as the page's start-up renders them: the markup of
 // the page's complete first frame, drawn without any script. Its first paint
 // shows what drawing the examples costs; the plain script-free document's
-// first frame has empty output areas.
-async function withExamples(p, tmp) {
+// first frame has empty output areas. Written in ASCII, as the page is, so
+// that both decode alike.
+async function withExamples(p, tmp, bareUrl) {
   await p.goto(PAGE_URL, { waitUntil: "load" });
   const outs = await p.evaluate(() =>
     ["#f2nOut", "#n2fOut", "#f2nCoach", "#n2fCoach"].map((s) => [s.slice(1), document.querySelector(s).innerHTML]),
   );
-  let html = withoutScripts(readFileSync(PAGE_PATH, "utf8"));
+  let html = readFileSync(fileURLToPath(bareUrl), "utf8");
   for (const [id, inner] of outs) {
     const empty = new RegExp(`(<[a-z]+ [^>]*id="${id}"[^>]*>)(</[a-z]+>)`);
     if (!empty.test(html)) throw new Error(`no empty #${id} in the script-free document`);
     html = html.replace(empty, (m, open, close) => open + inner + close);
   }
   const file = join(tmp, "script-free-with-examples.html");
-  writeFileSync(file, html);
+  writeFileSync(file, inAscii(html));
   return pathToFileURL(file).href;
 }
 
@@ -105,7 +107,7 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report, ag
   const { page: p, errors } = tab;
   const ok = [];
   try {
-    docs["script-free with examples"] = await withExamples(p, tmp);
+    docs["script-free with examples"] = await withExamples(p, tmp, docs["script-free"]);
     const rounds = quick ? 5 : 15;
     for (const rate of rates) {
       await tab.throttle(rate);

@@ -135,8 +135,8 @@ async function bundle(plugins) {
 
 // The bundle inside one private scope, minified: the page's start-up reads,
 // decodes, tokenises and compiles every byte of it before the first student
-// action, and most of the bundle's text is comments, indentation and long local
-// names. Names that leave the scope (the data block's constants, the window's
+// action, and a third of the bundle's text is comments, indentation and long
+// local names. Names that leave the scope (the data block's constants, the window's
 // members and every property) are kept.
 async function privateScope(code) {
   const scope = '(function () {\n"use strict";\n' + code + "})();\n";
