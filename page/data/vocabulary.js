@@ -265,13 +265,20 @@ export const ACIDALT = new Map([
   ["HCO2H", "HCOOH"],
 ]);
 
-// Metals whose carbide is the acetylide C2(2-) rather than C(4-).
-export const C2M = new Set(["Li", "Na", "K", "Ca", "Sr", "Ba"]);
+// Metals whose carbide is the acetylide C2(2-) rather than C(4-): the
+// alkali metals and calcium, strontium and barium (CaC2 gives ethyne with water).
+export const C2M = new Set(["Li", "Na", "K", "Rb", "Cs", "Ca", "Sr", "Ba"]);
 
-// Metals that form peroxides (O2 2-) and superoxides (O2 -): the metals of
-// groups 1 and 2, zinc, cadmium and mercury. With any other metal, O2 in a
-// formula is two oxide ions (CrO2 is chromium(IV) oxide).
-export const PEROXIDE_METALS = new Set(["Li", "Na", "K", "Rb", "Cs", "Be", "Mg", "Ca", "Sr", "Ba", "Zn", "Cd", "Hg"]);
+// Metals that form peroxides (O2 2-): the alkali metals, magnesium to barium,
+// zinc, cadmium and mercury(II). Beryllium forms none (BeO2 is not known).
+// With any other metal, O2 in a formula is two oxide ions (CrO2 is
+// chromium(IV) oxide).
+export const PEROXIDE_METALS = new Set(["Li", "Na", "K", "Rb", "Cs", "Mg", "Ca", "Sr", "Ba", "Zn", "Cd", "Hg"]);
+
+// Metals that form superoxides (O2 -): the larger alkali metals only. KO2 is
+// made by burning potassium in air; lithium and the group 2 metals form none
+// that can be isolated.
+export const SUPEROXIDE_METALS = new Set(["Na", "K", "Rb", "Cs"]);
 
 // Metals whose name needs a Roman numeral: a name of one of these without a
 // numeral is told to add one.

@@ -1012,7 +1012,7 @@ test("every cation of CATS with every anion of ANS: its usual formula is named b
     }
   }
   assert.equal(rows.length + apart, 50 * 64);
-  assert.equal(apart, 37 * 2 + 6);
+  assert.equal(apart, 38 * 2 + 8);
   const differ = {};
   for (const { f, pair, r } of rows) {
     assert.ok(r && !r.err, `${f} (${pair}) gives ${JSON.stringify(r)}`);

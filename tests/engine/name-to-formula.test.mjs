@@ -403,7 +403,7 @@ test("the cation index: 69 names, longest first, each name's -ous/-ic name right
       assert.ok(pa < pb || (pa === pb && !oa && ob), `${a} before ${b} on a tie`);
     }
   }
-  assert.deepEqual(r.c2m, ["Ba", "Ca", "K", "Li", "Na", "Sr"]);
+  assert.deepEqual(r.c2m, ["Ba", "Ca", "Cs", "K", "Li", "Na", "Rb", "Sr"]);
 });
 
 test("the anion index: 70 names in ANS order, bi- names after their anion, acetylide last", () => {
@@ -449,14 +449,16 @@ test("every cation name with every anion name reads back as the criss-cross form
   }
   assert.equal(pairs.length, 69 * 70);
   // The acetylide metals read "carbide" as C2(2-): the only pairs that read back differently.
-  const C2M = ["Li", "Na", "K", "Ca", "Sr", "Ba"];
+  const C2M = ["Li", "Na", "K", "Rb", "Cs", "Ca", "Sr", "Ba"];
   const expected = (p) => (p.anion === "carbide" && C2M.includes(p.sym) ? p.acetylide : p.f);
   const differ = pairs.filter((p) => expected(p) !== p.f).map((p) => `${p.name} ${expected(p)}`);
   assert.deepEqual(differ.sort(), [
     "barium carbide BaC2",
     "calcium carbide CaC2",
+    "cesium carbide Cs2C2",
     "lithium carbide Li2C2",
     "potassium carbide K2C2",
+    "rubidium carbide Rb2C2",
     "sodium carbide Na2C2",
     "strontium carbide SrC2",
   ]);
