@@ -24,19 +24,7 @@
 // Pure: nothing here reads the document.
 
 import { EL } from "../data/derived.js";
-
-const SUB = "₀₁₂₃₄₅₆₇₈₉";
-const SUP = "⁰¹²³⁴⁵⁶⁷⁸⁹";
-
-// The display markup's subscripts and superscripts as Unicode characters.
-function unicodeOf(markup) {
-  return markup
-    .replace(/<sub>([0-9]+)<\/sub>/g, (m, d) => [...d].map((c) => SUB[c]).join(""))
-    .replace(
-      /<sup>([0-9]*)([+−-])<\/sup>/g,
-      (m, d, sign) => [...d].map((c) => SUP[c]).join("") + (sign === "+" ? "⁺" : "⁻"),
-    );
-}
+import { lex, unicodeOf } from "./formula-reader.js";
 
 const STATES = new Map([
   ["aq", "aqueous"],
@@ -45,57 +33,55 @@ const STATES = new Map([
   ["s", "solid"],
 ]);
 
-// One piece of formula notation, tried in this order at each position.
-const LEX =
-  /\((?<state>aq|g|l|s)\)$|(?<sym>[A-Z][a-z]?)|(?<digits>[0-9]+)|(?<sub>[₀-₉]+)|(?<size>[⁰¹²³⁴-⁹]*)(?<sign>[⁺⁻])|(?<open>[([])|(?<close>[)\]])|(?<dot>[·•∙⋅*.])/y;
-
 const AFTER_PART = new Set(["sym", "count", "close"]);
 
-// The formula's pieces, or null when the text is not one formula: element
-// symbols of the table, counts after a symbol or a closing bracket, matching
-// brackets around something, a number before a part (a coefficient, or the
-// water count after a hydrate dot), hydrate dots between parts (or one before
-// the water part alone, "·5H₂O"), and at the end a charge and a state symbol.
+// The formula's pieces as the spoken form needs them, or null when the text
+// is not one formula: element symbols of the table, counts after a symbol or
+// a closing bracket, matching brackets around something, a number before a
+// part (a coefficient, or the water count after a hydrate dot), hydrate dots
+// between parts (or one before the water part alone, "·5H₂O"), and at the
+// end a charge in superscripts and a state symbol. The text is read by the
+// formula reader; what is said aloud is decided here.
 export function formulaTokens(text) {
-  const s = unicodeOf(text);
   const toks = [];
   const open = [];
   let symbols = 0;
-  LEX.lastIndex = 0;
-  while (LEX.lastIndex < s.length) {
-    const m = LEX.exec(s);
-    if (!m) return null;
-    const g = m.groups;
+  const pieces = lex(unicodeOf(text));
+  for (let i = 0; i < pieces.length; i++) {
+    const k = pieces[i];
     const prev = toks.length ? toks[toks.length - 1].t : "start";
     if (prev === "charge" || prev === "state") return null;
-    if (g.sym !== undefined) {
-      if (!EL.has(g.sym)) return null;
+    if (k.t === "sym") {
+      if (!EL.has(k.v)) return null;
       symbols++;
-      toks.push({ t: "sym", v: g.sym });
-    } else if (g.digits !== undefined || g.sub !== undefined) {
-      const digits = g.digits !== undefined ? g.digits : [...g.sub].map((c) => SUB.indexOf(c)).join("");
-      if (AFTER_PART.has(prev)) toks.push({ t: "count", v: digits });
-      else if (g.digits !== undefined && (prev === "start" || prev === "dot")) toks.push({ t: "coef", v: digits });
+      toks.push({ t: "sym", v: k.v });
+    } else if (k.t === "digits" || k.t === "sub") {
+      if (AFTER_PART.has(prev)) toks.push({ t: "count", v: k.v });
+      else if (k.t === "digits" && (prev === "start" || prev === "dot")) toks.push({ t: "coef", v: k.v });
       else return null;
-    } else if (g.open !== undefined) {
-      open.push(g.open);
-      toks.push({ t: "open", v: g.open });
-    } else if (g.close !== undefined) {
+    } else if (k.t === "open") {
+      open.push(k.v);
+      toks.push({ t: "open", v: k.v });
+    } else if (k.t === "close") {
       const want = open.pop();
-      if (want === undefined || (want === "(") !== (g.close === ")") || prev === "open") return null;
-      toks.push({ t: "close", v: g.close });
-    } else if (g.dot !== undefined && prev === "start") {
+      if (want === undefined || (want === "(") !== (k.v === ")") || prev === "open") return null;
+      toks.push({ t: "close", v: k.v });
+    } else if (k.t === "dot" && prev === "start") {
       // The water part alone: "·5H₂O".
       toks.push({ t: "dot" });
-    } else {
+    } else if (k.t === "dot" || k.t === "state" || (k.t === "sign" && k.raised) || k.t === "sup") {
       // A charge, a hydrate dot or a state symbol: only after a part, outside brackets.
       if (!AFTER_PART.has(prev) || open.length) return null;
-      if (g.sign !== undefined) {
-        const size = g.size === "" ? "1" : [...g.size].map((c) => SUP.indexOf(c)).join("");
-        toks.push({ t: "charge", v: size, sign: g.sign === "⁺" ? "plus" : "minus" });
-      } else if (g.dot !== undefined) toks.push({ t: "dot" });
-      else toks.push({ t: "state", v: g.state });
-    }
+      if (k.t === "sup") {
+        const sign = pieces[i + 1];
+        if (!sign || sign.t !== "sign" || !sign.raised) return null;
+        toks.push({ t: "charge", v: k.v, sign: sign.v === "+" ? "plus" : "minus" });
+        i++;
+      } else if (k.t === "sign") toks.push({ t: "charge", v: "1", sign: k.v === "+" ? "plus" : "minus" });
+      else if (k.t === "dot") toks.push({ t: "dot" });
+      else if (i === pieces.length - 1) toks.push({ t: "state", v: k.v });
+      else return null;
+    } else return null;
   }
   const last = toks.length ? toks[toks.length - 1].t : "start";
   if (symbols === 0 || open.length || last === "dot" || last === "coef") return null;

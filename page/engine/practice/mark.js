@@ -20,6 +20,7 @@ import { formulaToName, norm } from "../formula-to-name.js";
 import { nameToFormula, foldTypedName, CATN, ANN } from "../name-to-formula.js";
 import { coach } from "../coach/index.js";
 import { formulaText, ionText, chargeText } from "./text.js";
+import { readFormula as readFormulaText } from "../formula-reader.js";
 
 // ---- reading names ----
 
@@ -105,37 +106,20 @@ function readFormula(text) {
 // ---- ions ----
 
 const ION_LIST = IONS.filter((i) => i.f !== "Fe(CN)6" && i.f !== "Al(OH)4");
-const SUPERSCRIPTS = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const knownIon = (body, q) => ION_LIST.some((i) => i.f === body && i.q === q);
 
 // A typed ion formula → { body, q } (q 0 when no charge is written), or null.
-// The charge may be superscript (SO₄²⁻), set apart (SO4 2-, SO4^2-, SO4(2-),
-// SO4-2) or written straight after a count (SO42-): then the digits are split
-// where a known ion results, the asked ion first.
+// The formula reader reads the charge in every way students write it; a size
+// run into the last count (SO42-) is split where a known ion results, the
+// asked ion first.
 function readIonFormula(text, asked) {
-  const t = text
-    .trim()
-    .replace(/[₀-₉]/g, (d) => String("₀₁₂₃₄₅₆₇₈₉".indexOf(d)))
-    .replace(/[−–]/g, "-");
-  const sup = new RegExp(`^(.+?)\\s?\\^?([${SUPERSCRIPTS}]*)([⁺⁻])$`).exec(t);
-  if (sup) {
-    const size = [...sup[2]].map((c) => SUPERSCRIPTS.indexOf(c)).join("");
-    return { body: sup[1].replace(/\s+/g, ""), q: (sup[3] === "⁺" ? 1 : -1) * (size === "" ? 1 : +size) };
-  }
-  const apart = /^(.+?)(?:[ ^]\(?|\()(\d*)([+-])\)?$/.exec(t) || /^(.+?)[ ^]?\(?([+-])(\d+)\)?$/.exec(t);
-  if (apart) {
-    const [size, sign] = /\d/.test(apart[3] || "") ? [apart[3], apart[2]] : [apart[2], apart[3]];
-    return { body: apart[1], q: (sign === "+" ? 1 : -1) * (size === "" ? 1 : +size) };
-  }
-  const joined = /^(.+?)(\d*)([+-])$/.exec(t);
-  if (!joined) return /^[A-Za-z0-9()]+$/.test(t) ? { body: t, q: 0 } : null;
-  const sign = joined[3] === "+" ? 1 : -1;
-  const splits = [];
-  for (let k = 0; k <= joined[2].length; k++) {
-    const rest = joined[2].slice(k);
-    if (!rest.startsWith("0"))
-      splits.push({ body: joined[1] + joined[2].slice(0, k), q: sign * (rest === "" ? 1 : +rest) });
-  }
+  const r = readFormulaText(text.trim());
+  if (!r.charge) return /^[A-Za-z0-9()₀-₉]+$/.test(text.trim()) ? { body: r.compact, q: 0 } : null;
+  if (r.problems.some((p) => p.code === "letters" || p.code === "other") || r.hydrate || r.state) return null;
+  const q = (size) => r.charge.sign * size;
+  if (!r.charge.splits) return { body: r.compact, q: q(r.charge.size) };
+  const stem = r.compact.slice(0, r.compact.length - r.charge.splits[0].count.length);
+  const splits = r.charge.splits.map((s) => ({ body: stem + s.count, q: q(s.size) }));
   return (
     splits.find((s) => s.body === asked.f && s.q === asked.q) ||
     splits.find((s) => knownIon(s.body, s.q)) ||

@@ -1,0 +1,246 @@
+// The one reader of formula text. Whatever reads a typed or shown formula
+// (the converter, the coach, the practice marking, the spoken forms) reads
+// it here, into pieces that say where each came from; each of them then
+// decides what it accepts.
+//
+// Notations read: ASCII digits ("Fe2O3"), Unicode subscripts ("Fe₂O₃"), the
+// display markup of fHTML and ionHTML ("SO<sub>4</sub><sup>2−</sup>"),
+// hydrate dots ("·", ".", "•", "∙", "⋅", "*"), a coefficient ("2H2O"), and a
+// charge at the end in every way students write one: superscripts ("SO₄²⁻",
+// "Na⁺¹", "SO4²-"), with a caret or a blank ("SO4^2-", "SO4 2-", "SO4^-2"),
+// in brackets ("SO4(2-)"), signs repeated ("Mg++", "SO4--"), a sign then its
+// size ("SO4-2"), or the size run into the last count ("SO42-"), which is
+// read every way it can be split. A state symbol may close it ("(aq)").
+// Pure: nothing here reads the document.
+
+import { EL } from "../data/derived.js";
+
+const SUB = "₀₁₂₃₄₅₆₇₈₉";
+const SUP = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+
+// Digits of any of the three kinds as ASCII.
+export function asciiDigits(s) {
+  return s.replace(/[₀-₉]/g, (d) => String(SUB.indexOf(d))).replace(/[⁰¹²³⁴-⁹]/g, (d) => String(SUP.indexOf(d)));
+}
+export function subscriptDigits(s) {
+  return String(s).replace(/[0-9]/g, (d) => SUB[Number(d)]);
+}
+export function superscriptDigits(s) {
+  return String(s).replace(/[0-9]/g, (d) => SUP[Number(d)]);
+}
+
+// The display markup's subscripts and superscripts as Unicode characters.
+export function unicodeOf(markup) {
+  return markup
+    .replace(/<sub>([0-9]+)<\/sub>/g, (m, d) => subscriptDigits(d))
+    .replace(/<sup>([0-9]*)([+−-])<\/sup>/g, (m, d, sign) => superscriptDigits(d) + (sign === "+" ? "⁺" : "⁻"));
+}
+
+const STATES = new Set(["aq", "g", "l", "s"]);
+
+// One piece, tried in this order at each position.
+const LEX =
+  /(?<state>\((?:aq|g|l|s)\))|(?<sym>[A-Z][a-z]?)|(?<letters>[a-z]+)|(?<digits>[0-9]+)|(?<sub>[₀-₉]+)|(?<sup>[⁰¹²³⁴-⁹]+)|(?<sign>[⁺⁻+−–-])|(?<open>[([])|(?<close>[)\]])|(?<dot>[·•∙⋅*.])|(?<caret>\^)|(?<blank>[\s\u0085]+)|(?<other>[^])/y;
+
+// The pieces of a text, in order: { t, v, at, end } with t one of sym,
+// letters, digits (v ASCII), sub (v ASCII), sup (v ASCII), sign (v "+" or
+// "-"; `raised` for ⁺ and ⁻), open, close, dot, caret, blank, state (v the
+// state's letters), other.
+export function lex(text) {
+  const out = [];
+  LEX.lastIndex = 0;
+  let m;
+  while (LEX.lastIndex < text.length && (m = LEX.exec(text))) {
+    const g = m.groups;
+    const at = m.index;
+    const end = LEX.lastIndex;
+    let k;
+    if (g.state !== undefined) k = { t: "state", v: g.state.slice(1, -1) };
+    else if (g.sym !== undefined) k = { t: "sym", v: g.sym };
+    else if (g.letters !== undefined) k = { t: "letters", v: g.letters };
+    else if (g.digits !== undefined) k = { t: "digits", v: g.digits };
+    else if (g.sub !== undefined) k = { t: "sub", v: asciiDigits(g.sub) };
+    else if (g.sup !== undefined) k = { t: "sup", v: asciiDigits(g.sup) };
+    else if (g.sign !== undefined)
+      k = { t: "sign", v: g.sign === "+" || g.sign === "⁺" ? "+" : "-", raised: g.sign === "⁺" || g.sign === "⁻" };
+    else if (g.open !== undefined) k = { t: "open", v: g.open };
+    else if (g.close !== undefined) k = { t: "close", v: g.close };
+    else if (g.dot !== undefined) k = { t: "dot", v: g.dot };
+    else if (g.caret !== undefined) k = { t: "caret", v: "^" };
+    else if (g.blank !== undefined) k = { t: "blank", v: g.blank };
+    else k = { t: "other", v: g.other };
+    k.at = at;
+    k.end = end;
+    out.push(k);
+  }
+  return out;
+}
+
+// The charge that closes a list of pieces (blanks already out), or null:
+// { size, sign, notation, start } where `start` is the index of the charge's
+// first piece. For a size run into the last count ("SO42-") `splits` lists
+// every way to read the digits, as { count, size } with count "" for none,
+// the longest count first; `size` and `start` then describe the first.
+function chargeAtEnd(ks) {
+  const n = ks.length;
+  if (n === 0) return null;
+  const last = ks[n - 1];
+  const at = (i) => ks[i] || {};
+  const signOf = (k) => (k.v === "+" ? 1 : -1);
+  // In brackets: "(2-)", "(+)", "(-2)".
+  if (last.t === "close" && last.v === ")") {
+    let i = n - 2;
+    const inner = [];
+    while (i >= 0 && ks[i].t !== "open") inner.unshift(ks[i--]);
+    if (i >= 1 && inner.length >= 1 && inner.length <= 2) {
+      const d = inner.find((k) => k.t === "digits");
+      const s = inner.filter((k) => k.t === "sign");
+      if (s.length === 1 && inner.length === (d ? 2 : 1))
+        return { size: d ? Number(d.v) : 1, sign: signOf(s[0]), notation: "bracket", start: i };
+    }
+  }
+  if (last.t !== "sign") {
+    // A sign and then its size: "SO4-2", "SO4^-2", "Na⁺¹".
+    if ((last.t === "digits" || last.t === "sup") && at(n - 2).t === "sign") {
+      const sep = at(n - 3);
+      const start = sep.t === "caret" || sep.t === "blank" ? n - 3 : n - 2;
+      return {
+        size: Number(last.v),
+        sign: signOf(at(n - 2)),
+        notation: last.t === "sup" ? "superscript" : "after",
+        start,
+      };
+    }
+    return null;
+  }
+  // Signs repeated: "Mg++", "SO4--".
+  let i = n - 1;
+  while (i > 0 && ks[i - 1].t === "sign" && ks[i - 1].v === last.v) i--;
+  if (i < n - 1) return { size: n - i, sign: signOf(last), notation: "repeated", start: i };
+  const before = at(n - 2);
+  if (before.t === "sup") return { size: Number(before.v), sign: signOf(last), notation: "superscript", start: n - 2 };
+  if (before.t === "digits") {
+    const sep = at(n - 3);
+    if (sep.t === "caret" || sep.t === "blank")
+      return { size: Number(before.v), sign: signOf(last), notation: "apart", start: n - 3 };
+    // The size run into the count before it: every split, longest count first.
+    if (sep.t === "sym" || sep.t === "close") {
+      const d = before.v;
+      const splits = [];
+      for (let k = d.length; k >= 0; k--) {
+        const size = d.slice(k);
+        if (size.startsWith("0")) continue;
+        splits.push({ count: d.slice(0, k), size: size === "" ? 1 : Number(size) });
+      }
+      return { size: splits[0].size, sign: signOf(last), notation: "joined", start: n - 2, splits, digits: d };
+    }
+    return null;
+  }
+  const start = before.t === "caret" || before.t === "blank" ? n - 2 : n - 1;
+  return { size: 1, sign: signOf(last), notation: last.raised ? "superscript" : "sign", start };
+}
+
+// A formula text read into its parts:
+//   text         the text as given
+//   pieces       every piece of lex(), markup read as Unicode first
+//   coefficient  ASCII digits before the first symbol ("" for none)
+//   body         the pieces of the formula proper: symbols, counts (t
+//                "count", v ASCII digits, `sub` when written as a
+//                subscript), brackets; up to a hydrate dot or the charge
+//   hydrate      null, or { count: ASCII digits ("" for none), body } after a dot
+//   charge       null, or { size, sign (1 or -1), notation, splits? } (see chargeAtEnd)
+//   state        null, or "aq", "g", "l", "s"
+//   compact      the body written in ASCII ("Fe2(SO4)3"), then "." and the
+//                water part when there is one
+//   problems     [{ code, at }]: "symbol" (no element has that symbol),
+//                "letters" (small letters that start no symbol), "superscript"
+//                (superscript digits used as a count), "bracket" (brackets
+//                that do not match), "dots" (more than one hydrate dot),
+//                "other" (a character no formula has)
+export function readFormula(text) {
+  const source = typeof text === "string" ? unicodeOf(text) : "";
+  const pieces = lex(source);
+  const ks = pieces.filter((k) => k.t !== "blank" || isChargeBlank(pieces, k));
+  const problems = [];
+  let state = null;
+  if (ks.length && ks[ks.length - 1].t === "state" && STATES.has(ks[ks.length - 1].v)) state = ks.pop().v;
+  while (ks.length && ks[ks.length - 1].t === "blank") ks.pop();
+  const charge = chargeAtEnd(ks);
+  let body = charge ? ks.slice(0, charge.start) : ks;
+  if (charge && charge.notation === "joined" && charge.splits[0].count !== "") {
+    body = body.concat({ ...ks[charge.start], v: charge.splits[0].count });
+  }
+  let coefficient = "";
+  if (body.length && body[0].t === "digits") coefficient = body.shift().v;
+  const parts = [[]];
+  for (const k of body) {
+    if (k.t === "dot") parts.push([]);
+    else parts[parts.length - 1].push(k);
+  }
+  if (parts.length > 2) problems.push({ code: "dots", at: body.filter((k) => k.t === "dot")[1].at });
+  const main = counted(parts[0], problems);
+  let hydrate = null;
+  if (parts.length > 1) {
+    const w = parts[1].slice();
+    const count = w.length && w[0].t === "digits" ? w.shift().v : "";
+    hydrate = { count, body: counted(w, problems) };
+  }
+  for (const extra of parts.slice(2)) counted(extra, problems);
+  const ascii = (list) => list.map((k) => k.v).join("");
+  return {
+    text,
+    pieces,
+    coefficient,
+    body: main,
+    hydrate,
+    charge: charge ? withoutStart(charge) : null,
+    state,
+    compact: ascii(main) + (hydrate ? "." + hydrate.count + ascii(hydrate.body) : ""),
+    problems,
+  };
+}
+
+// A blank is kept only where it may set a charge apart ("SO4 2-").
+function isChargeBlank(pieces, k) {
+  const i = pieces.indexOf(k);
+  const rest = pieces.slice(i + 1).filter((p) => p.t !== "blank");
+  return rest.length > 0 && rest.length <= 2 && rest.every((p) => p.t === "digits" || p.t === "sign");
+}
+
+function withoutStart(c) {
+  const { start, ...rest } = c;
+  return rest;
+}
+
+// The pieces of one part with its digits made counts, and its problems noted.
+function counted(list, problems) {
+  const out = [];
+  let depth = [];
+  for (const k of list) {
+    const prev = out.length ? out[out.length - 1].t : "start";
+    if (k.t === "digits" || k.t === "sub") {
+      if (prev === "sym" || prev === "close") out.push({ ...k, t: "count", sub: k.t === "sub" });
+      else {
+        problems.push({ code: "other", at: k.at });
+        out.push({ ...k, t: "count", sub: k.t === "sub", stray: true });
+      }
+      continue;
+    }
+    if (k.t === "sup") problems.push({ code: "superscript", at: k.at });
+    else if (k.t === "sym" && !EL.has(k.v)) problems.push({ code: "symbol", at: k.at });
+    else if (k.t === "letters") problems.push({ code: "letters", at: k.at });
+    else if (k.t === "open") depth.push(k.v);
+    else if (k.t === "close") {
+      const want = depth.pop();
+      if (want === undefined || (want === "(") !== (k.v === ")")) problems.push({ code: "bracket", at: k.at });
+    } else if (k.t !== "sym") problems.push({ code: "other", at: k.at });
+    out.push(k);
+  }
+  if (depth.length) problems.push({ code: "bracket", at: list.length ? list[list.length - 1].end : 0 });
+  return out;
+}
+
+// Element symbols of a reading's body, in order, with repeats.
+export function symbolsOf(reading) {
+  return reading.body.filter((k) => k.t === "sym").map((k) => k.v);
+}
