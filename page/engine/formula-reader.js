@@ -208,14 +208,15 @@ function isChargeBlank(pieces, k) {
 }
 
 function withoutStart(c) {
-  const { start, ...rest } = c;
+  const rest = { ...c };
+  delete rest.start;
   return rest;
 }
 
 // The pieces of one part with its digits made counts, and its problems noted.
 function counted(list, problems) {
   const out = [];
-  let depth = [];
+  const depth = [];
   for (const k of list) {
     const prev = out.length ? out[out.length - 1].t : "start";
     if (k.t === "digits" || k.t === "sub") {
