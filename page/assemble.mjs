@@ -29,7 +29,7 @@ import { fileURLToPath } from "node:url";
 import { build, transform } from "esbuild";
 import { withPolicy } from "./policy.mjs";
 import { inAscii } from "./ascii.mjs";
-import { spokenBlocks } from "./panes/speak.js";
+import { spokenBlocks } from "./engine/spoken-markup.js";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 

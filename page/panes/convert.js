@@ -15,20 +15,21 @@
 // Engine fragments (names, notes, steps, formula-side messages) are markup;
 // the name side's messages, the coach's hints and suggestions are put in as
 // text, because they may repeat what the user typed. Every formula in them
-// reaches assistive technology in its spoken form (speak.js).
+// reaches assistive technology in its spoken form (engine/spoken-markup.js, dom/speak.js).
 //
 // The output areas are not live regions: each side's status line (visually
 // hidden, role "status") is given a plain-text summary of the answer once
 // typing pauses, so that a screen reader speaks the answer once rather than
 // every intermediate one.
 
-import { $, $$ } from "../shell/dom.js";
+import { $, $$ } from "../dom/select.js";
 import { fHTML } from "../engine/notation.js";
 import { formulaToName, norm } from "../engine/formula-to-name.js";
 import { NETWORK_SOLIDS } from "../data/vocabulary.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
 import { coach } from "../engine/coach/index.js";
-import { spokenMarkup, setSpokenText, spokenText } from "./speak.js";
+import { spokenMarkup } from "../engine/spoken-markup.js";
+import { setSpokenText, spokenText } from "../dom/speak.js";
 
 const TYPE_LABEL = {
   ionic: "Ionic compound",

@@ -2,11 +2,11 @@
 // agree with the converter and the quiz: the Greek prefixes (covalent lesson)
 // and the common acids (acids lesson). Filled once here, never changed later.
 
-import { $ } from "../shell/dom.js";
+import { $ } from "../dom/select.js";
 import { ANS } from "../data/derived.js";
 import { PRE } from "../data/vocabulary.js";
 import { fHTML, ionHTML, bare, acidOf } from "../engine/notation.js";
-import { spokenMarkup } from "./speak.js";
+import { spokenMarkup } from "../engine/spoken-markup.js";
 
 // Example compound for each prefix 1 to 10 (none is common for 8 and 9).
 const PRE_EXAMPLE = [

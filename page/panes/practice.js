@@ -9,9 +9,10 @@
 // first opening (showPractice). Nothing is stored or timed. The document
 // holds the state that is seen; the run in progress is kept here.
 
-import { $, $$ } from "../shell/dom.js";
+import { $, $$ } from "../dom/select.js";
 import { fHTML, ionHTML } from "../engine/notation.js";
-import { spokenMarkup, spokenBlocks, setSpokenText } from "./speak.js";
+import { spokenMarkup, spokenBlocks } from "../engine/spoken-markup.js";
+import { setSpokenText } from "../dom/speak.js";
 import {
   mark,
   explain,
@@ -86,7 +87,7 @@ const TAB_NAMES = { ionic: "Ionic", covalent: "Covalent", acids: "Acids", hydrat
 
 // Text and formulas reach the screen through these: plain text (which may
 // repeat typed text) as text nodes, markup block by block; each with the
-// spoken copy of the formulas it shows (speak.js).
+// spoken copy of the formulas it shows (engine/spoken-markup.js).
 const putText = setSpokenText;
 const markup = spokenMarkup;
 const esc = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;");

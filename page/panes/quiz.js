@@ -7,17 +7,18 @@
 // the form the document serialises unchanged: plain text and bare lower-case
 // <sub> tags, nothing that would come back escaped. Where the question, an
 // option or the feedback shows a formula, its markup is held whole in a part
-// hidden from assistive technology, beside its spoken copy (speak.js): an
+// hidden from assistive technology, beside its spoken copy (engine/spoken-markup.js): an
 // option's markup is read back from that part.
 
-import { $, $$ } from "../shell/dom.js";
+import { $, $$ } from "../dom/select.js";
 import { EL, CATS, ANS } from "../data/derived.js";
 import { PRE, shortPrefix, IDE } from "../data/vocabulary.js";
 import { TWO_ELEMENTS, fHTML, bare, ionicFormula, acidOf } from "../engine/notation.js";
 import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
 import { COV, ACIDANS, ACIDS } from "./quiz-pairs.js";
-import { spokenMarkup, shownMarkup } from "./speak.js";
+import { spokenMarkup } from "../engine/spoken-markup.js";
+import { shownMarkup } from "../dom/speak.js";
 
 // Quiz state, kept for the life of the page.
 export let QZ = []; // the current quiz's questions, empty until the first quiz is built

@@ -6,9 +6,9 @@
 // and only while the body carries the class `wsprint`: from the click until the
 // browser reports that printing is over. On screen nothing changes.
 
-import { $ } from "../shell/dom.js";
+import { $ } from "../dom/select.js";
 import { QZ } from "./quiz.js";
-import { spokenBlocks } from "./speak.js";
+import { spokenBlocks } from "../engine/spoken-markup.js";
 
 const WS_LETTERS = "abcdefghij";
 

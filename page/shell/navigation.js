@@ -3,7 +3,7 @@
 // The bar is a tab list for assistive technology: the tab with class "on" is
 // also the one with aria-selected "true" and the bar's only tab stop.
 
-import { $, $$ } from "./dom.js";
+import { $, $$ } from "../dom/select.js";
 import { QZ, newQuiz } from "../panes/quiz.js";
 import { preparePractice, showPractice, startFromCode } from "../panes/practice.js";
 

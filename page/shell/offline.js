@@ -7,7 +7,7 @@
 // the button to the left of the window (a narrow or zoomed window), the open
 // menu is moved right until it is wholly in sight.
 
-import { $ } from "./dom.js";
+import { $ } from "../dom/select.js";
 
 const dlBtn = $("#dlBtn");
 const dlMenu = $("#dlMenu");

@@ -13,17 +13,18 @@
 // it keeps those reachable: each formula in it gets the pair instead.
 //
 // Markup is only ever made from markup (the engine's fragments, the page's
-// own text); typed text is put in as text nodes (setSpokenText). The string
-// functions touch no document, so the assembler uses them on the panes'
-// static markup as well.
+// own text); typed text is put in as text nodes (dom/speak.js). These string
+// functions touch no document: the assembler uses them on the panes' static
+// markup, the panes on what they insert.
 
-import { markupPieces, textPieces } from "../engine/speech.js";
+import { markupPieces } from "./speech.js";
 
 const VISUAL = '<span aria-hidden="true">';
 const SPOKEN = '<span class="vh">';
 const pair = (seen, said) => VISUAL + seen + "</span>" + SPOKEN + said + "</span>";
 
-const hasFormula = (pieces) => pieces.length > 1 || pieces[0]?.say != null;
+// Whether pieces of text (speech.js) hold a formula to say.
+export const hasFormula = (pieces) => pieces.length > 1 || pieces[0]?.say != null;
 
 // The content of one block of text, with its spoken copy when it shows a formula.
 export function spokenMarkup(html) {
@@ -44,39 +45,4 @@ const INNERMOST = new RegExp(
 );
 export function spokenBlocks(html) {
   return html.replace(INNERMOST, (m, open, tag, content, close) => open + spokenMarkup(content) + close);
-}
-
-// The markup shown by a block filled with spokenMarkup.
-export function shownMarkup(el) {
-  const first = el.firstElementChild;
-  return first && first.getAttribute("aria-hidden") === "true" ? first.innerHTML : el.innerHTML;
-}
-
-// Puts plain text (which may repeat typed text) into an element, as text
-// and, when it shows a formula, as the two spans, each filled as text.
-export function setSpokenText(el, text) {
-  const pieces = textPieces(text);
-  if (!hasFormula(pieces)) {
-    el.textContent = text;
-    return;
-  }
-  const seen = document.createElement("span");
-  seen.setAttribute("aria-hidden", "true");
-  seen.textContent = text;
-  const said = document.createElement("span");
-  said.className = "vh";
-  said.textContent = pieces.map((p) => (p.say !== null ? p.say : p.text)).join("");
-  el.replaceChildren(seen, said);
-}
-
-// The text assistive technology reads from an element: its text without the
-// parts hidden from it, an aria-label in place of the content it names.
-export function spokenText(node) {
-  if (node.nodeType === 3) return node.data;
-  if (node.nodeType !== 1 || node.getAttribute("aria-hidden") === "true") return "";
-  const label = node.getAttribute("aria-label");
-  if (label !== null) return label;
-  let text = "";
-  for (const child of node.childNodes) text += spokenText(child);
-  return text;
 }
