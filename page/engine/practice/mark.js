@@ -202,7 +202,7 @@ function markIon(side, ion, typed) {
   if (ion.t === "cation" && ion.k === "mono" && r?.el?.s === ion.f && r.q !== undefined)
     return wrong(
       "numeral",
-      `${r.el.n} forms only one ion, so its name takes no Roman numeral: ${want.replace(" is ", ", ")}.`,
+      `${r.el.n} has one common charge, so its name takes no Roman numeral: ${want.replace(" is ", ", ")}.`,
     );
   if (ion.t === "anion" && ion.k === "mono" && r?.el?.s === ion.f && r.q === undefined)
     return wrong("ending", `${r.el.n} is the element; its ion ${ionText(ion)} takes the ending -ide: ${usual}.`);
@@ -476,7 +476,7 @@ function nameMistake(t, A) {
       if (A.cat.k !== "tm")
         return wrong(
           "numeral",
-          `${capital(metal)} forms only one ion, ${ionText(A.cat)}, so its name takes no Roman numeral: ${usual}.`,
+          `${capital(metal)} has one common charge, ${ionText(A.cat)}, so its name takes no Roman numeral: ${usual}.`,
         );
       const q = /\d/.test(numeral[1]) ? +numeral[1].replace(/\+/g, "") : ROM.indexOf(numeral[1].toUpperCase());
       if (q === A.cat.q) return wrong("numeral", `Write the charge as a Roman numeral: ${usual}.`);
