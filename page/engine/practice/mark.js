@@ -20,7 +20,7 @@ import { formulaToName, norm } from "../formula-to-name.js";
 import { nameToFormula, foldTypedName, CATN, ANN } from "../name-to-formula.js";
 import { coach } from "../coach/index.js";
 import { formulaText, ionText, chargeText } from "./text.js";
-import { readFormula as readFormulaText } from "../formula-reader.js";
+import { readFormula as readFormulaText, asciiDigits } from "../formula-reader.js";
 
 // ---- reading names ----
 
@@ -378,8 +378,8 @@ function markFormula(A, typed, askedText) {
   const t = norm(typed);
   const usual = askedText.replace(/\s+/g, "");
   if (t === A.f) {
-    const plain = typed.replace(/\s+/g, "").replace(/[₀-₉]/g, (d) => String("₀₁₂₃₄₅₆₇₈₉".indexOf(d)));
-    const dotted = usual.replace(/[₀-₉]/g, (d) => String("₀₁₂₃₄₅₆₇₈₉".indexOf(d)));
+    const plain = asciiDigits(typed.replace(/\s+/g, ""));
+    const dotted = asciiDigits(usual);
     return right(plain === dotted ? "" : shownF(A));
   }
   if (A.type === "acid") {
