@@ -15,9 +15,10 @@
 //
 // New rows are only appended, with the next id; no row is removed,
 // reordered or given another formula. A compound found not to exist goes into
-// NOT_KNOWN (compounds.js) and stays here: the draws leave it out. Each
-// practice topic draws its entries in the order of this table, so appending
-// to a topic changes the sets its codes stand for; anything else leaves them.
+// NOT_KNOWN (compounds.js) and stays here: the draws pass over it. A practice
+// set is drawn over its topics' rows in the order of this table, so appending
+// to a topic changes the sets of codes with that topic, and a compound put
+// into NOT_KNOWN changes only the sets that asked it.
 
 import { NOT_KNOWN } from "./compounds.js";
 
