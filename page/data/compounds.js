@@ -496,14 +496,16 @@ export const NOT_KNOWN = new Map([
   [
     "Al(NO2)3",
     {
-      reason: "Al³⁺ is too acidic: with nitrite it gives aluminium hydroxide and nitrous acid, which decomposes",
+      reason:
+        "the solutions of Al³⁺ are acidic, and nitrite decomposes in acid (to nitrogen monoxide and nitric acid): no solid salt of the two is known",
       ref: `${GE}, Aluminium, Gallium, Indium and Thallium`,
     },
   ],
   [
     "Al2(S2O3)3",
     {
-      reason: "Al³⁺ is too acidic: with thiosulfate it gives aluminium hydroxide and sulfur and sulfur dioxide",
+      reason:
+        "the solutions of Al³⁺ are acidic, and thiosulfate decomposes in acid (to sulfur and sulfur dioxide): no solid salt of the two is known",
       ref: `${GE}, Aluminium, Gallium, Indium and Thallium`,
     },
   ],
@@ -517,21 +519,23 @@ export const NOT_KNOWN = new Map([
   [
     "Al(ClO2)3",
     {
-      reason: "Al³⁺ is too acidic: with chlorite it gives aluminium hydroxide and chlorous acid, which decomposes",
+      reason:
+        "the solutions of Al³⁺ are acidic, and chlorite decomposes in acid (to chlorine dioxide, chloride and chlorate): no solid salt of the two is known",
       ref: `${GE}, Aluminium, Gallium, Indium and Thallium`,
     },
   ],
   [
     "Fe(NO2)3",
     {
-      reason: "Fe³⁺ is too acidic: with nitrite it gives iron(III) hydroxide and nitrous acid, which decomposes",
+      reason:
+        "the solutions of Fe³⁺ are acidic, and nitrite decomposes in acid (to nitrogen monoxide and nitric acid): no solid salt of the two is known",
       ref: `${GE}, Iron, Ruthenium and Osmium`,
     },
   ],
   [
     "Fe2(S2O3)3",
     {
-      reason: "Fe³⁺ is too acidic: with thiosulfate it gives iron(III) hydroxide and sulfur and sulfur dioxide",
+      reason: "Fe³⁺ oxidises thiosulfate to tetrathionate: iron(II) forms, not an iron(III) thiosulfate",
       ref: `${GE}, Iron, Ruthenium and Osmium`,
     },
   ],
@@ -545,7 +549,8 @@ export const NOT_KNOWN = new Map([
   [
     "Fe(ClO2)3",
     {
-      reason: "Fe³⁺ is too acidic: with chlorite it gives iron(III) hydroxide and chlorous acid, which decomposes",
+      reason:
+        "the solutions of Fe³⁺ are acidic, and chlorite decomposes in acid (to chlorine dioxide, chloride and chlorate): no solid salt of the two is known",
       ref: `${GE}, Iron, Ruthenium and Osmium`,
     },
   ],
@@ -566,21 +571,24 @@ export const NOT_KNOWN = new Map([
   [
     "Cr(NO2)3",
     {
-      reason: "Cr³⁺ is too acidic: with nitrite it gives chromium(III) hydroxide and nitrous acid, which decomposes",
+      reason:
+        "the solutions of Cr³⁺ are acidic, and nitrite decomposes in acid (to nitrogen monoxide and nitric acid): no solid salt of the two is known",
       ref: `${GE}, Chromium, Molybdenum and Tungsten`,
     },
   ],
   [
     "Cr2(S2O3)3",
     {
-      reason: "Cr³⁺ is too acidic: with thiosulfate it gives chromium(III) hydroxide and sulfur and sulfur dioxide",
+      reason:
+        "the solutions of Cr³⁺ are acidic, and thiosulfate decomposes in acid (to sulfur and sulfur dioxide): no solid salt of the two is known",
       ref: `${GE}, Chromium, Molybdenum and Tungsten`,
     },
   ],
   [
     "Cr(ClO2)3",
     {
-      reason: "Cr³⁺ is too acidic: with chlorite it gives chromium(III) hydroxide and chlorous acid, which decomposes",
+      reason:
+        "the solutions of Cr³⁺ are acidic, and chlorite decomposes in acid (to chlorine dioxide, chloride and chlorate): no solid salt of the two is known",
       ref: `${GE}, Chromium, Molybdenum and Tungsten`,
     },
   ],
@@ -608,14 +616,16 @@ export const NOT_KNOWN = new Map([
   [
     "Sn(NO2)4",
     {
-      reason: "Sn⁴⁺ is too acidic: with nitrite it gives hydrous tin(IV) oxide and nitrous acid, which decomposes",
+      reason:
+        "the solutions of Sn⁴⁺ are acidic, and nitrite decomposes in acid (to nitrogen monoxide and nitric acid): no solid salt of the two is known",
       ref: `${GE}, Germanium, Tin and Lead`,
     },
   ],
   [
     "Sn(S2O3)2",
     {
-      reason: "Sn⁴⁺ is too acidic: with thiosulfate it gives hydrous tin(IV) oxide and sulfur and sulfur dioxide",
+      reason:
+        "the solutions of Sn⁴⁺ are acidic, and thiosulfate decomposes in acid (to sulfur and sulfur dioxide): no solid salt of the two is known",
       ref: `${GE}, Germanium, Tin and Lead`,
     },
   ],
@@ -629,7 +639,8 @@ export const NOT_KNOWN = new Map([
   [
     "Sn(ClO2)4",
     {
-      reason: "Sn⁴⁺ is too acidic: with chlorite it gives hydrous tin(IV) oxide and chlorous acid, which decomposes",
+      reason:
+        "the solutions of Sn⁴⁺ are acidic, and chlorite decomposes in acid (to chlorine dioxide, chloride and chlorate): no solid salt of the two is known",
       ref: `${GE}, Germanium, Tin and Lead`,
     },
   ],
