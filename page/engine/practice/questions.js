@@ -3,11 +3,11 @@
 // Each topic asks the entries of the question table (data/questions.js) that
 // carry its tag, leaving out what NOT_KNOWN lists; the table only grows at its
 // end, so a code draws the same questions for as long as its topics' entries
-// stay as they are. A question is { topic, side,
-// shown, asked, f, name }: `side` is what the student types ("formula" or
-// "name"), `shown` the other form, as plain text, `asked` the right answer in
-// the typed form; `f` and `name` are the formula and the name of the compound
-// or ion, as the engine writes them (and `q` the charge of an ion).
+// stay as they are. A question is { topic, side, shown, asked, f, name }:
+// `side` is what the student types ("formula" or "name"), `shown` the other
+// form, as plain text, `asked` the right answer in the typed form; `f` and
+// `name` are the formula and the name of the compound or ion, as the engine
+// writes them (and `q` the charge of an ion).
 
 import { askable, tagged, exists } from "../../data/questions.js";
 import { generator, below, shuffled } from "./random.js";
