@@ -861,6 +861,16 @@ export const QUESTIONS = ROWS.map(([id, f, name, tags, q]) => ({
   tags: tags.split(" "),
 }));
 
+// The quiz's covalent compounds and its acids (those of the must-know anions,
+// in the order of the anion table) are shown in an order of their own: here
+// by their ids.
+export const QUIZ_COVALENT_IDS = [
+  415, 416, 417, 418, 419, 420, 423, 424, 425, 426, 428, 429, 431, 422, 433, 434, 436, 437, 438, 439,
+];
+export const QUIZ_ACID_IDS = [
+  395, 396, 397, 398, 399, 400, 411, 412, 406, 401, 402, 403, 404, 824, 405, 407, 408, 409, 410, 825, 826, 827,
+];
+
 // Every entry with one tag, in table order, whether or not it may be asked.
 export function tagged(tag) {
   return QUESTIONS.filter((e) => e.tags.includes(tag));

@@ -10,7 +10,7 @@
 
 import { EL, ANS } from "../data/derived.js";
 import { PRE, shortPrefix, IDE } from "../data/vocabulary.js";
-import { askable, entry, exists } from "../data/questions.js";
+import { askable, entry, exists, QUIZ_COVALENT_IDS, QUIZ_ACID_IDS } from "../data/questions.js";
 import { TWO_ELEMENTS, fHTML, bare, acidOf } from "./notation.js";
 import { formulaToName } from "./formula-to-name.js";
 import { nameToFormula } from "./name-to-formula.js";
@@ -20,16 +20,9 @@ export const QUIZ_LENGTH = 10;
 
 const asItem = (e) => ({ f: e.f, name: e.name });
 
-// The covalent compounds of the quiz, in the quiz's order, by their ids in
-// the question table.
-const COV_IDS = [415, 416, 417, 418, 419, 420, 423, 424, 425, 426, 428, 429, 431, 422, 433, 434, 436, 437, 438, 439];
-// The acids of the must-know anions, in the order of the anion table.
-const ACID_IDS = [
-  395, 396, 397, 398, 399, 400, 411, 412, 406, 401, 402, 403, 404, 824, 405, 407, 408, 409, 410, 825, 826, 827,
-];
-
-export const COV = COV_IDS.map(entry).filter(exists).map(asItem);
-export const ACIDS = ACID_IDS.map(entry).filter(exists).map(asItem);
+// The covalent compounds and the acids of the quiz, { f, name }, in the quiz's order.
+export const COV = QUIZ_COVALENT_IDS.map(entry).filter(exists).map(asItem);
+export const ACIDS = QUIZ_ACID_IDS.map(entry).filter(exists).map(asItem);
 // The anion of each acid: the question about an acid names its rule.
 export const ACIDANS = ACIDS.map((acid) => ANS.find((an) => an.core && acidOf(an)?.f === acid.f));
 
