@@ -9,7 +9,7 @@ import { formulaToName } from "../engine/formula-to-name.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
 import { coach } from "../engine/coach/index.js";
 import { mark } from "../engine/practice/index.js";
-import { COV, ACIDS } from "../panes/quiz-pairs.js";
+import { COV, ACIDS } from "../engine/quiz.js";
 import { item, QG } from "../panes/quiz.js";
 import { openTab } from "./navigation.js";
 window.TQ = {

@@ -18,6 +18,7 @@ import {
   retryPosition,
 } from "../../page/engine/practice/index.js";
 import { CATS, ANS } from "../../page/data/derived.js";
+import { NOT_KNOWN } from "../../page/data/compounds.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
 import { ionicFormula, bare, acidOf } from "../../page/engine/notation.js";
@@ -334,10 +335,40 @@ test("a code gives the same set twice; sets follow their settings", () => {
   const toName = practiceSet({ topics: ["covalent"], direction: "toName", length: 12, seed: 9 });
   assert.ok(toName.every((q) => q.side === "name" && q.topic === "covalent"));
   assert.equal(new Set(toName.map((q) => q.f)).size, 12, "no repeats while the pool lasts");
-  // A pinned set: the draw depends only on integer arithmetic and these lists.
+  // Pinned sets: the draw depends only on integer arithmetic and the question table.
   assert.deepEqual(
-    practiceSet({ topics: ["covalent"], direction: "toFormula", length: 5, seed: 1 }).map((q) => q.f),
-    practiceSet({ topics: ["covalent"], direction: "toFormula", length: 5, seed: 1 }).map((q) => q.f),
+    practiceSet({
+      topics: ["single", "poly", "acids", "covalent", "hydrates"],
+      direction: "mixed",
+      length: 8,
+      seed: 4242,
+    }).map((q) => q.asked),
+    ["magnesium ion", "PBr₃", "NO₂⁻", "H₂CO₃", "CoCl₂·6H₂O", "Fe³⁺", "dichlorine heptoxide", "MnO₄⁻"],
+  );
+  // This set met iron(III) iodide, fourth, before it was left out: the
+  // questions after it moved up by one, and nothing else changed.
+  assert.deepEqual(
+    practiceSet({ topics: ["numeral"], direction: "toName", length: 6, seed: 0 }).map((q) => q.f),
+    ["PbBr2", "CrI3", "Mn(OH)2", "Cr2(SO4)3", "Pb(NO3)2", "FeS"],
+  );
+});
+
+test("no set of any code asks a compound that is not known", () => {
+  const asked = (settings) => practiceSet(settings).filter((q) => q.q === undefined && NOT_KNOWN.has(q.f));
+  for (const pool of Object.values(pools())) assert.ok(pool.every((i) => i.q !== undefined || !NOT_KNOWN.has(i.f)));
+  for (let mask = 1; mask < 128; mask++) {
+    const topics = TOPICS.filter((_, i) => mask & (1 << i));
+    for (const seed of [0, 1, 2, 65535]) assert.deepEqual(asked({ topics, direction: "mixed", length: 30, seed }), []);
+  }
+  fc.assert(
+    fc.property(
+      fc.subarray(TOPICS, { minLength: 1 }),
+      fc.constantFrom(...DIRECTIONS),
+      fc.integer({ min: 5, max: 30 }),
+      fc.integer({ min: 0, max: 65535 }),
+      (topics, direction, length, seed) => asked({ topics, direction, length, seed }).length === 0,
+    ),
+    { numRuns: 2000 },
   );
 });
 

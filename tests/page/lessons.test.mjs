@@ -164,6 +164,8 @@ test("the covalent, acids and hydrates lessons: fixed tables and memory aids exa
     "OF₂",
     "<b>monoxide</b>",
     "N₂O₄",
+    "The 2005 IUPAC rules put O in its place in group 16, after S and before I, Br and Cl (F still comes after O)",
+    "The 2005 IUPAC rules keep the vowel (monooxide, pentaoxide, tetraoxide), with monoxide allowed as well",
   ]) {
     assert.ok(r.covalent.includes(s), s);
   }
@@ -237,7 +239,11 @@ test("the mistakes table: every cell, wrong in red, right in bold green", async 
     ),
     td("monocarbon dioxide", "carbon dioxide", "No mono- on the first element."),
     td("carbon oxide (CO)", "carbon monoxide", "Covalent names always state the number of the second atom."),
-    td("carbon monooxide", "carbon monoxide", '"mono" + "oxide" is always contracted to monoxide.'),
+    td(
+      "phosphorus pentchloride",
+      "phosphorus pentachloride",
+      'A prefix may drop its final a or o only before "oxide" (monoxide, pentoxide; monooxide and pentaoxide are right too).',
+    ),
     td('NO₂ for "dinitrogen tetroxide"', "N₂O₄", "Never reduce covalent formulas."),
     td("CaOH₂ for calcium hydroxide", "Ca(OH)₂", "Bracket a polyatomic ion that appears more than once."),
     td(

@@ -181,26 +181,17 @@ test("TQ: exactly _t, open, coach and mark; _t holds the ten live members in ord
   assert.deepEqual(shape.acid, { f: "HCl", name: "hydrochloric acid" });
 
   // The lists are the ones the quiz draws from: changing them changes the quiz.
+  // (Its ionic compounds come from the question table, not from CATS and ANS.)
   const live = await p.evaluate(() => {
     const t = TQ._t;
     t.COV.splice(1);
+    t.ACIDS.splice(1);
     const cov = new Set(Array.from({ length: 30 }, () => t.QG[2]().q));
-    const na = t.CATS.find((c) => c.f === "Na");
-    const cl = t.ANS.find((a) => a.f === "Cl");
-    t.CATS.splice(0, t.CATS.length, na);
-    t.ANS.splice(0, t.ANS.length, cl);
-    const ionic = new Set();
-    const real = Math.random;
-    for (let i = 0; i < 20; i++) {
-      let first = true;
-      Math.random = () => (first ? ((first = false), 0) : real());
-      ionic.add(t.item().name);
-    }
-    Math.random = real;
-    return { cov: [...cov], ionic: [...ionic] };
+    const acid = new Set(Array.from({ length: 30 }, () => t.QG[3]().q));
+    return { cov: [...cov], acid: [...acid] };
   });
   assert.deepEqual(live.cov, ["Which is the correct name for CO?"]);
-  assert.deepEqual(live.ionic, ["sodium chloride"]);
+  assert.deepEqual(live.acid, ["What is the name of HF dissolved in water?"]);
   await p.context().close();
 });
 

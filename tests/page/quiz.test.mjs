@@ -1,13 +1,19 @@
 // The quiz: its tables, random items, the four question generators, and a
 // quiz played through the page as a user would.
 //
-// Random draws are steered only from the test, by replacing Math.random inside
-// the page for the duration of one call (scripted values) or from the start of
-// a quiz (a seeded generator, so that the same quiz can be built twice).
+// The engine draws every question from a seed (engine/quiz.js; its own tests
+// steer the draws). Here the page's item and generators are called with a
+// seed and compared with the engine's answer in Node, or left to draw their
+// seed from Math.random, which a test may replace with a seeded generator
+// (so that the same quiz can be built twice).
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { openBrowser, seedRandom, shown } from "./harness.mjs";
 import { engineEval } from "../engine/engine.mjs";
+import { quizItem, GENERATORS } from "../../page/engine/quiz.js";
+import { generator } from "../../page/engine/practice/random.js";
+import { fHTML } from "../../page/engine/notation.js";
+import { NOT_KNOWN } from "../../page/data/compounds.js";
 
 let h;
 let page; // one page for the checks that do not touch the quiz pane
@@ -115,28 +121,25 @@ const CORE_ANIONS = [
 
 const pairs = (list) => list.map(({ f, name }) => [f, name]);
 
-// Calls TQ._t.QG[g] (or TQ._t.item when g is "item") with Math.random answering
-// `seq` first and the real generator after; also counts the draws.
-function scripted(g, seq) {
-  return page.evaluate(
-    ({ g, seq }) => {
-      const real = Math.random;
-      const q = seq.slice();
-      let draws = 0;
-      Math.random = () => (draws++, q.length ? q.shift() : real());
-      try {
-        const out = g === "item" ? TQ._t.item() : TQ._t.QG[g]();
-        return { ...out, draws };
-      } finally {
-        Math.random = real;
-      }
-    },
-    { g, seq },
-  );
+// The page's item and generators, given a seed, return what the engine's
+// quiz returns in Node for that seed.
+function onPage(g, seed) {
+  return page.evaluate(({ g, seed }) => (g === "item" ? TQ._t.item(seed) : TQ._t.QG[g](seed)), { g, seed });
 }
+const inNode = (g, seed) => (g === "item" ? quizItem(generator(seed)) : GENERATORS[g](generator(seed)));
 
-// The value that makes rnd pick index i of a list of length n.
-const pick = (i, n) => (i + 0.5) / n;
+// The first seed from 0 on for which the engine's generator g asks about `f`
+// (a name for generator 2, a formula text for the others).
+function seedFor(g, f) {
+  const want = [
+    `Name the compound ${fHTML(f)}.`,
+    `What is the formula of ${f}?`,
+    `Which is the correct name for ${fHTML(f)}?`,
+    `What is the name of ${fHTML(f)} dissolved in water?`,
+  ][g];
+  for (let seed = 0; seed < 100000; seed++) if (GENERATORS[g](generator(seed)).q === want) return seed;
+  throw new Error(`no seed asks ${f}`);
+}
 
 // The steps of a converter result joined as the quiz explains them.
 function stepsOf(fn, text) {
@@ -154,21 +157,31 @@ test("the quiz tables: COV, the 22 must-know acids and the six hydrates", async 
   assert.deepEqual(pairs(t.COV), COV);
   assert.deepEqual(pairs(t.ACIDS), ACIDS);
   for (const rec of [...t.COV, ...t.ACIDS]) assert.deepEqual(Object.keys(rec), ["f", "name"]);
-  // The hydrate list is private to item(): draw index k of the six directly.
-  for (const [k, want] of HYDRATES.entries()) {
-    const it = await scripted("item", [0.9, pick(k, 6)]);
-    assert.deepEqual([it.f, it.name], want);
+  // The hydrate list is private to item(): the items of many seeds hold all six.
+  const items = await page.evaluate(() => Array.from({ length: 400 }, (_, seed) => TQ._t.item(seed)));
+  const hyd = new Set(HYDRATES.map(([f]) => f));
+  assert.deepEqual(
+    [...new Map(items.filter((it) => hyd.has(it.f)).map((it) => [it.f, it.name]))].sort(),
+    [...HYDRATES].sort(),
+  );
+});
+
+test("the page's item and generators are the engine's: the same seed, the same item or question", async () => {
+  for (let seed = 0; seed < 40; seed++) {
+    assert.deepEqual(await onPage("item", seed), inNode("item", seed));
+    for (let g = 0; g < 4; g++) assert.deepEqual(await onPage(g, seed), inNode(g, seed), `QG[${g}](${seed})`);
   }
 });
 
-test("item(): kinds 2/5 ionic, 1/5 each other; ionic items pair every core cation with every core anion but peroxide", async () => {
+test("item(): kinds 2/5 ionic, 1/5 each other; ionic items pair core cations with core anions but peroxide, never what is not known", async () => {
   const res = await page.evaluate(
-    ({ HYD }) => {
+    ({ HYD, NK }) => {
       const t = TQ._t;
       const bare = (n) => n.replace(/ ion$/, "");
       const cov = new Map(t.COV.map((c) => [c.f, c.name]));
       const acid = new Map(t.ACIDS.map((c) => [c.f, c.name]));
       const hyd = new Map(HYD);
+      const notKnown = new Set(NK);
       const ionic = new Map();
       for (const c of t.CATS.filter((x) => x.core))
         for (const a of t.ANS.filter((x) => x.core && x.f !== "O2"))
@@ -185,7 +198,7 @@ test("item(): kinds 2/5 ionic, 1/5 each other; ionic items pair every core catio
         else if (hyd.get(it.f) === it.name) count.hydrate++;
         else {
           const want = ionic.get(it.name);
-          if (!want || want.f !== it.f) bad.push(it);
+          if (!want || want.f !== it.f || notKnown.has(it.f)) bad.push(it);
           else {
             count.ionic++;
             cats.add(want.c);
@@ -196,7 +209,7 @@ test("item(): kinds 2/5 ionic, 1/5 each other; ionic items pair every core catio
       for (const k in count) count[k] /= N;
       return { count, cats: [...cats], ans: [...ans], bad: bad.slice(0, 5) };
     },
-    { HYD: HYDRATES },
+    { HYD: HYDRATES, NK: [...NOT_KNOWN.keys()] },
   );
   assert.deepEqual(res.bad, []);
   // 5000 draws: a standard deviation below 0.007 for each share.
@@ -207,32 +220,18 @@ test("item(): kinds 2/5 ionic, 1/5 each other; ionic items pair every core catio
   assert.deepEqual(res.ans.sort(), [...CORE_ANIONS].sort());
 });
 
-test("ionic items: formula by criss-cross, name of both ions without ' ion'", async () => {
-  // kind ionic, then the cation and the anion by their places among the core ions
-  const cases = [
-    ["copper(II)", "sulfate", "CuSO4", "copper(II) sulfate"],
-    ["iron(III)", "oxide", "Fe2O3", "iron(III) oxide"],
-    ["mercury(I)", "chloride", "Hg2Cl2", "mercury(I) chloride"],
-    ["ammonium", "hydrogen carbonate", "NH4HCO3", "ammonium hydrogen carbonate"],
-    ["aluminum", "sulfate", "Al2(SO4)3", "aluminum sulfate"],
-  ];
-  for (const [c, a, f, name] of cases) {
-    const it = await scripted("item", [0, pick(CORE_CATIONS.indexOf(c), 23), pick(CORE_ANIONS.indexOf(a), 30)]);
-    assert.deepEqual([it.f, it.name, it.draws], [f, name, 3]);
-  }
-});
-
 test("every possible quiz item is what the converters say, both ways", async () => {
   const bad = await page.evaluate(
-    ({ HYD }) => {
+    ({ HYD, NK }) => {
       const t = TQ._t;
       const bare = (n) => n.replace(/ ion$/, "");
+      const notKnown = new Set(NK);
       const items = [...t.COV, ...t.ACIDS, ...HYD.map(([f, name]) => ({ f, name }))];
       for (const c of t.CATS.filter((x) => x.core))
         for (const a of t.ANS.filter((x) => x.core && x.f !== "O2"))
           items.push({ f: t.ionicFormula(c, a).f, name: bare(c.n) + " " + bare(a.n) });
       const out = [];
-      for (const it of items) {
+      for (const it of items.filter((i) => !notKnown.has(i.f))) {
         const r = t.formulaToName(it.f);
         const s = t.nameToFormula(it.name);
         if (!r || r.name !== it.name) out.push([it.f, it.name, r && (r.name || r.err)]);
@@ -240,7 +239,7 @@ test("every possible quiz item is what the converters say, both ways", async () 
       }
       return out;
     },
-    { HYD: HYDRATES },
+    { HYD: HYDRATES, NK: [...NOT_KNOWN.keys()] },
   );
   assert.deepEqual(bad, []);
 });
@@ -314,33 +313,27 @@ test("generator invariants over many draws: texts, options, answers and explanat
   assert.deepEqual(res.formulas, want);
 });
 
-test("covalent-name questions for CO, P4O10 and N2O offer exactly the look-alike candidates", async () => {
+test("covalent-name questions for CO, P4O10 and N2O offer the look-alike candidates", async () => {
   const cases = [
-    ["CO", ["carbon oxide", "carbon dioxide", "monocarbon monooxide"]],
-    ["P4O10", ["phosphorus oxide", "tetraphosphorus nonoxide", "tetraphosphorus oxide", "decaphosphorus tetroxide"]],
-    ["N2O", ["nitrogen oxide", "dinitrogen dioxide", "dinitrogen oxide", "nitrogen dioxide"]],
+    ["CO", "CO", ["carbon oxide", "carbon dioxide", "monocarbon monooxide"]],
+    [
+      "P4O10",
+      "P<sub>4</sub>O<sub>10</sub>",
+      ["phosphorus oxide", "tetraphosphorus nonoxide", "tetraphosphorus oxide", "decaphosphorus tetroxide"],
+    ],
+    ["N2O", "N<sub>2</sub>O", ["nitrogen oxide", "dinitrogen dioxide", "dinitrogen oxide", "nitrogen dioxide"]],
   ];
-  for (const [f, cands] of cases) {
-    const i = COV.findIndex((c) => c[0] === f);
-    const seen = new Set();
-    for (let n = 0; n < 40; n++) {
-      const q = await scripted(2, [pick(i, 20)]);
-      assert.equal(q.a, COV[i][1]);
-      assert.equal(q.o.length, 4);
-      assert.ok(q.o.includes(q.a));
-      for (const o of q.o) if (o !== q.a) seen.add(o);
-      if (n === 0) {
-        assert.equal(
-          q.q,
-          "Which is the correct name for " +
-            { CO: "CO", P4O10: "P<sub>4</sub>O<sub>10</sub>", N2O: "N<sub>2</sub>O" }[f] +
-            "?",
-        );
-        assert.equal(q.why, await stepsOf("formulaToName", f));
-        assert.notEqual(q.why, "");
-      }
-    }
-    assert.deepEqual([...seen].sort(), [...cands].sort(), f);
+  for (const [f, shownF, cands] of cases) {
+    const q = await onPage(2, seedFor(2, f));
+    assert.equal(q.q, `Which is the correct name for ${shownF}?`);
+    assert.equal(q.a, COV.find((c) => c[0] === f)[1]);
+    assert.equal(q.o.length, 4);
+    assert.ok(
+      q.o.every((o) => o === q.a || cands.includes(o)),
+      JSON.stringify(q.o),
+    );
+    assert.equal(q.why, await stepsOf("formulaToName", f));
+    assert.notEqual(q.why, "");
   }
 });
 
@@ -371,19 +364,18 @@ test("acid questions: three look-alike names and the rule of the anion's ending"
       "It comes from the sulfate ion: -ate → -ic acid.",
     ],
   ];
-  for (const [f, shown, opts, why] of cases) {
-    const i = ACIDS.findIndex((a) => a[0] === f);
-    const q = await scripted(3, [pick(i, 22)]);
-    assert.equal(q.q, `What is the name of ${shown} dissolved in water?`);
+  for (const [f, shownF, opts, why] of cases) {
+    const q = await onPage(3, seedFor(3, f));
+    assert.equal(q.q, `What is the name of ${shownF} dissolved in water?`);
     assert.equal(q.a, opts[0]);
     assert.deepEqual([...q.o].sort(), [...opts].sort());
     assert.equal(q.why, why);
   }
 });
 
-test("name and formula questions: hydrate display, explanations, and the wrong-answer pool's limits", async () => {
+test("name and formula questions: hydrate display and the engine's explanations", async () => {
   // Generator 1 on CuSO4·5H2O: middle dot, water count full size, the engine's steps.
-  const q1 = await scripted(0, [0.9, pick(0, 6)]);
+  const q1 = await onPage(0, seedFor(0, "CuSO4·5H2O"));
   assert.equal(q1.q, "Name the compound CuSO<sub>4</sub>·5H<sub>2</sub>O.");
   assert.equal(q1.a, "copper(II) sulfate pentahydrate");
   const steps = await page.evaluate(() => TQ._t.formulaToName("CuSO4·5H2O").steps);
@@ -391,47 +383,12 @@ test("name and formula questions: hydrate display, explanations, and the wrong-a
   assert.match(steps.at(-1), /hydrate/);
 
   // Generator 2 on an ionic name: the explanation is nameToFormula's.
-  const q2 = await scripted(1, [
-    0,
-    pick(CORE_CATIONS.indexOf("copper(II)"), 23),
-    pick(CORE_ANIONS.indexOf("sulfate"), 30),
-  ]);
+  const q2 = await onPage(1, seedFor(1, "copper(II) sulfate"));
   assert.equal(q2.q, "What is the formula of copper(II) sulfate?");
   assert.equal(q2.a, "CuSO<sub>4</sub>");
   assert.equal(q2.why, await stepsOf("nameToFormula", "copper(II) sulfate"));
   assert.match(q2.why, /copper\(II\)/);
-
-  // Twelve extra draws that all repeat the right answer, then draws that would
-  // bring other hydrates: the pool stops after twelve, the answer stands alone.
-  const same = Array(13)
-    .fill([0.9, pick(0, 6)])
-    .flat();
-  const later = Array(40)
-    .fill([0.9, pick(3, 6)])
-    .flat();
-  for (const g of [0, 1]) {
-    const q = await scripted(g, [...same, ...later]);
-    assert.deepEqual(q.o, [q.a], `generator ${g + 1}`);
-  }
-
-  // Six wrong answers of two kinds collected in the first six draws, then draws
-  // that would bring a third: the pool stops at six and offers the two once each.
-  const six = [
-    0.9,
-    pick(0, 6),
-    ...Array(3)
-      .fill([0.9, pick(1, 6), 0.9, pick(2, 6)])
-      .flat(),
-  ];
-  const q = await scripted(0, [...six, ...later]);
-  assert.deepEqual([...q.o].sort(), [HYDRATES[0][1], HYDRATES[1][1], HYDRATES[2][1]].sort());
-  const qf = await scripted(1, [...six, ...later]);
-  assert.deepEqual(
-    [...qf.o].sort(),
-    ["CuSO<sub>4</sub>·5H<sub>2</sub>O", "MgSO<sub>4</sub>·7H<sub>2</sub>O", "CaCl<sub>2</sub>·2H<sub>2</sub>O"].sort(),
-  );
 });
-
 // ---- the quiz played through the page ----
 
 // What the quiz body shows (its markup as seen, without the spoken copies).
