@@ -10,7 +10,7 @@
 // isKnownCompound(reading) whether it is a compound known as such; norm(s)
 // the normalised text.
 
-import { EL, CATS, ANS, FIXED } from "../data/derived.js";
+import { EL, ELN, CATS, ANS, FIXED } from "../data/derived.js";
 import {
   PRE,
   shortPrefix,
@@ -26,12 +26,7 @@ import {
   QOK,
   HYD,
 } from "../data/vocabulary.js";
-import {
-  KNOWN_OUTSIDE,
-  INTERSTITIAL_CARBIDES,
-  NETWORK_FORMULAS,
-  MOLECULAR,
-} from "../data/compounds.js";
+import { KNOWN_OUTSIDE, INTERSTITIAL_CARBIDES, NETWORK_FORMULAS, MOLECULAR } from "../data/compounds.js";
 import { TWO_CAPITALS } from "../data/mistakes.js";
 import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf } from "./notation.js";
 import { ionicReading, ionicFromPair } from "./ionic.js";
@@ -220,7 +215,13 @@ function acidName(s) {
     if (!acid || acid.f !== s) continue;
     const anion = bare(an.n);
     const alt = anion.endsWith("ide") ? "hydrogen " + anion : "";
-    return compoundReading("formula", s, "acid", { type: "acid", name: acid.name, formula: s, acid: { anion: an }, alt });
+    return compoundReading("formula", s, "acid", {
+      type: "acid",
+      name: acid.name,
+      formula: s,
+      acid: { anion: an },
+      alt,
+    });
   }
   return null;
 }
@@ -446,15 +447,50 @@ function symbolReadings(letters) {
   return tails[0];
 }
 
-// Capital letters typed wrong (NaCL, nacl, CO(OH)2 for Co(OH)2), or a
-// capital I for a small l (NaCI): when re-casing the letters gives one
-// compound, that compound. Only for a text that reads as no formula at
-// all, or as a metal with no anion after it.
+// The element symbols of t that a re-casing must keep: every symbol typed
+// valid and correctly cased, unless it stands in one run of letters with a
+// letter that belongs to no valid symbol (the C of "NaCL"), where the
+// capitals themselves are in doubt.
+function keptSymbols(t) {
+  const kept = [];
+  for (const run of t.match(/[A-Za-z]+/g) || []) {
+    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
+    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
+    tokens.forEach((x, i) => {
+      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.push(x);
+    });
+  }
+  return kept;
+}
+
+function keeps(t, c) {
+  const have = new Set(c.match(/[A-Z][a-z]?/g) || []);
+  return keptSymbols(t).every((x) => have.has(x));
+}
+
+// The two-capital formulas that students type for a symbol and back (CO
+// for Co), each as [two capitals, the symbol].
+const CAPITAL_PAIRS = [...TWO_CAPITALS].map((p) => [p, p[0] + p[1].toLowerCase()]);
+
+// Capital letters typed wrong (NaCL, nacl), a capital I for a small l
+// (NaCI), or one of the two-capital slips of TWO_CAPITALS (CO(OH)2 for
+// Co(OH)2): when re-casing the letters gives one compound, that compound.
+// A re-casing keeps every symbol typed valid and correctly cased, but for
+// the I or the pair of capitals it reads otherwise (CSiO4 is never CsIO4).
+// Only for a text that reads as no formula at all, or as a metal with no
+// anion after it.
 function capitals(s, plain) {
   if (!["notRecognised", "notAnion"].includes(plain.message.code) || s.length > 24) return null;
-  const asL = s.replace(/([A-Za-z])I/g, "$1l");
-  const cased = caseVariants(s);
-  const hit = onlyClean(asL === s ? cased : [...cased, ...caseVariants(asL)], s);
+  // An element's name typed in the formula box (tin) is no formula typed in small letters.
+  if (ELN.has(s.toLowerCase())) return null;
+  const asL = s.replace(/([A-Z][a-z]?)I/g, (m, x) =>
+    EL.has(x + "l") || EL.has(x[0] + "l") ? m.slice(0, -1) + "l" : m,
+  );
+  let paired = s;
+  for (const [two, sym] of CAPITAL_PAIRS) paired = paired.split(two).join(sym);
+  const cased = caseVariants(s).filter((c) => keeps(s, c) || keeps(paired, c));
+  const fromL = asL === s ? [] : caseVariants(asL).filter((c) => keeps(asL, c));
+  const hit = onlyClean([...cased, ...fromL], s);
   if (!hit) return null;
   const letterI = !cased.includes(hit[0]);
   return message(s, "capitals", "capitals", { typed: shown(s), corrected: shown(hit[0]), name: hit[1].name, letterI });

@@ -169,7 +169,8 @@ export function ionicReading(s) {
     ).f;
     return messageReading("formula", s, "ionic", "acetylide", { metal, usual });
   }
-  if (readings.carbide === "notMethanide") return messageReading("formula", s, "ionic", "notIonicCarbide", { metal: c.sym });
+  if (readings.carbide === "notMethanide")
+    return messageReading("formula", s, "ionic", "notIonicCarbide", { metal: c.sym });
   if (readings.hgErr) return messageReading("formula", s, "ionic", "mercuryI", { anion: readings.hgErr });
   return null;
 }

@@ -20,7 +20,8 @@ const ok = (name, type, steps) => ({ name, type, steps });
 const acidOk = (name, steps, alt = "") => ({ name, type: "acid", steps, alt });
 const covOk = (name, steps, alt2 = "") => ({ name, type: "covalent", steps, alt2 });
 const err = (message) => ({ err: message });
-const zero = (typed, f, name) => err(`${typed}: the digit 0 (zero) stands where the letter O belongs; ${f} is ${name}.`);
+const zero = (typed, f, name) =>
+  err(`${typed}: the digit 0 (zero) stands where the letter O belongs; ${f} is ${name}.`);
 const caps = (typed, f, name) => err(`${typed}: check the capital letters; ${f} is ${name}.`);
 
 // Fixed step and message texts.
@@ -472,18 +473,10 @@ test("fixed-charge metals and the not-recognised message", () => {
     ["NaNH4HPO4", twoCations("sodium", NA)],
     ["NACl", caps("NACl", "NaCl", "sodium chloride")],
     ["nacl", caps("nacl", "NaCl", "sodium chloride")],
-    ...[
-      "FeCl4",
-      "CrO4",
-      "Hg2Cl",
-      "(NH4)2",
-      "(NH4)2Cl",
-      "EuO2",
-      "(Hg2)Cl2",
-      "NH4SO4",
-      "<b>x</b>",
-      "Xx",
-    ].map((f) => [f, NR]),
+    ...["FeCl4", "CrO4", "Hg2Cl", "(NH4)2", "(NH4)2Cl", "EuO2", "(Hg2)Cl2", "NH4SO4", "<b>x</b>", "Xx"].map((f) => [
+      f,
+      NR,
+    ]),
   ]);
 });
 
