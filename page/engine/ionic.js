@@ -89,8 +89,10 @@ export function pairs(metal, an, cat) {
 // Every balanced reading of s as [cation, anion, anion count, total charge],
 // in the order tried; with `cation` the cation read, `hgErr` set (to the
 // anion) when a reading balanced only as Hg+ on an odd number of mercury
-// atoms, and `carbide` set to "acetylide" or "notMethanide" when the rest
-// is carbon read as C⁴⁻ with a metal that forms no such carbide.
+// atoms, `carbide` set to "acetylide" or "notMethanide" when the rest
+// is carbon read as C⁴⁻ with a metal that forms no such carbide, and
+// `oxygen` ({ code, metal, anion }) when O₂ balanced only as a peroxide or
+// superoxide of a cation that forms none.
 export function ionicReadings(s) {
   const out = [];
   const c = ionicCation(s);
@@ -124,7 +126,11 @@ export function ionicReadings(s) {
       }
       if (!cat && an.f !== "O2") cat = genCat(c.sym, q) || null;
     }
-    if (cat && pairing(metal, an, cat) !== null) continue;
+    const refused = cat && pairing(metal, an, cat);
+    if (refused) {
+      if (!out.oxygen && c.sym) out.oxygen = { code: refused, metal: c.sym, anion: an };
+      continue;
+    }
     if (cat) out.push([cat, an, na, tot]);
   }
   out.cation = c;
@@ -171,6 +177,7 @@ export function ionicReading(s) {
   }
   if (readings.carbide === "notMethanide")
     return messageReading("formula", s, "ionic", "notIonicCarbide", { metal: c.sym });
+  if (readings.oxygen) return messageReading("formula", s, "ionic", readings.oxygen.code, readings.oxygen);
   if (readings.hgErr) return messageReading("formula", s, "ionic", "mercuryI", { anion: readings.hgErr });
   return null;
 }

@@ -52,6 +52,10 @@ const MESSAGES = {
     `${elementName(m.metal)} carbide is ${v.f(m.usual)}: its carbide ion is the acetylide ion C₂²⁻, not C⁴⁻.`,
   notIonicCarbide: (m) =>
     `${elementName(m.metal)} forms no ionic carbide of C⁴⁻ ions: of the metals, only beryllium and aluminum do (Be₂C, Al₄C₃). This tool does not name this carbide.`,
+  noPeroxide: (m, v) =>
+    `${m.metal === "Hg" ? "Mercury(I)" : elementName(m.metal)} forms no peroxide (${v.ion(m.anion)}): the peroxides are those of the group 1 metals, of magnesium to barium, of zinc, cadmium and mercury(II), e.g. Na₂O₂, BaO₂.`,
+  noSuperoxide: (m, v) =>
+    `${elementName(m.metal)} forms no superoxide (${v.ion(m.anion)}): only sodium, potassium, rubidium and cesium do, e.g. KO₂.`,
   secondCannotIde: () => "Second element cannot be named with -ide here.",
   prefixRange: () => "Subscripts above 10 are outside the prefix range.",
   hydrogenCounts: (m, v) => {
@@ -199,7 +203,7 @@ const WARNINGS = {
       ? `The 2005 IUPAC rules write oxygen first, as here; textbooks write this compound ${named}.`
       : `Note: this compound is usually written the other way round: ${named}.`;
   },
-  notKnown: (w, r, v) => `Note: ${v.f(w.usual)} is not known as a compound: ${w.reason}.`,
+  notKnown: (w, r, v) => `Note: ${v.f(w.usual)} is not a known compound (${w.reason}).`,
   otherReading: (w, r, v) =>
     `${v.f(w.typed)} can also be read as ${bare(w.cation.n)} ${bare(w.anion.n)} (${v.ion(w.cation)} with ${v.ion(w.anion)}).`,
   interstitial: (w) => `${capital(w.note)}.`,

@@ -22,6 +22,10 @@ const covOk = (name, steps, alt2 = "") => ({ name, type: "covalent", steps, alt2
 const err = (message) => ({ err: message });
 const zero = (typed, f, name) =>
   err(`${typed}: the digit 0 (zero) stands where the letter O belongs; ${f} is ${name}.`);
+const noPeroxide = (el) =>
+  err(
+    `${el} forms no peroxide (O<sub>2</sub><sup>2−</sup>): the peroxides are those of the group 1 metals, of magnesium to barium, of zinc, cadmium and mercury(II), e.g. Na₂O₂, BaO₂.`,
+  );
 const caps = (typed, f, name) => err(`${typed}: check the capital letters; ${f} is ${name}.`);
 
 // Fixed step and message texts.
@@ -541,8 +545,8 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
       ]),
     ],
     // O2 is a peroxide only with the metals that form peroxides; elsewhere it is two oxide ions.
-    ["FeO2", NR],
-    ["CuO2", NR],
+    ["FeO2", noPeroxide("Iron")],
+    ["CuO2", noPeroxide("Copper")],
     [
       "CrO2",
       ok("chromium(IV) oxide", "ionic", [
