@@ -463,6 +463,11 @@ function keptSymbols(t) {
   return kept;
 }
 
+// Whether every letter of t stands in a symbol typed valid and correctly cased.
+function allKept(t) {
+  return keptSymbols(t).join("") === t.replace(/[^A-Za-z]/g, "");
+}
+
 function keeps(t, c) {
   const have = new Set(c.match(/[A-Z][a-z]?/g) || []);
   return keptSymbols(t).every((x) => have.has(x));
@@ -483,11 +488,13 @@ function capitals(s, plain) {
   if (!["notRecognised", "notAnion"].includes(plain.message.code) || s.length > 24) return null;
   // An element's name typed in the formula box (tin) is no formula typed in small letters.
   if (ELN.has(s.toLowerCase())) return null;
-  const asL = s.replace(/([A-Z][a-z]?)I/g, (m, x) =>
-    EL.has(x + "l") || EL.has(x[0] + "l") ? m.slice(0, -1) + "l" : m,
-  );
+  const asL = !s.includes("I")
+    ? s
+    : s.replace(/([A-Z][a-z]?)I/g, (m, x) => (EL.has(x + "l") || EL.has(x[0] + "l") ? m.slice(0, -1) + "l" : m));
   let paired = s;
-  for (const [two, sym] of CAPITAL_PAIRS) paired = paired.split(two).join(sym);
+  for (const [two, sym] of CAPITAL_PAIRS) if (paired.includes(two)) paired = paired.split(two).join(sym);
+  // Every letter typed stands in a symbol that a re-casing keeps: nothing to re-case.
+  if (asL === s && paired === s && allKept(s)) return null;
   const cased = caseVariants(s).filter((c) => keeps(s, c) || keeps(paired, c));
   const fromL = asL === s ? [] : caseVariants(asL).filter((c) => keeps(asL, c));
   const hit = onlyClean([...cased, ...fromL], s);
