@@ -9,6 +9,28 @@
 // formulaReadingText(reading) its message, or its steps, as plain text;
 // isKnownCompound(reading) whether it is a compound known as such; norm(s)
 // the normalised text.
+//
+// The readings of this side, by `rule`: networkSolid, mixedOxide,
+// interstitialCarbide, knownOutside, common, acid, ionic, disulfide,
+// hydrogenCompound, covalent; and for messages the rule that gave them.
+// Besides the members every reading has, they carry:
+//   typed     ionic readings: the counts as typed, digit strings
+//             { form: "metal" | "nh4" | "hg2", sym, nc, na, tot } (the steps
+//             quote them; isKnownCompound asks whether they are in lowest terms)
+//   alt       acids: the name of the pure substance ("hydrogen chloride"), or ""
+//   alt2      Greek-prefix names: the 2005 IUPAC form of an oxide name, or ""
+//   tableNote disulfides of DISULFIDES that also balance as a sulfide: why
+//             the sulfide reading is not taken
+// Message codes: charge, superscript, dots, hydratePart, hydrateNotIonic,
+// element { symbol, count?, molecule, pair? }, zeroForO and capitals
+// { typed, corrected, name, letterI? }, mercuryI { anion }, acetylide
+// { metal, usual }, notIonicCarbide { metal }, noPeroxide and noSuperoxide
+// { metal, anion }, secondCannotIde, prefixRange, hydrogenCounts
+// { root, usual, k, ion? }, fixedCharge, notAnion and doubleSalt
+// { metal, cation }, notRecognised.
+// Warning codes: lessCommonCharge { cation }, usuallyWritten { usual },
+// order { usual, name, iupac }, notKnown { usual, reason }, otherReading
+// { typed, cation, anion }, knownOutside { note }, interstitial { note }.
 
 import { EL, ELN, CATS, ANS, FIXED } from "../data/derived.js";
 import {
@@ -398,6 +420,7 @@ const shown = (s) => s.replace(".", "·");
 // compound (H20 → H2O, Fe203 → Fe2O3, P4010 → P4O10; never a count that
 // reads with its 0, as the 10 of P4O10 or of ·10H2O), that compound.
 function zeroForO(s) {
+  if (s.length > 40) return null;
   const at = [];
   for (let i = 0; i < s.length; i++) if (s[i] === "0" && (i === 0 || /[A-Za-z0-9()[\]]/.test(s[i - 1]))) at.push(i);
   if (at.length === 0 || at.length > 6) return null;

@@ -9,7 +9,7 @@
 
 import { IONS } from "../data/ions.js";
 import { EL, CATS, ANS, XAN } from "../data/derived.js";
-import { QOK, C2M, PEROXIDE_METALS, SUPEROXIDE_METALS } from "../data/vocabulary.js";
+import { C2M, PEROXIDE_METALS, SUPEROXIDE_METALS } from "../data/vocabulary.js";
 import { DISULFIDES, NOT_KNOWN, METHANIDE_METALS } from "../data/compounds.js";
 import { bare, ionicFormula, genCat, ionHTML } from "./notation.js";
 import { compoundReading, messageReading } from "./readings.js";
@@ -227,12 +227,4 @@ export function otherReading(readings, cat, an) {
 export function parseIonic(s) {
   const r = ionicReading(s);
   return r && renderFormulaRecord(r);
-}
-
-// Why the cation's name carries a Roman numeral. A metal that this tool lets
-// take one charge only (zirconium, indium, …) still gets the Stock numeral,
-// but not for the reason that it has several charges to tell apart.
-export function stockOnly(sym) {
-  const allowed = QOK.get(sym);
-  return Boolean(allowed && allowed.length === 1 && sym !== "Hg");
 }
