@@ -316,7 +316,7 @@ const FORMULA_READINGS = [
       const f = ionicFormula(HG1, m.anion).f;
       if (!convertsCleanly("formula", f) || !offerable(f)) return SILENT;
       return {
-        hint: `Mercury(I) exists only as the pair Hg₂²⁺: ${readingFor(f).name} is ${f}, with one Hg₂ unit for every ${-m.anion.q === 1 ? "two" : "one"} ${bare(m.anion.n)} ion${-m.anion.q === 1 ? "s" : ""}.`,
+        hint: `Mercury(I) exists only as the pair Hg₂²⁺: ${readingFor(f).name} is ${f}.`,
         suggest: f,
       };
     },
