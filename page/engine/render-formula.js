@@ -206,7 +206,7 @@ const WARNINGS = {
   notKnown: (w, r, v) => `Note: ${v.f(w.usual)} is not a known compound (${w.reason}).`,
   otherReading: (w, r, v) =>
     `${v.f(w.typed)} can also be read as ${bare(w.cation.n)} ${bare(w.anion.n)} (${v.ion(w.cation)} with ${v.ion(w.anion)}).`,
-  interstitial: (w) => `${capital(w.note)}.`,
+  interstitial: (w, r, v) => `${v.f(core(r))}: ${w.note}.`,
 };
 
 // The hydrate step of a reading with water.

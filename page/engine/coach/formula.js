@@ -548,7 +548,7 @@ const FORMULA_READINGS = [
     "ambiguous capitals",
     (text, t) => {
       const good = [...new Set(caseCandidates(t))].filter(
-        (c) => c !== t && keepsSymbols(t, c) && converts("formula", c),
+        (c) => c !== t && keepsSymbols(t, c) && converts("formula", c) && offerable(c),
       );
       if (good.length < 2) return null;
       return {
