@@ -78,7 +78,7 @@ export const NETW = new Map([
 
 // Covalent network solids (giant structures, not molecules): the two with
 // fixed names and the ones named with Greek prefixes.
-export const NETWORK_SOLIDS = new Set([...NETW.keys(), "SiO2", "Si3N4"]);
+export const NETWORK_SOLIDS = new Set([...NETW.keys(), "SiO2", "Si3N4", "GeO2", "B2O3"]);
 
 // Hydrogen compounds of the group 16 and 17 elements, named without prefixes
 // (H2S hydrogen sulfide, HCl hydrogen chloride): the element's symbol → the

@@ -1,12 +1,41 @@
-// Formula to name: turns whatever was typed into the formula input into a
-// naming result (name, compound type, explanation steps), one error message,
-// or nothing for blank input. Pure: no state is kept between calls.
+// Formula to name: reads whatever was typed into the formula input once,
+// into a reading (readings.js): a compound with its name, type and what its
+// steps explain, one message, or nothing for blank input. The record the
+// page shows (formulaToName) and the plain text the coach and the practice
+// marking quote (formulaReadingText) are rendered from that reading
+// (render-formula.js). Pure: no state is kept between calls.
+//
+// Exports: formulaReading(raw) the reading; formulaToName(raw) its record;
+// formulaReadingText(reading) its message, or its steps, as plain text;
+// isKnownCompound(reading) whether it is a compound known as such; norm(s)
+// the normalised text.
+//
+// The readings of this side, by `rule`: networkSolid, mixedOxide,
+// interstitialCarbide, knownOutside, common, acid, ionic, disulfide,
+// hydrogenCompound, covalent; and for messages the rule that gave them.
+// Besides the members every reading has, they carry:
+//   typed     ionic readings: the counts as typed, digit strings
+//             { form: "metal" | "nh4" | "hg2", sym, nc, na, tot } (the steps
+//             quote them; isKnownCompound asks whether they are in lowest terms)
+//   alt       acids: the name of the pure substance ("hydrogen chloride"), or ""
+//   alt2      Greek-prefix names: the 2005 IUPAC form of an oxide name, or ""
+//   tableNote disulfides of DISULFIDES that also balance as a sulfide: why
+//             the sulfide reading is not taken
+// Message codes: charge, superscript, dots, hydratePart, hydrateNotIonic,
+// element { symbol, count?, molecule, pair? }, zeroForO and capitals
+// { typed, corrected, name, letterI? }, mercuryI { anion }, acetylide
+// { metal, usual }, notIonicCarbide { metal }, noPeroxide and noSuperoxide
+// { metal, anion }, secondCannotIde, prefixRange, hydrogenCounts
+// { root, usual, k, ion? }, fixedCharge, notAnion and doubleSalt
+// { metal, cation }, notRecognised.
+// Warning codes: lessCommonCharge { cation }, usuallyWritten { usual },
+// order { usual, name, iupac }, notKnown { usual, reason }, otherReading
+// { typed, cation, anion }, knownOutside { note }, interstitial { note }.
 
-import { EL, CATS, ANS, FIXED, POLYF } from "../data/derived.js";
+import { EL, ELN, CATS, ANS, FIXED } from "../data/derived.js";
 import {
   PRE,
   shortPrefix,
-  HYD,
   IDE,
   NONMET,
   NETW,
@@ -14,25 +43,20 @@ import {
   MIXED,
   ACIDALT,
   MOLECULES,
-  PURE_LIQUID,
   HYDROGEN_NO_PREFIX,
   NONMETAL_ORDER,
-  NETWORK_SOLIDS,
   QOK,
+  HYD,
 } from "../data/vocabulary.js";
+import { KNOWN_OUTSIDE, INTERSTITIAL_CARBIDES, NETWORK_FORMULAS, MOLECULAR } from "../data/compounds.js";
 import { TWO_CAPITALS } from "../data/mistakes.js";
-import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, fHTML, ionHTML, bare, acidOf } from "./notation.js";
-import { parseIonic } from "./ionic.js";
-import { namingResult, errorRecord, firstReading } from "./records.js";
-
-const CHARGE_MSG =
-  "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
-const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
+import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf } from "./notation.js";
+import { ionicReading, ionicFromPair } from "./ionic.js";
+import { compoundReading, messageReading, hasWarning } from "./readings.js";
+import { renderFormulaRecord, renderMessage, renderSteps, TEXT_VOICE } from "./render-formula.js";
 
 // Superscript digits are no way of writing counts: "Fe²O³" is refused, not read as "FeO".
 const SUPERSCRIPT_DIGIT = /[⁰¹²³⁴-⁹]/;
-const SUPERSCRIPT_MSG =
-  "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
 
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
 export function norm(s) {
@@ -43,108 +67,160 @@ export function norm(s) {
     .replace(/[⁺⁻+−-]/g, "");
 }
 
-export function formulaToName(raw) {
+const message = (input, rule, code, data) => messageReading("formula", input, rule, code, data);
+
+// The reading of a typed formula, or nothing for blank input.
+export function formulaReading(raw) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
   const trimmed = text.replace(WS_ENDS, "");
-  if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return errorRecord(CHARGE_MSG);
-  if (SUPERSCRIPT_DIGIT.test(trimmed)) return errorRecord(SUPERSCRIPT_MSG);
-  let s = norm(text);
+  const s = norm(text);
+  if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return message(s, "charge", "charge");
+  if (SUPERSCRIPT_DIGIT.test(trimmed)) return message(s, "superscript", "superscript");
   if (s === "") return null;
+  const plain = plainReading(s);
+  if (plain.ok) return plain;
+  return zeroForO(s) || capitals(s, plain) || plain;
+}
 
+// The record of a typed formula (with its reading attached, see records.js).
+export function formulaToName(raw) {
+  return renderFormulaRecord(formulaReading(raw));
+}
+
+// A reading as plain text: its message, or its steps one after another.
+export function formulaReadingText(reading) {
+  if (reading == null) return "";
+  if (!reading.ok) return renderMessage(reading, TEXT_VOICE);
+  return renderSteps(reading, TEXT_VOICE).join(" ");
+}
+
+// The reading of a normalised text as typed: the water of a hydrate split
+// off, the rest read by the core's rules.
+function plainReading(s) {
   // The water count is kept as its digit string (leading zeros dropped), so a
   // count of any length is written back exactly; only its size is compared.
   let water = "0";
+  let rest = s;
   const pieces = s.split(".");
-  if (pieces.length > 2) return errorRecord("Use only one dot (for a hydrate).");
+  if (pieces.length > 2) return message(s, "hydrate", "dots");
   if (pieces.length === 2) {
     const m = /^(\d*)H2O$/.exec(pieces[1]);
-    if (!m) return errorRecord("Hydrate part must look like 5H2O.");
+    if (!m) return message(s, "hydrate", "hydratePart");
     water = m[1] === "" ? "1" : m[1].replace(/^0+(?=\d)/, "");
-    s = pieces[0];
+    rest = pieces[0];
   }
-
-  const r = nameCore(s);
-  if (r.err !== undefined || water === "0") return r;
-  if (r.type !== "ionic") return errorRecord("Hydrates are named for ionic compounds.");
+  const r = coreReading(rest);
+  if (!r.ok || water === "0") return Object.assign(r, { input: s });
+  if (r.type !== "ionic") return message(s, "hydrate", "hydrateNotIonic");
   const n = Number(water);
-  const named = n < HYD.length;
-  const word = named ? HYD[n] + "hydrate" : water + "-hydrate";
-  const molecules = `${water} water molecule${n > 1 ? "s" : ""}`;
-  r.name += " " + word;
-  r.steps.push(
-    named
-      ? `·${water}H₂O → "${word}" (Greek prefix for ${molecules}).`
-      : `·${water}H₂O → "${word}" (${molecules}: above ${HYD.length - 1} the number is written in digits).`,
-  );
-  r.type = "hydrate";
-  return r;
+  const word = n < HYD.length ? HYD[n] + "hydrate" : water + "-hydrate";
+  return Object.assign(r, {
+    input: s,
+    type: "hydrate",
+    name: r.name + " " + word,
+    formula: `${r.formula}·${water === "1" ? "" : water}H2O`,
+    water: n,
+  });
 }
 
 // The readings of a formula text (hydrate water split off), in the order
-// they are tried; the first that answers, with a result or a message, decides.
-const FORMULA_READINGS = [
+// they are tried; the first that answers, with a compound or a message, decides.
+const CORE_READINGS = [
   networkSolid,
   mixedOxide,
+  tableCompound,
   elementWithCount,
   elementAlone,
   commonName,
   acidFormula,
-  parseIonic,
+  acetateSpelling,
+  ionicReading,
   covalentName,
   fixedChargeMismatch,
-  () => errorRecord(NOT_RECOGNISED),
+  (s) => message(s, "notRecognised", "notRecognised"),
 ];
 
-function nameCore(typed) {
+function coreReading(typed) {
   // A count that starts with 0 is no count anyone writes (HN03 is HNO3 with
   // the digit 0 for the letter O): like a count of zero, it names nothing.
-  if (/(^|\D)0\d/.test(typed)) return errorRecord(NOT_RECOGNISED);
+  if (/(^|\D)0\d/.test(typed)) return message(typed, "notRecognised", "notRecognised");
   // The other ways of writing two carboxylic acids are read as the form the acid rule knows.
-  return firstReading(FORMULA_READINGS, ACIDALT.get(typed) ?? typed);
+  const s = ACIDALT.get(typed) ?? typed;
+  for (const read of CORE_READINGS) {
+    const r = read(s);
+    if (r) return Object.assign(r, { input: typed });
+  }
+  return null;
+}
+
+// The element symbols and counts of a formula of element symbols and digits only.
+function elementsOf(f) {
+  return [...f.matchAll(/([A-Z][a-z]?)(\d*)/g)].map((m) => [m[1], m[2] ? Number(m[2]) : 1]);
 }
 
 function networkSolid(s) {
   const name = NETW.get(s);
   if (name === undefined) return null;
-  return namingResult(name, "covalent", [
-    `${fHTML(s)} is a 1 : 1 network solid; the prefix mono- is normally left out: ${name}.`,
-  ]);
+  return compoundReading("formula", s, "networkSolid", { type: "covalent", name, formula: s, elements: elementsOf(s) });
 }
 
 function mixedOxide(s) {
   const name = MIXED.get(s);
   if (name === undefined) return null;
-  return namingResult(name, "ionic", [
-    `${fHTML(s)} is a mixed oxide: it contains the metal in two charge states (for example Fe₃O₄ = FeO·Fe₂O₃, one Fe²⁺ and two Fe³⁺). Both charges are shown: ${name}. Common name for Fe₃O₄: magnetite.`,
-  ]);
+  return compoundReading("formula", s, "mixedOxide", { type: "ionic", name, formula: s, elements: elementsOf(s) });
+}
+
+// Compounds named as table entries: the interstitial carbides (no ionic
+// charges to work out) and the compounds of metals outside their common
+// charges (PrO2, AgF2), each with its note.
+function tableCompound(s) {
+  const carbide = INTERSTITIAL_CARBIDES.get(s);
+  if (carbide) {
+    return compoundReading("formula", s, "interstitialCarbide", {
+      type: "covalent",
+      name: carbide.name,
+      formula: s,
+      elements: elementsOf(s),
+      warnings: [{ code: "interstitial", note: carbide.note }],
+    });
+  }
+  const known = KNOWN_OUTSIDE.get(s);
+  if (!known) return null;
+  const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(s);
+  const an = ANS.find((a) => a.k === "mono" && a.f === m[3]);
+  const nc = m[2] ? BigInt(m[2]) : 1n;
+  const na = m[4] ? BigInt(m[4]) : 1n;
+  const cat = { f: known.sym, q: known.q, n: known.name.split(" ")[0] + " ion", t: "cation", k: "tm" };
+  const r = ionicFromPair("knownOutside", s, { form: "metal", sym: known.sym, nc }, [cat, an, na, BigInt(-an.q) * na]);
+  r.name = known.name;
+  r.warnings.push({ code: "knownOutside", note: known.note });
+  return r;
 }
 
 // One element symbol and a count: molecules of one element.
 function elementWithCount(s) {
   const m = /^([A-Z][a-z]?)(\d+)$/.exec(s);
   if (!m || !EL.has(m[1])) return null;
-  const element = EL.get(m[1]).n.toLowerCase();
   // Only the elements whose molecules have that many atoms are said to form them.
   const sizes = MOLECULES.get(m[1]);
-  if (!sizes || !sizes.includes(Number(m[2]))) return errorRecord(`${s} is the element ${element}, not a compound.`);
-  return errorRecord(`${s} is the element ${element} (molecules of ${m[2]} atoms), not a compound.`);
+  const molecule = Boolean(sizes && sizes.includes(Number(m[2])));
+  const r = message(s, "element", "element", { symbol: m[1], count: m[2], molecule });
+  return Object.assign(r, { elements: [[m[1], Number(m[2])]] });
 }
 
 function elementAlone(s) {
   if (!EL.has(s)) return null;
-  let msg = `${s} is the element ${EL.get(s).n.toLowerCase()}, not a compound.`;
+  const data = { symbol: s, molecule: false };
   // Two symbols typed with a small second letter, such as "Co" for CO: only
   // where that compound is one students mean.
-  if (TWO_CAPITALS.has(s.toUpperCase())) {
-    msg += ` For a compound of two elements, use two capital letters (e.g. ${s[0]}${s[1].toUpperCase()}).`;
-  }
-  return errorRecord(msg);
+  if (TWO_CAPITALS.has(s.toUpperCase())) data.pair = s[0] + s[1].toUpperCase();
+  return Object.assign(message(s, "element", "element", data), { elements: [[s, 1]] });
 }
 
 function commonName(s) {
   const name = COMMON.get(s);
   if (name === undefined) return null;
-  return namingResult(name, "common", [`${fHTML(s)} is always called by its common name, "${name}".`]);
+  return compoundReading("formula", s, "common", { type: "common", name, formula: s, elements: elementsOf(s) });
 }
 
 // An acid formula starts with H (but not with the metals Hg, He, Hf, Ho or
@@ -154,6 +230,38 @@ function acidFormula(s) {
   return null;
 }
 
+// The acid whose formula text is s, taken from the anions of ANS in table order, or nothing.
+function acidName(s) {
+  for (const an of ANS) {
+    const acid = acidOf(an);
+    if (!acid || acid.f !== s) continue;
+    const anion = bare(an.n);
+    const alt = anion.endsWith("ide") ? "hydrogen " + anion : "";
+    return compoundReading("formula", s, "acid", {
+      type: "acid",
+      name: acid.name,
+      formula: s,
+      acid: { anion: an },
+      alt,
+    });
+  }
+  return null;
+}
+
+// The acetate ion written as C2H3O2 or CH3CO2, or written before its cation
+// (CH3COONa): read as the acetate, with a note of the usual formula.
+function acetateSpelling(s) {
+  let t = s.replace(/C2H3O2|CH3CO2/g, "CH3COO");
+  const first = /^(?:CH3COO|\(CH3COO\)(\d+))(NH4|[A-Z][a-z]?)$/.exec(t);
+  if (first) t = first[1] ? `${first[2]}(CH3COO)${first[1]}` : `${first[2]}CH3COO`;
+  if (t === s) return null;
+  const r = ionicReading(t);
+  if (!r || !r.ok) return null;
+  r.warnings = r.warnings.filter((w) => w.code !== "usuallyWritten");
+  r.warnings.push({ code: "usuallyWritten", usual: r.formula });
+  return r;
+}
+
 // A metal of one fixed charge that no reading balanced. When the rest is an
 // anion of the tables, its counts do not balance; when the rest holds a
 // second cation with which the charges do balance (KAl(SO4)2, Na3AlF6), the
@@ -161,22 +269,11 @@ function acidFormula(s) {
 function fixedChargeMismatch(s) {
   const lead = /^([A-Z][a-z]?)(\d*)/.exec(s);
   if (!lead || !FIXED.has(lead[1])) return null;
-  const ion = CATS.find((c) => c.f === lead[1]);
-  const element = EL.get(lead[1]).n;
+  const data = { metal: lead[1], cation: CATS.find((c) => c.f === lead[1]) };
   const rest = s.slice(lead[0].length);
-  if (secondCationBalances(lead[1], lead[2], rest)) {
-    return errorRecord(
-      `This formula holds a second metal or ammonium besides ${element.toLowerCase()} (${ionHTML(ion)}): it is a compound of two cations (a double salt such as an alum) or holds a complex ion (such as AlF₆³⁻). Its charges balance, but this tool names compounds of one cation and one anion only.`,
-    );
-  }
-  if (!anionCounts(rest)) {
-    return errorRecord(
-      `${element} always forms ${ionHTML(ion)}, but the rest of the formula is not one of the anions in this tool; check the subscripts and brackets (e.g. Ca(OH)₂, not CaOH₂).`,
-    );
-  }
-  return errorRecord(
-    `The charges do not balance with the common ions in this tool. ${element} always forms ${ionHTML(ion)}; check the subscripts (e.g. NaCl, not NaCl₂).`,
-  );
+  if (secondCationBalances(lead[1], lead[2], rest)) return message(s, "fixedCharge", "doubleSalt", data);
+  if (!anionCounts(rest)) return message(s, "fixedCharge", "notAnion", data);
+  return message(s, "fixedCharge", "fixedCharge", data);
 }
 
 // The anions that a text reads as, with their counts: [[anion, count], ...]
@@ -216,43 +313,20 @@ function cationCharges(sym) {
   return qs;
 }
 
-// The acid whose formula text is s, taken from the anions of ANS in table order, or nothing.
-function acidName(s) {
-  for (const an of ANS) {
-    const acid = acidOf(an);
-    if (!acid || acid.f !== s) continue;
-    const anion = bare(an.n);
-    const alt = anion.endsWith("ide") ? "hydrogen " + anion : "";
-    const steps = [
-      !s.endsWith("COOH")
-        ? `Formula starts with H and the rest is the ${anion} ion (${ionHTML(an)}) → an acid (when dissolved in water).`
-        : `The H at the end of COOH is the acid's hydrogen and the rest is the ${anion} ion (${ionHTML(an)}) → an acid (when dissolved in water).`,
-    ];
-    if (anion === "azide") steps.push("Special name: the acid of the azide ion is hydrazoic acid.");
-    else if (anion.endsWith("ide")) steps.push(`Anion ends in -ide → "hydro-…-ic acid": ${acid.name}.`);
-    else if (anion.endsWith("ate")) steps.push(`Anion ends in -ate → "-ic acid": ${acid.name}.`);
-    else steps.push(`Anion ends in -ite → "-ous acid": ${acid.name}.`);
-    if (alt)
-      steps.push(`As a pure ${PURE_LIQUID.has(anion) ? "compound" : "gas"} (not in water) it is named "${alt}".`);
-    return namingResult(acid.name, "acid", steps, { alt });
-  }
-  return null;
-}
-
 // Two different nonmetals with optional counts, named with Greek prefixes; or nothing.
 function covalentName(s) {
   const m = TWO_ELEMENTS.exec(s);
   if (!m || !NONMET.has(m[1]) || !NONMET.has(m[3]) || m[1] === m[3]) return null;
   const [, sym1, d1, sym2, d2] = m;
   const root = IDE.get(sym2);
-  if (root === undefined) return errorRecord("Second element cannot be named with -ide here.");
+  if (root === undefined) return message(s, "covalent", "secondCannotIde");
   const c1 = d1 ? Number(d1) : 1;
   const c2 = d2 ? Number(d2) : 1;
-  if (c1 > 10 || c2 > 10) return errorRecord("Subscripts above 10 are outside the prefix range.");
+  if (c1 > 10 || c2 > 10) return message(s, "covalent", "prefixRange");
   if (sym1 === "H" && HYDROGEN_NO_PREFIX.has(sym2)) return hydrogenCompound(s, sym2, c1, c2, root);
   // A count of zero has no prefix and names no compound.
   if (c1 === 0 || c2 === 0) return null;
-  return prefixedName(s, EL.get(sym1), c1, EL.get(sym2), c2, root);
+  return prefixedName(s, sym1, c1, sym2, c2, root);
 }
 
 // Hydrogen compounds of the group 16 and 17 elements take no prefixes (H2S,
@@ -261,67 +335,226 @@ function hydrogenCompound(s, sym, c1, c2, root) {
   const k = HYDROGEN_NO_PREFIX.get(sym);
   const usual = "H" + (k > 1 ? k : "") + sym;
   if (c1 !== k || c2 !== 1) {
-    const an = ANS.find((a) => a.f === s);
-    const ion = an ? ` ${ionHTML(an)}, with a charge, is the ${an.n}.` : "";
-    return errorRecord(
-      `Hydrogen ${root} is ${fHTML(usual)}: a group ${k === 1 ? 17 : 16} element takes ${k === 1 ? "one hydrogen atom" : "two hydrogen atoms"}. Check the counts.${ion}`,
-    );
+    const ion = ANS.find((a) => a.f === s);
+    return message(s, "hydrogenCompound", "hydrogenCounts", { root, usual, k, ion });
   }
-  const steps = [
-    `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${root}. Dissolved in water it acts as an acid.`,
-  ];
-  if (s !== usual) steps.push(`Note: the formula is usually written ${fHTML(usual)}.`);
-  return namingResult("hydrogen " + root, "covalent", steps);
+  const r = compoundReading("formula", s, "hydrogenCompound", {
+    type: "covalent",
+    name: "hydrogen " + root,
+    formula: usual,
+    elements: [
+      ["H", k],
+      [sym, 1],
+    ],
+  });
+  if (s !== usual) r.warnings.push({ code: "usuallyWritten", usual });
+  return r;
 }
 
-// A note for two nonmetals typed in the other order than textbooks write
-// them (F2O for OF2, H3N for NH3), with the usual formula and its name; for
-// oxygen before chlorine, bromine or iodine (OCl2), which is the 2005 IUPAC
-// order, the textbook form. Nothing when the order is the usual one or the
-// usual formula names nothing.
-function orderNote(sym1, c1, sym2, c2) {
-  if (NONMETAL_ORDER.indexOf(sym1) < NONMETAL_ORDER.indexOf(sym2)) return "";
+// The warning for two nonmetals typed in the other order than textbooks
+// write them (F2O for OF2, H3N for NH3), with the usual formula and its
+// name; for oxygen before chlorine, bromine or iodine (OCl2), which is the
+// 2005 IUPAC order, the textbook form. Nothing when the order is the usual
+// one or the usual formula names nothing.
+function orderWarning(sym1, c1, sym2, c2) {
+  if (NONMETAL_ORDER.indexOf(sym1) < NONMETAL_ORDER.indexOf(sym2)) return null;
   const usual = sym2 + (c2 > 1 ? c2 : "") + sym1 + (c1 > 1 ? c1 : "");
-  const r = nameCore(usual);
-  if (r.err !== undefined) return "";
-  const named = `${fHTML(usual)}, ${r.alt || r.name}`;
-  if (sym1 === "O" && ["Cl", "Br", "I"].includes(sym2))
-    return `The 2005 IUPAC rules write oxygen first, as here; textbooks write this compound ${named}.`;
-  return `Note: this compound is usually written the other way round: ${named}.`;
+  const r = coreReading(usual);
+  if (!r.ok) return null;
+  const iupac = sym1 === "O" && ["Cl", "Br", "I"].includes(sym2);
+  return { code: "order", usual, name: r.alt || r.name, iupac };
 }
 
-// The Greek-prefix name of c1 atoms of el1 and c2 of el2 (its -ide name `root`).
-// Before "oxide" a prefix drops its final a or o (pentoxide), and the
-// 2005 IUPAC form that keeps it is given as `alt2`.
-function prefixedName(s, el1, c1, el2, c2, root) {
-  const n1 = el1.n.toLowerCase();
+// The Greek-prefix name of c1 atoms of sym1 and c2 of sym2 (its -ide name
+// `root`). Before "oxide" a prefix drops its final a or o (pentoxide), and
+// the 2005 IUPAC form that keeps it is given as `alt2`.
+function prefixedName(s, sym1, c1, sym2, c2, root) {
+  const n1 = EL.get(sym1).n.toLowerCase();
   const first = c1 > 1 ? PRE[c1] + n1 : n1;
   const full = PRE[c2];
   const short = root === "oxide" ? shortPrefix(full) : full;
-  const vowelDrop = short !== full;
-  const alt2 = vowelDrop && c2 > 1 ? `${first} ${full}oxide` : "";
+  const alt2 = short !== full && c2 > 1 ? `${first} ${full}oxide` : "";
+  const formula = sym1 + (c1 > 1 ? c1 : "") + sym2 + (c2 > 1 ? c2 : "");
+  const r = compoundReading("formula", s, "covalent", {
+    type: "covalent",
+    name: `${first} ${short}${root}`,
+    formula,
+    elements: [
+      [sym1, c1],
+      [sym2, c2],
+    ],
+    alt2,
+  });
+  const order = orderWarning(sym1, c1, sym2, c2);
+  if (order) r.warnings.push(order);
+  else if (formula !== s) r.warnings.push({ code: "usuallyWritten", usual: formula });
+  return r;
+}
 
-  const steps = [];
-  if (POLYF.has(s)) {
-    steps.push(
-      `If you meant the polyatomic ion ${fHTML(s)} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`,
-    );
+// ---- Slips that a reading of the typed text corrects -------------------
+
+// Whether a candidate correction reads, as typed, as a compound known as
+// such with nothing to warn of.
+function cleanCompound(c) {
+  const r = plainReading(c);
+  return r.ok && r.warnings.length === 0 && isKnownCompound(r) ? r : null;
+}
+
+// The one candidate that reads as a clean compound, as [text, reading], or nothing.
+function onlyClean(cands, typed) {
+  let hit = null;
+  for (const c of new Set(cands)) {
+    if (c === typed) continue;
+    const r = cleanCompound(c);
+    if (!r) continue;
+    if (hit) return null;
+    hit = [c, r];
   }
-  const metalloids = el1.m === "Metalloid" || el2.m === "Metalloid" ? " (or metalloids)" : "";
-  const kind = NETWORK_SOLIDS.has(s)
-    ? "covalent compound, here a network solid (a giant structure, not molecules)"
-    : "covalent (molecular) compound";
-  steps.push(`Both ${n1} and ${el2.n.toLowerCase()} are nonmetals${metalloids} → ${kind}: use Greek prefixes.`);
-  steps.push(`First element: ${c1 > 1 ? PRE[c1] + "-" : 'no "mono-" for the first element'} + ${n1}.`);
-  let remark = "";
-  if (vowelDrop) {
-    remark =
-      c2 === 1
-        ? " (mono + oxide → monoxide)"
-        : ` (US textbooks drop the final a/o before "oxide": ${short}oxide; the 2005 IUPAC rules keep it: ${full}oxide. Both are accepted.)`;
+  return hit;
+}
+
+const shown = (s) => s.replace(".", "·");
+
+// The digit 0 typed for the letter O, after a symbol, a count or a bracket,
+// inside a bracket or at the start: when reading zeros as O gives one
+// compound (H20 → H2O, Fe203 → Fe2O3, P4010 → P4O10; never a count that
+// reads with its 0, as the 10 of P4O10 or of ·10H2O), that compound.
+function zeroForO(s) {
+  if (s.length > 40) return null;
+  const at = [];
+  for (let i = 0; i < s.length; i++) if (s[i] === "0" && (i === 0 || /[A-Za-z0-9()[\]]/.test(s[i - 1]))) at.push(i);
+  if (at.length === 0 || at.length > 6) return null;
+  const cands = [];
+  for (let mask = 1; mask < 1 << at.length; mask++) {
+    const chars = [...s];
+    at.forEach((i, k) => {
+      if (mask & (1 << k)) chars[i] = "O";
+    });
+    cands.push(chars.join(""));
   }
-  steps.push(`Second element: ${full}- + ${root}${remark}.`);
-  const order = orderNote(el1.s, c1, el2.s, c2);
-  if (order) steps.push(order);
-  return namingResult(`${first} ${short}${root}`, "covalent", steps, { alt2 });
+  const hit = onlyClean(cands, s);
+  if (!hit) return null;
+  return message(s, "zeroForO", "zeroForO", { typed: shown(s), corrected: shown(hit[0]), name: hit[1].name });
+}
+
+// Every way of reading the letters of a text as element symbols whatever
+// their case (at most 64), built run by run of letters.
+function caseVariants(t) {
+  let out = [""];
+  for (const piece of t.split(/([A-Za-z]+)/)) {
+    if (!/^[A-Za-z]+$/.test(piece)) {
+      out = out.map((o) => o + piece);
+      continue;
+    }
+    const reads = symbolReadings(piece);
+    const next = [];
+    for (const o of out) for (const r of reads) if (next.length < 64) next.push(o + r);
+    out = next;
+  }
+  return out;
+}
+
+// Readings of a run of letters as element symbols, at most 16, built from
+// the end so that each tail is read once.
+function symbolReadings(letters) {
+  const tails = new Array(letters.length + 1);
+  tails[letters.length] = [""];
+  for (let i = letters.length - 1; i >= 0; i--) {
+    const res = [];
+    const one = letters[i].toUpperCase();
+    if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
+    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
+    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
+    tails[i] = res.slice(0, 16);
+  }
+  return tails[0];
+}
+
+// The element symbols of t that a re-casing must keep: every symbol typed
+// valid and correctly cased, unless it stands in one run of letters with a
+// letter that belongs to no valid symbol (the C of "NaCL"), where the
+// capitals themselves are in doubt.
+function keptSymbols(t) {
+  const kept = [];
+  for (const run of t.match(/[A-Za-z]+/g) || []) {
+    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
+    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
+    tokens.forEach((x, i) => {
+      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.push(x);
+    });
+  }
+  return kept;
+}
+
+// Whether every letter of t stands in a symbol typed valid and correctly cased.
+function allKept(t) {
+  return keptSymbols(t).join("") === t.replace(/[^A-Za-z]/g, "");
+}
+
+function keeps(t, c) {
+  const have = new Set(c.match(/[A-Z][a-z]?/g) || []);
+  return keptSymbols(t).every((x) => have.has(x));
+}
+
+// The two-capital formulas that students type for a symbol and back (CO
+// for Co), each as [two capitals, the symbol].
+const CAPITAL_PAIRS = [...TWO_CAPITALS].map((p) => [p, p[0] + p[1].toLowerCase()]);
+
+// Capital letters typed wrong (NaCL, nacl), a capital I for a small l
+// (NaCI), or one of the two-capital slips of TWO_CAPITALS (CO(OH)2 for
+// Co(OH)2): when re-casing the letters gives one compound, that compound.
+// A re-casing keeps every symbol typed valid and correctly cased, but for
+// the I or the pair of capitals it reads otherwise (CSiO4 is never CsIO4).
+// Only for a text that reads as no formula at all, or as a metal with no
+// anion after it.
+function capitals(s, plain) {
+  if (!["notRecognised", "notAnion"].includes(plain.message.code) || s.length > 24) return null;
+  // An element's name typed in the formula box (tin) is no formula typed in small letters.
+  if (ELN.has(s.toLowerCase())) return null;
+  const asL = !s.includes("I")
+    ? s
+    : s.replace(/([A-Z][a-z]?)I/g, (m, x) => (EL.has(x + "l") || EL.has(x[0] + "l") ? m.slice(0, -1) + "l" : m));
+  let paired = s;
+  for (const [two, sym] of CAPITAL_PAIRS) if (paired.includes(two)) paired = paired.split(two).join(sym);
+  // Every letter typed stands in a symbol that a re-casing keeps: nothing to re-case.
+  if (asL === s && paired === s && allKept(s)) return null;
+  const cased = caseVariants(s).filter((c) => keeps(s, c) || keeps(paired, c));
+  const fromL = asL === s ? [] : caseVariants(asL).filter((c) => keeps(asL, c));
+  const hit = onlyClean([...cased, ...fromL], s);
+  if (!hit) return null;
+  const letterI = !cased.includes(hit[0]);
+  return message(s, "capitals", "capitals", { typed: shown(s), corrected: shown(hit[0]), name: hit[1].name, letterI });
+}
+
+// ---- What a reading says of the compound -------------------------------
+
+// Whether a reading is of a compound known as such: an ionic formula in
+// lowest terms (Hg₂²⁺ and O₂²⁻ kept as units) that is neither in NOT_KNOWN
+// nor of a charge met less often; a molecular formula of MOLECULAR,
+// NETWORK_FORMULAS or the fixed names; a hydrogen compound or an acid; a
+// table entry (mixed oxides, interstitial carbides, PrO2). Not Fe2Cl4 (the
+// ratio is FeCl2), PCl or SCl (no such molecules).
+export function isKnownCompound(reading) {
+  if (!reading || !reading.ok || hasWarning(reading, "notKnown", "lessCommonCharge")) return false;
+  switch (reading.rule) {
+    case "ionic":
+    case "disulfide":
+    case "knownOutside": {
+      const t = reading.typed;
+      const hg = reading.ions.cation.f === "Hg2" && t.form === "metal";
+      const units = hg ? BigInt(t.nc) / 2n : BigInt(t.nc);
+      return bigGcd(units, BigInt(t.na)) === 1n;
+    }
+    case "covalent": {
+      const order = reading.warnings.find((w) => w.code === "order");
+      const f = order ? order.usual : reading.formula;
+      return MOLECULAR.has(f) || NETWORK_FORMULAS.has(f);
+    }
+    default:
+      return true;
+  }
+}
+
+function bigGcd(a, b) {
+  return b === 0n ? a : bigGcd(b, a % b);
 }

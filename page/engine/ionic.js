@@ -1,20 +1,27 @@
 // Ionic reading of a formula text: one cation (ammonium, the mercury(I) unit
 // Hg2, or atoms of one metal) followed by exactly one anion of ANS, with
-// charges that balance. Gives a naming result, the mercury(I) error record,
-// or nothing when the formula is not ionic in this sense.
+// charges that balance. Gives a reading (readings.js) of the compound, a
+// message reading (mercury(I) typed as Hg, a carbide that is no ionic
+// carbide of the metal), or nothing when the formula is not ionic in this sense.
 //
 // Counts are read as BigInt so that the charge arithmetic stays exact for
-// any run of digits a user may type.
+// any run of digits a user may type; a reading keeps them as digit strings.
 
 import { IONS } from "../data/ions.js";
 import { EL, CATS, ANS, XAN } from "../data/derived.js";
-import { ROM, QOK, C2M, PEROXIDE_METALS } from "../data/vocabulary.js";
-import { fHTML, ionHTML, bare, ionicFormula, genCat } from "./notation.js";
-import { namingResult, errorRecord } from "./records.js";
+import { C2M, PEROXIDE_METALS, SUPEROXIDE_METALS } from "../data/vocabulary.js";
+import { DISULFIDES, NOT_KNOWN, METHANIDE_METALS } from "../data/compounds.js";
+import { bare, ionicFormula, genCat, ionHTML } from "./notation.js";
+import { compoundReading, messageReading } from "./readings.js";
+import { renderFormulaRecord } from "./render-formula.js";
 
-const HG1_MSG = "Mercury(I) exists only as the pair Hg₂²⁺, so its formulas contain Hg₂ — e.g. Hg₂Cl₂, not HgCl.";
+const AMMONIUM = IONS.find((i) => i.f === "NH4");
+const HG1 = IONS.find((i) => i.f === "Hg2");
+const CARBIDE = XAN.find((a) => a.f === "C");
+const ACETYLIDE = XAN.find((a) => a.f === "C2");
+const DISULFIDE = XAN.find((a) => a.f === "S2");
 
-// The cation at the start of s: { form: "nh4" | "hg2" | "metal", sym, nc, rest }, or nothing.
+// The cation at the start of s: { form: "nh4" | "hg2" | "metal", sym, nc, digits, rest }, or nothing.
 function ionicCation(s) {
   let m = /^\(NH4\)(\d+)/.exec(s);
   if (m) return { form: "nh4", nc: BigInt(m[1]), rest: s.slice(m[0].length) };
@@ -48,55 +55,81 @@ function ionicCandidates(rest) {
   return cands;
 }
 
-// Whether an anion may stand with the cation at all: O2 is a peroxide or
-// superoxide only with the metals that form them, and C(4-) is no carbide of
-// the metals whose carbide is the acetylide C2(2-).
-// `metal` is the cation's element symbol, or nothing for ammonium and Hg2.
-export function pairs(metal, an) {
-  if (an.f === "O2") return PEROXIDE_METALS.has(metal);
-  if (an === CARBIDE) return !C2M.has(metal);
-  return true;
+// Why an anion may not stand with a cation, or null when it may:
+//   "noPeroxide"    O₂²⁻ with a metal that forms no peroxide (PEROXIDE_METALS;
+//                   of mercury only Hg²⁺: mercury(I) peroxide is not known)
+//   "noSuperoxide"  O₂⁻ with a metal other than Na, K, Rb, Cs
+//   "acetylide"     C⁴⁻ with a metal whose carbide is the acetylide C₂²⁻ (C2M)
+//   "notMethanide"  C⁴⁻ with a metal other than Be and Al, the only metals
+//                   whose carbides hold C⁴⁻ ions
+// `metal` is the cation's element symbol, or nothing for ammonium and
+// Hg₂²⁺; `cat`, when known, the cation record.
+export function pairing(metal, an, cat) {
+  const sym = cat && cat.f === "Hg2" ? undefined : metal;
+  if (an.f === "O2") {
+    if (an.q === -2) return PEROXIDE_METALS.has(sym) ? null : "noPeroxide";
+    return SUPEROXIDE_METALS.has(sym) ? null : "noSuperoxide";
+  }
+  if (an === CARBIDE) {
+    if (C2M.has(sym)) return "acetylide";
+    if (!METHANIDE_METALS.has(sym)) return "notMethanide";
+  }
+  return null;
 }
-const CARBIDE = XAN.find((a) => a.f === "C");
-const ACETYLIDE = XAN.find((a) => a.f === "C2");
+
+// Whether an anion may stand with the cation as the name side asks it: O₂
+// only with the metals that form its peroxide or superoxide, C⁴⁻ never
+// with the metals whose carbide is the acetylide. (A C⁴⁻ carbide of another
+// metal is refused by the formula side only, which says why.)
+export function pairs(metal, an, cat) {
+  const why = pairing(metal, an, cat);
+  return why === null || why === "notMethanide";
+}
 
 // Every balanced reading of s as [cation, anion, anion count, total charge],
-// in the order tried; with `hgErr` set when a reading balanced only as Hg+
-// on an odd number of mercury atoms, and `carbide` when s is C(4-) with a
-// metal whose carbide is the acetylide.
+// in the order tried; with `cation` the cation read, `hgErr` set (to the
+// anion) when a reading balanced only as Hg+ on an odd number of mercury
+// atoms, `carbide` set to "acetylide" or "notMethanide" when the rest
+// is carbon read as C⁴⁻ with a metal that forms no such carbide, and
+// `oxygen` ({ code, metal, anion }) when O₂ balanced only as a peroxide or
+// superoxide of a cation that forms none.
 export function ionicReadings(s) {
   const out = [];
   const c = ionicCation(s);
   if (!c || c.rest === "") return Object.assign(out, { cation: c });
-  const ammonium = IONS.find((i) => i.f === "NH4");
-  const hg1 = IONS.find((i) => i.f === "Hg2");
   const nc = c.nc;
   for (const [an, na] of ionicCandidates(c.rest)) {
     const tot = BigInt(-an.q) * na;
     // A count of zero names no compound: nothing balances with it.
     if (tot === 0n || nc === 0n) continue;
-    if (!pairs(c.form === "metal" ? c.sym : undefined, an)) {
-      if (an === CARBIDE && (tot * 2n) % nc === 0n) out.carbide = true;
+    const metal = c.form === "metal" ? c.sym : undefined;
+    const why = pairing(metal, an);
+    if (why === "acetylide" || why === "notMethanide") {
+      if (metal) out.carbide = why;
       continue;
     }
     let cat = null;
-    let q = 0;
     if (c.form === "nh4") {
-      if (tot === nc) cat = ammonium;
+      if (tot === nc) cat = AMMONIUM;
     } else if (c.form === "hg2") {
-      if (tot === 2n * nc) cat = hg1;
+      if (tot === 2n * nc) cat = HG1;
     } else {
       if (tot % nc !== 0n) continue;
-      q = Number(tot / nc);
+      const q = Number(tot / nc);
       cat = CATS.find((x) => x.f === c.sym && x.q === q) || null;
       if (!cat && c.sym === "Hg" && q === 1) {
-        if (nc % 2n === 0n) cat = hg1;
+        if (nc % 2n === 0n) cat = HG1;
         else {
-          out.hgErr = true;
+          out.hgErr = an;
           continue;
         }
       }
       if (!cat && an.f !== "O2") cat = genCat(c.sym, q) || null;
+    }
+    const refused = cat && pairing(metal, an, cat);
+    if (refused) {
+      if (!out.oxygen && c.sym) out.oxygen = { code: refused, metal: c.sym, anion: an };
+      continue;
     }
     if (cat) out.push([cat, an, na, tot]);
   }
@@ -104,79 +137,94 @@ export function ionicReadings(s) {
   return out;
 }
 
-export function parseIonic(s) {
+// A disulfide of DISULFIDES: the disulfide reading of s, with the 2+
+// cation that holds it (built when the tool's charges lack it, as for
+// ruthenium), or nothing.
+function tableDisulfide(s, c) {
+  if (c.form !== "metal" || !DISULFIDES.has(s)) return null;
+  const cat = CATS.find((x) => x.f === c.sym && x.q === 2) ||
+    genCat(c.sym, 2) || { f: c.sym, q: 2, n: EL.get(c.sym).n.toLowerCase() + "(II) ion", k: "tm" };
+  return [{ ...cat, gen: false }, DISULFIDE, 1n, 2n];
+}
+
+// The ionic reading of s (see the top of this file), or nothing.
+export function ionicReading(s) {
   const readings = ionicReadings(s);
+  const c = readings.cation;
   if (readings.length > 0) {
-    // A reading with a less common charge is taken only when no other balances (CoS2 is cobalt(II) disulfide).
-    const [cat, an, na, tot] = readings.find(([c]) => c.gen !== true) || readings[0];
-    const r = ionicResult(s, readings.cation, cat, an, na, tot);
-    const other = otherReading(readings, cat, an);
-    if (other) r.steps.push(`${fHTML(s)} can also be read as ${other}.`);
+    // A disulfide of the table is read as one, whatever else balances
+    // (MnS2 is hauerite, Mn²⁺ with S₂²⁻; no manganese(IV) sulfide is known).
+    // Otherwise a reading with a less common charge is taken only when no
+    // other balances (CoS2 is cobalt(II) disulfide).
+    const table = tableDisulfide(s, c);
+    const pick = table || readings.find(([x]) => x.gen !== true) || readings[0];
+    const r = ionicFromPair("ionic", s, c, pick);
+    if (table) {
+      r.rule = "disulfide";
+      if (readings.some(([, an]) => an !== DISULFIDE)) r.tableNote = DISULFIDES.get(s);
+    }
+    const other = otherPair(readings, pick[0], pick[1]);
+    if (other) r.warnings.push({ code: "otherReading", typed: s, cation: other[0], anion: other[1] });
     return r;
   }
-  if (readings.carbide) {
-    const metal = readings.cation.sym;
+  if (readings.carbide === "acetylide") {
+    const metal = c.sym;
     const usual = ionicFormula(
       CATS.find((x) => x.f === metal),
       ACETYLIDE,
     ).f;
-    return errorRecord(
-      `${EL.get(metal).n} carbide is ${fHTML(usual)}: its carbide ion is the acetylide ion C₂²⁻, not C⁴⁻.`,
-    );
+    return messageReading("formula", s, "ionic", "acetylide", { metal, usual });
   }
-  return readings.hgErr ? errorRecord(HG1_MSG) : null;
+  if (readings.carbide === "notMethanide")
+    return messageReading("formula", s, "ionic", "notIonicCarbide", { metal: c.sym });
+  if (readings.oxygen) return messageReading("formula", s, "ionic", readings.oxygen.code, readings.oxygen);
+  if (readings.hgErr) return messageReading("formula", s, "ionic", "mercuryI", { anion: readings.hgErr });
+  return null;
 }
 
-// The name of another reading of the same formula with another cation charge
-// (CuMnO4: copper(I) permanganate or copper(II) manganate; Cu2S2: copper(II)
-// sulfide or copper(I) disulfide), when that reading needs no less common
-// charge; or nothing.
+// A reading of the pair [cat, an, na, tot] read from s with the cation c;
+// `rule` names it. Its warnings: a less common charge, a formula usually
+// written otherwise, a compound that is not known.
+export function ionicFromPair(rule, s, c, [cat, an, na, tot]) {
+  const usual = ionicFormula(cat, an);
+  const isHg1 = cat.f === "Hg2" && cat.q === 2;
+  const r = compoundReading("formula", s, rule, {
+    type: "ionic",
+    name: `${bare(cat.n)} ${bare(an.n)}`,
+    formula: usual.f,
+    ions: { cation: cat, nc: usual.nc, anion: an, na: usual.na },
+    typed: { form: c.form, sym: c.sym, nc: String(c.nc), na: String(na), tot: String(tot) },
+  });
+  if (cat.gen === true) r.warnings.push({ code: "lessCommonCharge", cation: cat });
+  if (!isHg1 && usual.f !== s) r.warnings.push({ code: "usuallyWritten", usual: usual.f });
+  const unknown = NOT_KNOWN.get(usual.f);
+  if (unknown) r.warnings.push({ code: "notKnown", usual: usual.f, reason: unknown.reason });
+  return r;
+}
+
+// Whether the pair's usual formula is a compound known as such: another
+// reading is mentioned only then. Of the pairs that share a formula with
+// another pair, only the disulfides of DISULFIDES are.
+function realPair(cat, an) {
+  return an === DISULFIDE && DISULFIDES.has(ionicFormula(cat, an).f);
+}
+
+// Another balanced reading of the same formula with another cation charge
+// that is a real compound (a disulfide of DISULFIDES), as [cation, anion]; or nothing.
+function otherPair(readings, cat, an) {
+  const hit = readings.find(([c, a]) => a !== an && c.q !== cat.q && c.gen !== true && realPair(c, a));
+  return hit ? [hit[0], hit[1]] : null;
+}
+
+// The name of another reading of the same formula (as otherPair), with
+// its ions as display formulas, for the name side's step; or "".
 export function otherReading(readings, cat, an) {
-  const hit = readings.find(([c, a]) => a !== an && c !== cat && c.gen !== true);
+  const hit = otherPair(readings, cat, an);
   return hit ? `${bare(hit[0].n)} ${bare(hit[1].n)} (${ionHTML(hit[0])} with ${ionHTML(hit[1])})` : "";
 }
 
-// Why the cation's name carries a Roman numeral. A metal that this tool lets
-// take one charge only (zirconium, indium, …) still gets the Stock numeral,
-// but not for the reason that it has several charges to tell apart.
-function chargeReason(sym) {
-  const allowed = QOK.get(sym);
-  if (allowed && allowed.length === 1 && sym !== "Hg")
-    return "its compounds are named with the charge as a Roman numeral (Stock name)";
-  return "the metal has more than one possible charge, so add a Roman numeral";
-}
-
-function ionicResult(s, c, cat, an, na, tot) {
-  const isHg1 = cat.f === "Hg2" && cat.q === 2;
-  const steps = [];
-  if (c.form === "nh4") {
-    steps.push("It starts with the ammonium ion (NH₄⁺), so it is an ionic compound: name the cation, then the anion.");
-  } else {
-    const metal = c.form === "hg2" ? "mercury" : EL.get(c.sym).n.toLowerCase();
-    steps.push(`It starts with a metal, ${metal}, so it is an ionic compound: name the cation, then the anion.`);
-  }
-  const count = na === 1n ? "" : ` (${na} of them, total charge −${tot})`;
-  steps.push(`Anion: ${ionHTML(an)} = ${bare(an.n)}${count}.`);
-  if (cat.k === "tm") {
-    let divisor = String(c.nc);
-    if (isHg1) {
-      const units = c.form === "hg2" ? c.nc : c.nc / 2n;
-      divisor = `${units} Hg₂ unit${units > 1n ? "s" : ""}`;
-    }
-    const reason = isHg1 ? "mercury(I)" : chargeReason(c.sym);
-    steps.push(`Cation charge must balance: ${tot} ÷ ${divisor} → ${ionHTML(cat)}; ${reason}: ${bare(cat.n)}.`);
-  } else {
-    steps.push(`Cation: ${ionHTML(cat)} = ${bare(cat.n)} (only one common charge, so no Roman numeral).`);
-  }
-  if (cat.gen === true) {
-    const el = EL.get(cat.f);
-    steps.push(
-      `${el.n}(${ROM[cat.q]}) is outside this tool's list of common charges for ${el.n.toLowerCase()}; check that such a compound is known.`,
-    );
-  }
-  if (!isHg1) {
-    const usual = ionicFormula(cat, an).f;
-    if (usual !== s) steps.push(`Note: the formula is usually written ${fHTML(usual)}.`);
-  }
-  return namingResult(`${bare(cat.n)} ${bare(an.n)}`, "ionic", steps);
+// The ionic reading of s as a record, or nothing.
+export function parseIonic(s) {
+  const r = ionicReading(s);
+  return r && renderFormulaRecord(r);
 }

@@ -9,7 +9,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
 import { coach } from "../../page/engine/coach/index.js";
-import { formulaToName } from "../../page/engine/formula-to-name.js";
+import { formulaToName, formulaReading } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
 import { EL, CATS, ANS } from "../../page/data/derived.js";
 import { IONS } from "../../page/data/ions.js";
@@ -103,7 +103,6 @@ test("formula side: each family of mistakes is named, and corrected where one re
     ["OH", "hydroxide ion", null],
     ["H3O", "hydronium ion", null],
     ["Al(OH)4", "tetrahydroxidoaluminate ion", null],
-    ["NaC2H3O2", "acetate", "NaCH3COO"],
     ["NaOCl", "hypochlorite", "NaClO"],
     ["Ca(OCl)2", "hypochlorite", "Ca(ClO)2"],
     ["KAl(SO4)2", "two different cations", null],
@@ -389,9 +388,11 @@ function checkAnswer(side, x) {
     // A Roman numeral after the metal (Fe(III)Cl3) is no iodine or vanadium.
     const typed = x.replace(WS_RUN, "").replace(/^([A-Z][a-z]?)\(([IVX]+|[ivx]+)\)/, "$1");
     const lost = [...protectedSymbols(typed)].filter((sym) => !symbols(r.suggest).has(sym));
-    // The one exception: a bare element symbol read as two capitals (Co as CO).
+    // The exceptions: a bare element symbol read as two capitals (Co as CO),
+    // and the converter's own re-casing (NaCI, CO(OH)2 for Co(OH)2).
     const twoCapitals = EL.has(typed) && r.suggest === typed.toUpperCase();
-    assert.ok(lost.length === 0 || twoCapitals, `${what} changes ${lost.join(", ")}`);
+    const recased = formulaReading(x)?.message?.code === "capitals";
+    assert.ok(lost.length === 0 || twoCapitals || recased, `${what} changes ${lost.join(", ")}`);
   }
 }
 

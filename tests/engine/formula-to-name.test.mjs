@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import fc from "fast-check";
 import { scope } from "./engine.mjs";
 
-const { formulaToName, parseIonic, norm, CATS, ANS, ionicFormula, pairs, EL } = scope;
+const { formulaToName, parseIonic, norm, CATS, ANS, ionicFormula, pairing, EL } = scope;
 
 // Checks a table of [input, expected] rows against formulaToName.
 function check(rows) {
@@ -20,6 +20,13 @@ const ok = (name, type, steps) => ({ name, type, steps });
 const acidOk = (name, steps, alt = "") => ({ name, type: "acid", steps, alt });
 const covOk = (name, steps, alt2 = "") => ({ name, type: "covalent", steps, alt2 });
 const err = (message) => ({ err: message });
+const zero = (typed, f, name) =>
+  err(`${typed}: the digit 0 (zero) stands where the letter O belongs; ${f} is ${name}.`);
+const noPeroxide = (el) =>
+  err(
+    `${el} forms no peroxide (O<sub>2</sub><sup>2−</sup>): the peroxides are those of the group 1 metals, of magnesium to barium, of zinc, cadmium and mercury(II), e.g. Na₂O₂, BaO₂.`,
+  );
+const caps = (typed, f, name) => err(`${typed}: check the capital letters; ${f} is ${name}.`);
 
 // Fixed step and message texts.
 const CHARGE = err(
@@ -200,18 +207,19 @@ test("fixed names, elements and common names come before the acid and ionic rule
     ["O3", err("O3 is the element oxygen (molecules of 3 atoms), not a compound.")],
     ["Hg2", err("Hg2 is the element mercury, not a compound.")],
     ["Fe2", err("Fe2 is the element iron, not a compound.")],
-    ["Fe203", err("Fe203 is the element iron, not a compound.")],
+    ["Fe203", zero("Fe203", "Fe<sub>2</sub>O<sub>3</sub>", "iron(III) oxide")],
     ["O5", err("O5 is the element oxygen, not a compound.")],
     ["P4", err("P4 is the element phosphorus (molecules of 4 atoms), not a compound.")],
     ["H2", err("H2 is the element hydrogen (molecules of 2 atoms), not a compound.")],
     ["Cl2", err("Cl2 is the element chlorine (molecules of 2 atoms), not a compound.")],
     ["S8", err("S8 is the element sulfur (molecules of 8 atoms), not a compound.")],
-    // A count that starts with 0 names nothing (the digit 0 typed for the letter O).
+    // A count that starts with 0 names nothing; where the 0 read as the letter O
+    // gives one compound, the message names it.
     ["S₀₈", NR],
-    ["HN03", NR],
-    ["H2S04", NR],
+    ["HN03", zero("HN03", "HNO<sub>3</sub>", "nitric acid")],
+    ["H2S04", zero("H2S04", "H<sub>2</sub>SO<sub>4</sub>", "sulfuric acid")],
     ["Fe2O03", NR],
-    ["Na2C03", NR],
+    ["Na2C03", zero("Na2C03", "Na<sub>2</sub>CO<sub>3</sub>", "sodium carbonate")],
     [
       "Co",
       err(
@@ -457,7 +465,7 @@ test("fixed-charge metals and the not-recognised message", () => {
     ["Na2(SO4)2", fixedMsg("Sodium", NA)],
     // The rest is no anion of the tables: the counts are not what is wrong.
     ["CaOH2", notAnion("Calcium", CA)],
-    ["Nacl", notAnion("Sodium", NA)],
+    ["Nacl", caps("Nacl", "NaCl", "sodium chloride")],
     ["Al2Xyz", notAnion("Aluminum", "Al<sup>3+</sup>")],
     ["Na2B4O7", notAnion("Sodium", NA)],
     // A second cation with which the charges balance: a double salt or a complex ion.
@@ -467,20 +475,12 @@ test("fixed-charge metals and the not-recognised message", () => {
     ["Na3AlF6", twoCations("sodium", NA)],
     ["LiAlH4", twoCations("lithium", "Li<sup>+</sup>")],
     ["NaNH4HPO4", twoCations("sodium", NA)],
-    ...[
-      "FeCl4",
-      "CrO4",
-      "Hg2Cl",
-      "(NH4)2",
-      "(NH4)2Cl",
-      "NACl",
-      "nacl",
-      "EuO2",
-      "(Hg2)Cl2",
-      "NH4SO4",
-      "<b>x</b>",
-      "Xx",
-    ].map((f) => [f, NR]),
+    ["NACl", caps("NACl", "NaCl", "sodium chloride")],
+    ["nacl", caps("nacl", "NaCl", "sodium chloride")],
+    ...["FeCl4", "CrO4", "Hg2Cl", "(NH4)2", "(NH4)2Cl", "EuO2", "(Hg2)Cl2", "NH4SO4", "<b>x</b>", "Xx"].map((f) => [
+      f,
+      NR,
+    ]),
   ]);
 });
 
@@ -545,8 +545,8 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
       ]),
     ],
     // O2 is a peroxide only with the metals that form peroxides; elsewhere it is two oxide ions.
-    ["FeO2", NR],
-    ["CuO2", NR],
+    ["FeO2", noPeroxide("Iron")],
+    ["CuO2", noPeroxide("Copper")],
     [
       "CrO2",
       ok("chromium(IV) oxide", "ionic", [
@@ -583,14 +583,14 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         single("Y<sup>3+</sup>", "yttrium"),
       ]),
     ],
-    // Two readings of one formula: each is named, the other is mentioned.
+    // A second reading is mentioned only when it is a known compound: neither
+    // copper(II) manganate nor copper(I) permanganate is.
     [
       "CuMnO4",
       ok("copper(I) permanganate", "ionic", [
         metal("copper"),
         anion("MnO<sub>4</sub><sup>−</sup>", "permanganate"),
         roman(1, 1, "Cu<sup>+</sup>", "copper(I)"),
-        "CuMnO<sub>4</sub> can also be read as copper(II) manganate (Cu<sup>2+</sup> with MnO<sub>4</sub><sup>2−</sup>).",
       ]),
     ],
     [
@@ -727,11 +727,11 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
     ],
     [
       "MnS2",
-      ok("manganese(IV) sulfide", "ionic", [
+      ok("manganese(II) disulfide", "ionic", [
         metal("manganese"),
-        anion("S<sup>2−</sup>", "sulfide", 2, 4),
-        roman(4, 1, "Mn<sup>4+</sup>", "manganese(IV)"),
-        "MnS<sub>2</sub> can also be read as manganese(II) disulfide (Mn<sup>2+</sup> with S<sub>2</sub><sup>2−</sup>).",
+        anion("S<sub>2</sub><sup>2−</sup>", "disulfide"),
+        roman(2, 1, "Mn<sup>2+</sup>", "manganese(II)"),
+        "MnS<sub>2</sub> is the mineral hauerite; no manganese(IV) sulfide is known.",
       ]),
     ],
     [
@@ -985,7 +985,6 @@ test("long and hostile inputs return promptly with one message", () => {
 const READ_AS = {
   Cu2S2: ["copper(I) disulfide", "copper(II) sulfide"],
   CuMnO4: ["copper(II) manganate", "copper(I) permanganate"],
-  MnS2: ["manganese(II) disulfide", "manganese(IV) sulfide"],
   "Mn[Fe(CN)6]": ["manganese(III) hexacyanidoferrate(III)", "manganese(IV) hexacyanidoferrate(II)"],
   CrS2: ["chromium(II) disulfide", "chromium(IV) sulfide"],
   "Cr[Fe(CN)6]": ["chromium(III) hexacyanidoferrate(III)", "chromium(IV) hexacyanidoferrate(II)"],
@@ -1004,22 +1003,24 @@ test("every cation of CATS with every anion of ANS: its usual formula is named b
       const f = ionicFormula(c, a).f;
       const r = formulaToName(f);
       const pair = c.n.slice(0, -4) + " " + a.n.slice(0, -4);
-      // Peroxides of the metals that form none, C(4-) with the acetylide metals: never named as the pair.
-      if (!pairs(EL.has(c.f) ? c.f : undefined, a)) {
+      // Peroxides and superoxides of the metals that form none, C(4-) with any
+      // metal but Be and Al: never named as the pair.
+      if (pairing(EL.has(c.f) ? c.f : undefined, a, c) !== null) {
         assert.ok(r.err || r.name !== pair, `${f} is not named ${pair}`);
         apart++;
       } else rows.push({ f, pair, r });
     }
   }
   assert.equal(rows.length + apart, 50 * 64);
-  assert.equal(apart, 38 * 2 + 8);
+  // Of the 50 cations, 12 form a peroxide (mercury as Hg2+ only), 4 a superoxide, 2 a C(4-) carbide.
+  assert.equal(apart, 38 + 46 + 48);
   const differ = {};
   for (const { f, pair, r } of rows) {
     assert.ok(r && !r.err, `${f} (${pair}) gives ${JSON.stringify(r)}`);
     assert.equal(r.type, "ionic", f);
     assert.ok(!("alt" in r) && !("alt2" in r), `${f} carries no alt or alt2`);
     if (r.name !== pair) differ[f] = [pair, r.name];
-    else assert.ok(!r.steps.some((s) => s.startsWith("Note:")), `${f} needs no note`);
+    else assert.ok(!r.steps.some((s) => s.startsWith("Note: the formula is usually")), `${f} needs no note`);
   }
   assert.deepEqual(differ, READ_AS);
 });

@@ -5,7 +5,7 @@ import assert from "node:assert/strict";
 import fc from "fast-check";
 import { scope } from "./engine.mjs";
 
-const { nameToFormula, CATN, CATS, C2M, ANN, ANS, XAN, ionicFormula, PEROXIDE_METALS } = scope;
+const { nameToFormula, CATN, CATS, C2M, ANN, ANS, XAN, ionicFormula, PEROXIDE_METALS, SUPEROXIDE_METALS } = scope;
 
 // nameToFormula on every text of the list.
 function n2f(list) {
@@ -195,17 +195,8 @@ const CASES = [
   ["cyanic acid", { f: "HOCN", type: "acid", count: 2 }],
   ["aluminum sulfate octadecahydrate", { f: "Al2(SO4)3\u00b718H2O", type: "hydrate" }],
   ["copper(II) sulfate 24-hydrate", { f: "CuSO4\u00b724H2O", type: "hydrate" }],
-  [
-    "copper(II) manganate",
-    {
-      f: "CuMnO4",
-      type: "ionic",
-      steps: {
-        2: "CuMnO<sub>4</sub> can also be read as copper(I) permanganate (Cu<sup>+</sup> with MnO<sub>4</sub><sup>\u2212</sup>).",
-      },
-      count: 3,
-    },
-  ],
+  // A second reading is mentioned only when it is a known compound: copper(I) permanganate is none.
+  ["copper(II) manganate", { f: "CuMnO4", type: "ionic", count: 2 }],
   [
     "dihydrogen monoxide",
     { f: "H2O", type: "covalent", steps: { 2: "H<sub>2</sub>O is usually called by its common name, water." } },
@@ -442,7 +433,7 @@ test("every cation name with every anion name reads back as the criss-cross form
         sym: c.f,
         anion: an,
         f: ionicFormula(c, a).f,
-        peroxide: a.f === "O2" && !PEROXIDE_METALS.has(c.f),
+        peroxide: a.f === "O2" && !(a.q === -2 ? PEROXIDE_METALS : SUPEROXIDE_METALS).has(c.f),
         acetylide: ionicFormula(c, XAN[2]).f,
       });
     }

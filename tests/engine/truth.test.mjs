@@ -11,10 +11,11 @@ import { scope } from "./engine.mjs";
 import { tableInputs } from "../../bench/corpus.mjs";
 import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
 import { mutated } from "./generated-inputs.mjs";
-import { warns } from "../../page/engine/records.js";
+import { warns, readingOf } from "../../page/engine/records.js";
+import { hasWarning } from "../../page/engine/readings.js";
 import { coach } from "../../page/engine/coach/index.js";
 
-const { formulaToName, nameToFormula, norm, foldTypedName, CATS, ANS, bare } = scope;
+const { formulaToName, nameToFormula, norm, foldTypedName, CATS, ANS, bare, ionicReadings } = scope;
 const SEED = 20261217;
 const bases = tableInputs({ ...scope, COV, ACIDS });
 
@@ -57,6 +58,14 @@ function nameBack(x) {
   const r = nameToFormula(x);
   if (!r || r.err !== undefined || coach("name", x, r)) return null;
   const back = formulaToName(r.f);
+  // The name side reads C⁴⁻ with any metal; the formula side names the C⁴⁻
+  // carbides of beryllium and aluminum only, and the interstitial carbides
+  // (TiC) from their table, with no charges.
+  const carbide = r.steps.some((s) => s.includes("C<sup>4−</sup>"));
+  if (carbide && (back.err !== undefined || hasWarning(readingOf(back), "interstitial"))) return null;
+  // A formula that balances as two pairs is named as one of them; the other
+  // is mentioned only when it is a known compound (CuMnO4: neither is).
+  if (ionicReadings(r.f.split("\u00b7")[0]).length > 1) return null;
   if (!back || back.err !== undefined) return `${x} gives ${r.f}, which gives ${JSON.stringify(back)}`;
   // Another name of the same compound that the name side reads is fine when a step says so.
   if (r.steps.some((s) => / is another name of | is usually called by its common name, /.test(s))) return null;
@@ -95,21 +104,24 @@ test("mutated formulas and names: what converts without a warning converts back"
   assert.deepEqual(failures(names, nameBack), []);
 });
 
-test("one formula with two readings: each name gives the formula and the formula names the other", () => {
-  for (const [f, names] of [
-    ["CuMnO4", ["copper(I) permanganate", "copper(II) manganate"]],
-    ["Sn(MnO4)2", ["tin(II) permanganate", "tin(IV) manganate"]],
+test("one formula with two readings: the other reading is mentioned only when it is a known compound", () => {
+  // [formula, the name the formula side gives, the other pair's name, whether
+  // the first is a known compound, which the other name's answer then mentions]
+  for (const [f, named, other, real] of [
+    ["MnS2", "manganese(II) disulfide", "manganese(IV) sulfide", true],
+    ["CuMnO4", "copper(I) permanganate", "copper(II) manganate", false],
+    ["Sn(MnO4)2", "tin(II) permanganate", "tin(IV) manganate", false],
+    ["SnS2", "tin(IV) sulfide", "tin(II) disulfide", false],
   ]) {
     const r = formulaToName(f);
-    assert.deepEqual(namesOf(r).sort(), names.map((n) => n.toLowerCase()).sort(), f);
-    for (const n of names) {
-      const back = nameToFormula(n);
-      assert.equal(back.f, f, n);
-      const other = names.find((m) => m !== n);
-      assert.ok(
-        back.steps.some((s) => s.includes(` can also be read as ${other} `)),
-        `${n} names ${other}`,
-      );
-    }
+    assert.deepEqual(namesOf(r), [named.toLowerCase()], f);
+    assert.equal(nameToFormula(named).f, f, named);
+    const back = nameToFormula(other);
+    assert.equal(back.f, f, other);
+    assert.equal(
+      back.steps.some((s) => s.includes(` can also be read as ${named} `)),
+      real,
+      `${other}: ${named} mentioned`,
+    );
   }
 });

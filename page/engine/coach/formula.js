@@ -6,7 +6,8 @@ import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../../data/derived.js";
 import { QOK, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes.js";
 import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
-import { formulaToName } from "../formula-to-name.js";
+import { formulaReading, formulaReadingText, isKnownCompound } from "../formula-to-name.js";
+import { readingOf } from "../records.js";
 import { foldTypedName as foldName } from "../name-to-formula.js";
 import {
   converts,
@@ -25,6 +26,29 @@ const METAL = "Metal";
 // What a reading answers when it recognises the text and has nothing to add
 // to the converter's own message: the walk stops there.
 const SILENT = Object.freeze({});
+
+// A formula side reading of a text: the coach decides on readings, never on
+// the wording of the converter's sentences.
+const readingFor = (f) => formulaReading(f);
+
+// The name a reading gives a compound, as the pure substance where it has one (hydrogen chloride).
+const nameOf = (r) => r.alt || r.name;
+
+const HG1 = IONS.find((i) => i.f === "Hg2");
+
+// Whether a correction may be offered: a compound known as such (no
+// NOT_KNOWN formula, no ratio out of lowest terms, no molecule such as CF).
+function offerable(f) {
+  return isKnownCompound(readingFor(f));
+}
+
+// A 0 where the letter O may stand: after a letter or a bracket, at the
+// start, or starting a count. A correction of such a text only puts
+// letters in place of characters typed; it never drops or adds one (Na2S203
+// is never Na2S).
+function zeroSuspect(t) {
+  return /(^|[A-Za-z()[\]])0|(^|\D)0\d/.test(t);
+}
 
 // Every way of reading the letters with element symbols whatever their case.
 function caseCandidates(t) {
@@ -210,11 +234,16 @@ function chargesOf(sym) {
 // bonded to it. Hydrogen that the ammonium ion or an acid's hydrogen
 // accounts for does not count: (NH4)2CO3, NH4CN, HSCN and HOCN hold their
 // carbon in a carbonate, cyanide, thiocyanate or cyanate ion.
+// One carbon, one nitrogen, one hydrogen and at most one oxygen or sulfur,
+// written in any order: hydrogen cyanide, cyanic, isocyanic, fulminic and
+// thiocyanic acids (HCN, HOCN, HNCO, HCNO, HSCN, HNCS), inorganic all.
+const CYANIC = new Set(["CHN", "CHNO", "CHNS"]);
 const ORGANIC_ELEMENTS = new Set(["C", "H", "O", "N", "S", "P", "F", "Cl", "Br", "I"]);
 const ANION_FORMULAS = new Set(ANS.map((a) => a.f));
 function looksOrganic(t) {
   const syms = t.match(/[A-Z][a-z]?/g);
   if (!syms || t.replace(/[A-Za-z0-9()]/g, "") !== "") return false;
+  if (CYANIC.has([...syms].sort().join(""))) return false;
   if (!(syms.includes("C") && syms.includes("H") && syms.every((s) => ORGANIC_ELEMENTS.has(s)))) return false;
   const rest = t.replace(/\(NH4\)\d*|NH4/g, "");
   if (!rest.includes("H")) return false;
@@ -268,6 +297,30 @@ function hydrogenAtoms(k) {
 }
 
 const FORMULA_READINGS = [
+  [
+    "converter's correction",
+    (text, t, r) => {
+      // The converter itself read the typed formula as a slip: the digit 0
+      // for the letter O (H20), capital letters (NaCL, CO(OH)2), or mercury(I)
+      // written as Hg (HgCl, whose compound is Hg2Cl2).
+      const m = r.message;
+      if (!m) return null;
+      // A carbide that is no ionic carbide of its metal: the converter says why, and there is nothing to correct.
+      if (m.code === "notIonicCarbide" || m.code === "acetylide") return SILENT;
+      if (m.code === "zeroForO" || m.code === "capitals") {
+        // Offered when the coach has nothing to say of it either (no2 is NO2, also an ion's formula).
+        const hint = formulaReadingText(r);
+        return convertsCleanly("formula", m.corrected) ? { hint, suggest: m.corrected } : { hint };
+      }
+      if (m.code !== "mercuryI") return null;
+      const f = ionicFormula(HG1, m.anion).f;
+      if (!convertsCleanly("formula", f) || !offerable(f)) return SILENT;
+      return {
+        hint: `Mercury(I) exists only as the pair Hg₂²⁺: ${readingFor(f).name} is ${f}.`,
+        suggest: f,
+      };
+    },
+  ],
   [
     "superscript counts",
     (text, t) => {
@@ -334,10 +387,9 @@ const FORMULA_READINGS = [
       const sym = symbolReadings(t).find((x) => EL.has(x));
       if (!sym) return null;
       const pair = t.toUpperCase();
-      if (TWO_CAPITALS.has(pair) && convertsCleanly("formula", pair)) {
-        const name = formulaToName(pair);
+      if (TWO_CAPITALS.has(pair) && convertsCleanly("formula", pair) && offerable(pair)) {
         return {
-          hint: `${sym} is the element ${EL.get(sym).n.toLowerCase()}; ${name.alt || name.name} is written with two capital letters: ${pair}.`,
+          hint: `${sym} is the element ${EL.get(sym).n.toLowerCase()}; ${nameOf(readingFor(pair))} is written with two capital letters: ${pair}.`,
           suggest: pair,
         };
       }
@@ -354,11 +406,11 @@ const FORMULA_READINGS = [
       const k = HYDROGEN_NO_PREFIX.get(m[2]);
       const usual = `H${k > 1 ? k : ""}${m[2]}`;
       if (usual === t || !convertsCleanly("formula", usual)) return null;
-      const r = formulaToName(usual);
+      const r = readingFor(usual);
       const ion = ANS.find((a) => a.f === t);
       const also = ion ? ` (${t} with a charge is the ${bare(ion.n)} ion)` : "";
       return {
-        hint: `The counts do not fit: ${r.alt || r.name} is ${usual}, with ${hydrogenAtoms(k)} to each ${EL.get(m[2]).n.toLowerCase()} atom${also}.`,
+        hint: `The counts do not fit: ${nameOf(r)} is ${usual}, with ${hydrogenAtoms(k)} to each ${EL.get(m[2]).n.toLowerCase()} atom${also}.`,
         suggest: usual,
       };
     },
@@ -378,10 +430,10 @@ const FORMULA_READINGS = [
       const q = ROM.indexOf(m[2].toUpperCase());
       const cat = CATS.find((c) => c.f === m[1] && c.q === q);
       const plain = m[1] + m[3];
-      const r = formulaToName(plain);
+      const r = readingFor(plain);
       let s;
-      if (r && r.err === undefined) {
-        if (FIXED.has(m[1]) ? cat : r.name.includes(`(${ROM[q]})`)) s = plain;
+      if (r && r.ok) {
+        if (FIXED.has(m[1]) ? cat : r.ions && r.ions.cation.q === q && r.ions.cation.f === m[1]) s = plain;
       } else if (cat) {
         const anion = m[3].replace(/^\((.+)\)\d*$|^(.+?)\d*$/, "$1$2");
         const built = ANS.filter((a) => a.f === m[3] || a.f === anion).map((a) => ionicFormula(cat, a).f);
@@ -414,7 +466,7 @@ const FORMULA_READINGS = [
       const cat = CATS.find((c) => c.f === t);
       const example =
         an || cat ? ionicFormula(cat || CATS.find((c) => c.f === "Na"), an || ANS.find((a) => a.f === "Cl")).f : null;
-      if (r.err === undefined) {
+      if (r.ok) {
         const then = example
           ? `a compound adds its partner ion, e.g. ${example}`
           : "that is an ion, not a neutral compound";
@@ -456,9 +508,9 @@ const FORMULA_READINGS = [
       if (sym === "H") {
         if (good.length !== 1) return null;
         const an = meant.find((x) => balancedFormula({ f: "H" }, x.an) === good[0]).an;
-        const r = formulaToName(good[0]);
+        const r = readingFor(good[0]);
         return {
-          hint: `The counts do not fit: ${r.alt || r.name} is ${good[0]}, with ${hydrogenAtoms(-an.q)} to each ${bare(an.n)} ion.`,
+          hint: `The counts do not fit: ${nameOf(r)} is ${good[0]}, with ${hydrogenAtoms(-an.q)} to each ${bare(an.n)} ion.`,
           suggest: good[0],
         };
       }
@@ -496,7 +548,7 @@ const FORMULA_READINGS = [
     "ambiguous capitals",
     (text, t) => {
       const good = [...new Set(caseCandidates(t))].filter(
-        (c) => c !== t && keepsSymbols(t, c) && converts("formula", c),
+        (c) => c !== t && keepsSymbols(t, c) && converts("formula", c) && offerable(c),
       );
       if (good.length < 2) return null;
       return {
@@ -549,8 +601,8 @@ const FORMULA_READINGS = [
     (text, t, r) => {
       // Only where the converter refused the formula or named it by the
       // rules for two nonmetals (C2H6 "dicarbon hexahydride").
-      if (!looksOrganic(t) || (r.err === undefined && r.type !== "covalent")) return null;
-      const tail = r.err === undefined ? " The name shown follows the rules for two nonmetals only." : "";
+      if (!looksOrganic(t) || (r.ok && r.type !== "covalent")) return null;
+      const tail = r.ok ? " The name shown follows the rules for two nonmetals only." : "";
       return {
         hint: `This looks like an organic compound (carbon with hydrogen): organic compounds have naming rules of their own, which this tool does not cover.${tail}`,
       };
@@ -566,17 +618,31 @@ function cationPart(s) {
   return [m[1], m[2] ? Number(m[2]) : 1];
 }
 
+// `answer`, when given, is the converter's record for text (or nothing):
+// its reading is taken from it, so that the text is not read again.
 export function coachFormula(text, answer) {
-  const r = answer === undefined ? formulaToName(text) : answer;
+  const r = answer === undefined ? formulaReading(text) : answer && (readingOf(answer) || formulaReading(text));
   if (r == null) return null;
-  const ok = r.err === undefined;
+  const ok = r.ok;
   const t = compactFormula(text);
   if (ok && !looksOrganic(t) && !POLYF.has(t)) return null;
   if (CHARGE_SIGN.test(text)) return null;
   for (const [name, read] of FORMULA_READINGS) {
     if (ok && !ON_SUCCESS.has(name)) continue;
     const got = read(text, t, r);
-    if (got) return got === SILENT ? null : got;
+    if (got) return got === SILENT ? null : offered(name, got, t);
   }
   return null;
+}
+
+// A reading's answer with its correction kept only when it may be offered:
+// a compound known as such, and for a text with a 0 where O may stand, one
+// that only puts letters in place of the characters typed.
+// A slip whose correction may not be offered says nothing: its hint only
+// explains that correction.
+function offered(name, got, t) {
+  if (got.suggest === undefined || got.other) return got;
+  const f = compactFormula(got.suggest);
+  if (offerable(f) && (!zeroSuspect(t) || f.length === t.length)) return got;
+  return name === "fixable slip" ? null : { hint: got.hint };
 }
