@@ -5,6 +5,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import fc from "fast-check";
 import { scope } from "./engine.mjs";
+import { NOT_KNOWN } from "../../page/data/compounds.js";
 
 const { formulaToName, parseIonic, norm, CATS, ANS, ionicFormula, pairing, EL } = scope;
 
@@ -591,6 +592,7 @@ test("ionic readings: candidates in order, balancing, generated cations, mercury
         metal("copper"),
         anion("MnO<sub>4</sub><sup>−</sup>", "permanganate"),
         roman(1, 1, "Cu<sup>+</sup>", "copper(I)"),
+        `Note: CuMnO<sub>4</sub> is not a known compound (${NOT_KNOWN.get("CuMnO4").reason}).`,
       ]),
     ],
     [
