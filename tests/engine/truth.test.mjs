@@ -13,6 +13,7 @@ import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
 import { mutated } from "./generated-inputs.mjs";
 import { warns } from "../../page/engine/records.js";
 import { coach } from "../../page/engine/coach/index.js";
+import { nameReading } from "../../page/engine/name-to-formula.js";
 
 const { formulaToName, nameToFormula, norm, foldTypedName, CATS, ANS, bare } = scope;
 const SEED = 20261217;
@@ -32,9 +33,15 @@ function canonical(f) {
 const OLD = new Map();
 for (const ion of [...CATS, ...ANS]) if (ion.old) OLD.set(bare(ion.old).toLowerCase(), bare(ion.n).toLowerCase());
 
+// Messages by which the name side says that two ions form no compound (zinc
+// superoxide, magnesium carbide). A formula of such a pair that the formula
+// side still names is left to the formula side's own tests.
+const NO_COMPOUND = ["peroxideMetal", "superoxideMetal", "carbideMetal"];
+
 function readBack(x) {
   const r = formulaToName(x);
   if (!r || r.err !== undefined || warns(r) || coach("formula", x, r)) return null;
+  if (NO_COMPOUND.includes(nameReading(r.name)?.message?.code)) return null;
   const back = nameToFormula(r.name);
   if (!back || back.err !== undefined) return `${x} is named ${r.name}, which gives ${JSON.stringify(back)}`;
   if (back.f !== canonical(x)) return `${x} is named ${r.name}, which gives ${back.f}`;

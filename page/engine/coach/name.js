@@ -4,7 +4,8 @@ import { ELN, CATS, ANS, FIXED } from "../../data/derived.js";
 import { PRE, shortPrefix, IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
 import { bare, genCat } from "../notation.js";
-import { foldTypedName as foldName } from "../name-to-formula.js";
+import { foldTypedName as foldName, nameReading } from "../name-to-formula.js";
+import { hasWarning } from "../readings.js";
 import {
   converts,
   convertsCleanly,
@@ -212,13 +213,6 @@ const NAME_READINGS = [
     },
   ],
   [
-    "mono + oxide",
-    (f) =>
-      f.includes("monooxide")
-        ? { hint: '"mono" + "oxide" is written monoxide.', cands: [f.split("monooxide").join("monoxide")] }
-        : null,
-  ],
-  [
     "mono first",
     (f) => {
       const m = /^mono([a-z]+) /.exec(f);
@@ -288,6 +282,19 @@ function upperNumerals(name) {
   return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
 }
 
+// What a reading warns of that keeps a name from being offered: a compound
+// that is not known, or not known to the tables, a charge met less often, or
+// a name that has a more usual one. Older names (ferric, nitrogen
+// tetroxide) are not offered either: an older name may stand for another
+// formula than its words say ("chlorine monoxide" is Cl2O).
+const NOT_OFFERED = ["notKnown", "notMolecular", "knownOutside", "common", "monooxide"];
+
+// Whether a candidate name reads as a compound that may be offered.
+function offerable(name) {
+  const r = nameReading(name);
+  return r != null && r.ok && !r.old && !hasWarning(r, ...NOT_OFFERED);
+}
+
 export function coachName(text, answer) {
   if (answer === undefined ? converts("name", text) : answer != null && answer.err === undefined) return null;
   const f = foldName(text);
@@ -296,7 +303,7 @@ export function coachName(text, answer) {
     const got = read(f, text);
     if (!got) continue;
     if (got.suggest !== undefined || !got.cands) return got;
-    const s = only("name", got.cands.map(upperNumerals), f);
+    const s = only("name", got.cands.map(upperNumerals).filter(offerable), f);
     if (s) return { hint: got.hint, suggest: s };
     if (got.cands.length && !got.cands.some((c) => converts("name", c))) continue;
     return { hint: got.hint };
