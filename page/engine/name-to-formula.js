@@ -48,6 +48,7 @@ import { WS_RUN, WS_ENDS, bare, ionicFormula, withHydrogen, acidOf, genCat } fro
 import { firstReading } from "./records.js";
 import { compoundReading, messageReading } from "./readings.js";
 import { ionicReadings } from "./ionic.js";
+import { COMMON_NAMES, EXAM_WORDS } from "../data/mistakes.js";
 import { renderNameRecord } from "./render-name.js";
 
 export { nameReadingText, nameReadingSteps } from "./render-name.js";
@@ -346,9 +347,10 @@ function readCovalentName(text) {
   if (words[1] === "monooxide") warnings.push({ code: "monooxide" });
   if (!KNOWN_MOLECULES.has(composition(f))) warnings.push({ code: "notMolecular", formula: f });
   const second = IDE.get(el2.s);
+  const prefixed = `${c1 > 1 ? PRE[c1] : ""}${el1.n.toLowerCase()} ${second === "oxide" ? shortPrefix(PRE[c2]) : PRE[c2]}${second}`;
   return reading("covalent", {
     type: "covalent",
-    name: `${c1 > 1 ? PRE[c1] : ""}${el1.n.toLowerCase()} ${second === "oxide" ? shortPrefix(PRE[c2]) : PRE[c2]}${second}`,
+    name: COMMON.get(f) ?? prefixed,
     formula: f,
     elements: [
       [el1.s, c1],
@@ -393,7 +395,7 @@ function traditionalName(text) {
       name: hit.name,
       formula: hit.f,
       elements: elementsOf(hit.f),
-      old: { system: key },
+      old: { system: text },
       note: hit.note,
     })
   );
@@ -483,4 +485,31 @@ function readName(text) {
 // Name to formula: the record the page shows, rendered from the reading.
 export function nameToFormula(raw) {
   return renderNameRecord(nameReading(raw));
+}
+
+// The reading of a name that may use another naming system's words or a
+// common name: what nameReading reads, and beyond it a name with the words of
+// another system or exam ("sodium ethanoate", "iron(III) sulfate(VI)",
+// "sodium hydrogencarbonate") or a common name ("table salt"), read as the
+// name this tool writes, with `old.system` the word or name read. For the
+// practice marking, which accepts a right answer in another system; the
+// converter itself reads only its own names.
+export function nameReadingInAnySystem(raw) {
+  const r = nameReading(raw);
+  if (r === null || r.ok) return r;
+  const text = r.input;
+  const common = COMMON_NAMES.get(text);
+  if (common) return asSystem(nameReading(common), text, text) || r;
+  let out = text;
+  let first = null;
+  for (const [from, to, kind] of EXAM_WORDS) {
+    if (kind === "stem" || !out.includes(from)) continue;
+    out = out.split(from).join(to);
+    first = first || from;
+  }
+  return (first && asSystem(nameReading(out), text, first)) || r;
+}
+
+function asSystem(r, input, word) {
+  return r && r.ok ? Object.assign(r, { input, old: { ...r.old, system: word } }) : null;
 }
