@@ -46,7 +46,6 @@ import {
 } from "../data/compounds.js";
 import { WS_RUN, WS_ENDS, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
 import { firstReading } from "./records.js";
-import { compoundReading, messageReading } from "./readings.js";
 import { ionicReadings } from "./ionic.js";
 import { COMMON_NAMES, EXAM_WORDS } from "../data/mistakes.js";
 import { renderNameRecord } from "./render-name.js";
@@ -95,15 +94,23 @@ export function foldTypedName(raw) {
 // ---- the tables, indexed for reading ----
 
 // The first anion whose index name equals the text, or undefined.
+const ANION_BY_NAME = new Map();
+for (const [name, an] of ANN) if (!ANION_BY_NAME.has(name)) ANION_BY_NAME.set(name, an);
 function annLookup(text) {
-  const hit = ANN.find((e) => e[0] === text);
-  return hit && hit[1];
+  return ANION_BY_NAME.get(text);
 }
 
 // The fixed-name tables are searched by name: [formula, table name] or undefined.
+// Each table is indexed once by its names in lower case (the converter runs on every keystroke).
+const BY_NAME = new Map();
 function byFixedName(table, text) {
-  for (const [f, name] of table) if (name.toLowerCase() === text) return [f, name];
-  return undefined;
+  let index = BY_NAME.get(table);
+  if (!index) {
+    index = new Map();
+    for (const [f, name] of table) if (!index.has(name.toLowerCase())) index.set(name.toLowerCase(), [f, name]);
+    BY_NAME.set(table, index);
+  }
+  return index.get(text);
 }
 
 const CARBIDE = XAN[1];
@@ -163,8 +170,18 @@ function interstitialOf(sym) {
 
 // ---- readings ----
 
-const reading = (rule, fields) => compoundReading("name", "", rule, fields);
-const message = (rule, code, data) => messageReading("name", "", rule, code, data);
+// Readings of this side (readings.js), built with the members in one order.
+// `input` is filled in once the whole name is read.
+function reading(rule, fields) {
+  const r = { side: "name", input: "", rule, ok: true, water: 0, warnings: [] };
+  for (const k in fields) r[k] = fields[k];
+  return r;
+}
+function message(rule, code, data) {
+  const m = { code };
+  for (const k in data) m[k] = data[k];
+  return { side: "name", input: "", rule, ok: false, warnings: [], message: m };
+}
 
 // A cation and an anion read from the words of a name: the ionic compound, or
 // the message that says why these two ions form none.
@@ -187,18 +204,20 @@ function ionicNameReading(words, cat, an) {
   if (other) warnings.push({ code: "otherReading", cation: other[0], anion: other[1] });
   const nk = NOT_KNOWN.get(r.f);
   if (nk) warnings.push({ code: "notKnown", formula: r.f, reason: nk.reason });
-  const old = {};
-  if (words.cation !== bare(cat.n).toLowerCase()) old.cation = true;
-  if (an.old && words.anion === bare(an.old)) old.anion = true;
-  return reading("ionic", {
+  const rec = reading("ionic", {
     type: "ionic",
     name: `${bare(cat.n)} ${bare(an.n)}`,
     formula: r.f,
     ions: { cation: cat, nc: r.nc, anion: an, na: r.na },
-    words: { cation: words.cation, anion: words.anion },
-    ...(old.cation || old.anion ? { old } : {}),
+    words,
     warnings,
   });
+  // An -ous/-ic or bi- name read: the index words are the ions' old names.
+  const oldCation = cat.old !== undefined && words.cation === bare(cat.old).toLowerCase();
+  const oldAnion = an.old !== undefined && words.anion === bare(an.old);
+  if (oldCation || oldAnion)
+    rec.old = oldCation && oldAnion ? { cation: true, anion: true } : oldCation ? { cation: true } : { anion: true };
+  return rec;
 }
 
 function interstitialReading(f, entry) {
@@ -277,14 +296,17 @@ function knownOutsideName(text) {
 // A name from the cation index, one blank, an anion name. Calcium, sodium and
 // the other C2M metals form acetylides, so their "carbide" is C2(2-).
 function readIndexedIonic(text) {
-  for (const [name, cat] of CATN) {
-    if (!text.startsWith(name + " ")) continue;
-    const anionText = text.slice(name.length + 1);
+  for (const [name, cat, withBlank] of CATN_BLANK) {
+    if (!text.startsWith(withBlank)) continue;
+    const anionText = text.slice(withBlank.length);
     const an = anionText === "carbide" && C2M.has(cat.f) ? ACETYLIDE : annLookup(anionText);
     if (an) return ionicNameReading({ cation: name, anion: anionText }, cat, an);
   }
   return null;
 }
+
+// The cation index with each name followed by its blank, as a name starts.
+const CATN_BLANK = CATN.map(([name, cat]) => [name, cat, name + " "]);
 
 // An element name with a Roman numeral the ion table may lack: "platinum(iv) chloride".
 function readGeneratedIonic(text) {
@@ -299,9 +321,9 @@ function readGeneratedIonic(text) {
 }
 
 // The element behind an -ide name, through IDE read backwards.
+const IDE_ELEMENT = new Map([...IDE].map(([sym, ide]) => [ide, EL.get(sym)]));
 function ideElement(name) {
-  for (const [sym, ide] of IDE) if (ide === name) return EL.get(sym);
-  return undefined;
+  return IDE_ELEMENT.get(name);
 }
 
 // Count and element of the first word of a prefixed name; mono is optional there.
@@ -386,8 +408,7 @@ function commonNameOf(text) {
 
 // Older names of molecular compounds (phosphorus pentoxide is P4O10).
 function traditionalName(text) {
-  const key = elidedOxide(text);
-  const hit = TRADITIONAL_NAMES.get(key);
+  const hit = TRADITIONAL_NAMES.get(text.includes("oxide") ? elidedOxide(text) : text);
   return (
     hit &&
     reading("traditional", {

@@ -20,8 +20,23 @@ import { SUBD, fHTML, ionHTML, bare, ionicFormula } from "./notation.js";
 import { formulaText, ionText } from "./practice/text.js";
 import { formulaResult, errorRecord } from "./records.js";
 
-const HTML = { f: fHTML, ion: ionHTML };
-const TEXT = { f: formulaText, ion: ionText };
+// The two formats. An ion of the tables is written once in each and kept
+// (the converter runs on every keystroke); ions made for one reading are
+// dropped with it.
+const WRITTEN = { html: new WeakMap(), text: new WeakMap() };
+function formatOf(key, writeF, writeIon) {
+  const kept = WRITTEN[key];
+  return {
+    f: writeF,
+    ion(ion) {
+      let s = kept.get(ion);
+      if (s === undefined) kept.set(ion, (s = writeIon(ion)));
+      return s;
+    },
+  };
+}
+const HTML = formatOf("html", fHTML, ionHTML);
+const TEXT = formatOf("text", formulaText, ionText);
 
 // A word list as a sentence says it: "a", "a and b", "a, b and c".
 function listed(words) {
@@ -30,6 +45,7 @@ function listed(words) {
 
 // A cation's name as a step quotes it: its Roman numeral in capitals.
 function upperNumeral(name) {
+  if (!name.includes("(")) return name;
   return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
 }
 
@@ -43,7 +59,7 @@ function cationsOf(set) {
 const plainFormula = (f) => formulaText(f);
 
 // The formula of a reading without its water.
-const baseFormula = (r) => r.formula.split("·")[0];
+const baseFormula = (r) => (r.water > 0 ? r.formula.slice(0, r.formula.indexOf("·")) : r.formula);
 
 // ---- messages, by code ----
 
