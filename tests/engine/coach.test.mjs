@@ -292,6 +292,15 @@ test("name side: no prefix split off an ion's own name, no metal count assumed, 
     ["manganese dioxide", "Roman numeral", "manganese(IV) oxide"],
     ["hydrogen(I) chloride", "no Roman numeral.*no Greek prefixes", "hydrogen chloride"],
     ["hydrogen(I) sulfide", "no Roman numeral", "hydrogen sulfide"],
+    // A compound known outside its metal's one common charge is never corrected to the common one.
+    ["silver difluoride", "silver\\(II\\) fluoride is named with the metal's charge", null],
+    ["praseodymium dioxide", "praseodymium\\(IV\\) oxide", null],
+    ["silver(2) fluoride", "not as a digit", null],
+    ["silver dichloride", "Greek prefixes", "silver chloride"],
+    ["silver(2) chloride", "only one common charge", "silver chloride"],
+    // A nonmetal's numeral is not turned into an older name that stands for another formula.
+    ["chlorine(II) oxide", "nonmetal", null],
+    ["nitrogen(VI) oxide", "nonmetal", null],
   ]);
   // dichromate, disulfide and the like are ions of their own: no prefix to take off.
   for (const x of ["lead dichromate", "tin disulfide", "iron dichromate", "copper disulfide"]) {

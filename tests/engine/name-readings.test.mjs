@@ -168,7 +168,10 @@ test("prefixed names of the known molecules read as before; a formula no table k
     assert.equal(r.formula, f, named);
     assert.ok(!hasWarning(r, "notMolecular"), named);
     const [[s1, c1], [s2, c2]] = r.elements;
-    assert.deepEqual(nameToFormula(named).steps.slice(0, 2), [
+    const steps = nameToFormula(named).steps;
+    // The two steps, and the common name's step where the molecule has one.
+    assert.equal(steps.length, scope.COMMON.has(f) ? 3 : 2, named);
+    assert.deepEqual(steps.slice(0, 2), [
       `Two nonmetals with Greek prefixes → covalent: ${c1} ${EL.get(s1).n.toLowerCase()} and ${c2} ${EL.get(s2).n.toLowerCase()}.`,
       `Write the prefixes as subscripts (do not reduce): ${f.replace(/\d+/g, "<sub>$&</sub>")}.`,
     ]);

@@ -3,6 +3,7 @@
 import { ELN, CATS, ANS, FIXED } from "../../data/derived.js";
 import { PRE, shortPrefix, IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
+import { KNOWN_OUTSIDE } from "../../data/compounds.js";
 import { bare, genCat } from "../notation.js";
 import { foldTypedName as foldName, nameReading } from "../name-to-formula.js";
 import { hasWarning } from "../readings.js";
@@ -44,6 +45,9 @@ function prefixedName(el1, c1, root, c2) {
   return `${first} ${p}${root}`;
 }
 
+// The names of the compounds known outside their metal's common charges, in lower case.
+const KNOWN_OUTSIDE_NAMES = new Set([...KNOWN_OUTSIDE.values()].map((e) => e.name.toLowerCase()));
+
 function ideCharge(sym) {
   const an = ANS.find((a) => a.k === "mono" && a.f === sym);
   if (an) return an.q;
@@ -75,7 +79,8 @@ function numeralReading(f) {
       cands: [prefixedName(el, -qa / g, rest, q / g)],
     };
   }
-  if (FIXED.has(el.s))
+  // A compound known outside the metal's one common charge keeps its numeral (silver(II) fluoride).
+  if (FIXED.has(el.s) && !KNOWN_OUTSIDE_NAMES.has(`${word}(${ROM[q].toLowerCase()}) ${rest}`))
     return {
       hint: `${el.n} has only one common charge, so its name takes no Roman numeral.`,
       cands: [`${word} ${rest}`],
@@ -119,6 +124,12 @@ function greekIonicReading(f) {
   const hint = "Ionic compounds take no Greek prefixes: the charges fix the numbers of ions";
   const ion = ION_NAMES.get(cat);
   if (cat === "hydrogen") return null;
+  // The counts of a compound known outside its metal's one common charge
+  // (silver difluoride, AgF2) are not those of the common one: its name has the numeral.
+  const known = [...KNOWN_OUTSIDE.values()].find(
+    (e) => e.name.startsWith(`${cat}(`) && e.name.endsWith(` ${anName}`) && e.q * nc === na * -an.q,
+  );
+  if (known) return { hint: `${hint}; ${known.name} is named with the metal's charge.` };
   if (ion && ion.t === "cation") return { hint: `${hint}.`, cands: [`${bare(ion.n)} ${anName}`] };
   const el = ELN.get(cat);
   if (!el || el.m !== METAL) return null;
