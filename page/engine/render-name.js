@@ -84,7 +84,7 @@ const MESSAGES = {
     });
     const only = `Only ${listed(known.map((k) => k[0]))} form carbides of the C⁴⁻ ion (${known.map((k) => k[1]).join(", ")}); ${m.who} does not.`;
     return m.interstitial
-      ? `${only} The carbide ${plainFormula(m.interstitial.f)}, ${m.interstitial.name}, is interstitial: carbon atoms in the gaps of the metal's lattice.`
+      ? `${only} Its carbides such as ${plainFormula(m.interstitial.f)}, ${m.interstitial.name}, are interstitial: carbon atoms sit in the gaps of the metal's lattice.`
       : only;
   },
 };
@@ -94,7 +94,7 @@ const MESSAGES = {
 const WARNINGS = {
   otherReading: (w, r, fmt) =>
     `${fmt.f(baseFormula(r))} can also be read as ${bare(w.cation.n)} ${bare(w.anion.n)} (${fmt.ion(w.cation)} with ${fmt.ion(w.anion)}).`,
-  notKnown: (w, r, fmt) => `Note: ${fmt.f(w.formula)} is not a known compound (${w.reason}).`,
+  notKnown: (w, r, fmt) => `Note: ${fmt.f(w.formula)} is not a known compound that can be isolated — ${w.reason}.`,
   notMolecular: (w, r, fmt) =>
     `Note: ${fmt.f(w.formula)} is not among the molecular compounds known to this tool: check that such a compound exists.`,
   common: (w, r, fmt) => `${fmt.f(w.formula)} is usually called by its common name, ${w.name}.`,

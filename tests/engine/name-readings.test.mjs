@@ -274,7 +274,7 @@ test("carbides: acetylides, the two methanides, interstitial carbides by name, a
     assert.equal(nameReading(x).formula, f, x);
   assert.match(
     nameToFormula("iron(III) carbide").err,
-    /iron does not\. The carbide Fe₃C, iron carbide \(cementite\), is interstitial/,
+    /iron does not\. Its carbides such as Fe₃C, iron carbide \(cementite\), are interstitial/,
   );
 });
 
@@ -340,7 +340,10 @@ test("compounds not known are converted with a note saying why, and the coach ne
     if (!NOT_KNOWN.has(base)) continue;
     reached.add(base);
     assert.ok(hasWarning(r, "notKnown"), x);
-    assert.ok(nameReadingText(r).includes(`is not a known compound (${NOT_KNOWN.get(base).reason})`), x);
+    assert.ok(
+      nameReadingText(r).includes(`is not a known compound that can be isolated — ${NOT_KNOWN.get(base).reason}.`),
+      x,
+    );
   }
   assert.deepEqual(
     [...NOT_KNOWN.keys()].filter((f) => !reached.has(f)),

@@ -136,7 +136,7 @@ const CASES = [
   [
     "iron(III) carbide",
     {
-      err: "Only beryllium and aluminum form carbides of the C\u2074\u207b ion (Be\u2082C, Al\u2084C\u2083); iron does not. The carbide Fe\u2083C, iron carbide (cementite), is interstitial: carbon atoms in the gaps of the metal's lattice.",
+      err: "Only beryllium and aluminum form carbides of the C\u2074\u207b ion (Be\u2082C, Al\u2084C\u2083); iron does not. Its carbides such as Fe\u2083C, iron carbide (cementite), are interstitial: carbon atoms sit in the gaps of the metal's lattice.",
     },
   ],
   [
@@ -563,7 +563,11 @@ test("every cation name with every anion name reads back as the criss-cross form
     // Two steps, then one where the formula has a second reading (CuMnO4) and
     // one where the compound is not known (CuI2).
     const extra = plain && plain.steps && plain.steps.slice(2);
-    const known = extra && extra.every((t) => / can also be read as |^Note: .* is not a known compound \(/.test(t));
+    const known =
+      extra &&
+      extra.every((t) =>
+        / can also be read as |^Note: .* is not a known compound that can be isolated \u2014 /.test(t),
+      );
     if (!plain || plain.f !== want || plain.type !== "ionic" || !known) wrong.push([p.name, plain]);
     else if (JSON.stringify(shouted) !== JSON.stringify(plain)) wrong.push([p.name.toUpperCase(), shouted]);
     else if (!hydrate || hydrate.f !== `${want}\u00b7${n > 1 ? n : ""}H2O` || hydrate.type !== "hydrate")
@@ -579,7 +583,7 @@ const MESSAGE_SHAPES = [
   /^Leave out mono- on the first element: write "[a-z]+ [a-z]+"\.$/,
   /^Unknown acid name\.$/,
   /^([a-z]+) can form more than one ion \u2014 include the charge as a Roman numeral, e\.g\. "\1\((I|II|III)\) \u2026"\.$/,
-  /^Only [a-z(), I]+ form (peroxides|superoxides|carbides of the C\u2074\u207b ion \(.*\)); [a-z()I]+ does not\.( The carbide .* is interstitial: .*)?$/,
+  /^Only [a-z(), I]+ form (peroxides|superoxides|carbides of the C\u2074\u207b ion \(.*\)); [a-z()I]+ does not\.( Its carbides such as .* are interstitial: .*)?$/,
   /^Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen [a-z]+, H[\u2082]?[A-Z][a-z]?\.$/,
   /^H\u2082 is the element hydrogen \(molecules of 2 atoms\), not a compound\.$/,
   /^[a-z]+ has only one common charge, so no Roman numeral is used: write ".*"\.$/s,
