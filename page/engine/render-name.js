@@ -14,7 +14,7 @@
 // Messages are plain text in both formats (the page shows them as text).
 
 import { EL, CATS } from "../data/derived.js";
-import { IDE, HYD, ROM, PEROXIDE_METALS, SUPEROXIDE_METALS } from "../data/vocabulary.js";
+import { IDE, ROM, PEROXIDE_METALS, SUPEROXIDE_METALS } from "../data/vocabulary.js";
 import { METHANIDE_METALS } from "../data/compounds.js";
 import { SUBD, fHTML, ionHTML, bare, ionicFormula } from "./notation.js";
 import { formulaText, ionText } from "./practice/text.js";
@@ -172,9 +172,4 @@ export function renderNameRecord(reading) {
   if (!reading) return null;
   if (!reading.ok) return errorRecord(MESSAGES[reading.message.code](reading.message));
   return formulaResult(reading.formula, reading.type, nameReadingSteps(reading, "html"));
-}
-
-// The hydrate word of a water count, as a name writes it.
-export function hydrateWord(water, digits) {
-  return digits ? `${water}-hydrate` : HYD[water] + "hydrate";
 }

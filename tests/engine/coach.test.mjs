@@ -301,6 +301,9 @@ test("name side: no prefix split off an ion's own name, no metal count assumed, 
     // A nonmetal's numeral is not turned into an older name that stands for another formula.
     ["chlorine(II) oxide", "nonmetal", null],
     ["nitrogen(VI) oxide", "nonmetal", null],
+    // A slip in an older name is corrected to it.
+    ["feric chloride", "spelling", "ferric chloride"],
+    ["phosphorus pentoxid", "spelling", "phosphorus pentoxide"],
   ]);
   // dichromate, disulfide and the like are ions of their own: no prefix to take off.
   for (const x of ["lead dichromate", "tin disulfide", "iron dichromate", "copper disulfide"]) {

@@ -295,26 +295,36 @@ function upperNumerals(name) {
 
 // What a reading warns of that keeps a name from being offered: a compound
 // that is not known, or not known to the tables, a charge met less often, or
-// a name that has a more usual one. Older names (ferric, nitrogen
-// tetroxide) are not offered either: an older name may stand for another
-// formula than its words say ("chlorine monoxide" is Cl2O).
+// a name that has a more usual one.
 const NOT_OFFERED = ["notKnown", "notMolecular", "knownOutside", "common", "monooxide"];
 
+// The readings that build their candidates from a charge or from counts: a
+// candidate of theirs that reads as an older name is not offered, since an
+// older name may stand for another formula than its words say ("chlorine
+// monoxide" is Cl2O, not the ClO of chlorine(II) oxide). A slip in an older
+// name typed ("feric chloride") is still corrected to it.
+const BUILT_FROM_COUNTS = new Set(["Roman numeral", "Greek prefixes in an ionic name"]);
+
 // Whether a candidate name reads as a compound that may be offered.
-function offerable(name) {
+function offerable(name, builtFromCounts) {
   const r = nameReading(name);
-  return r != null && r.ok && !r.old && !hasWarning(r, ...NOT_OFFERED);
+  return r != null && r.ok && !(builtFromCounts && r.old) && !hasWarning(r, ...NOT_OFFERED);
 }
 
 export function coachName(text, answer) {
   if (answer === undefined ? converts("name", text) : answer != null && answer.err === undefined) return null;
   const f = foldName(text);
   if (f === "") return null;
-  for (const [, read] of NAME_READINGS) {
+  for (const [kind, read] of NAME_READINGS) {
     const got = read(f, text);
     if (!got) continue;
     if (got.suggest !== undefined || !got.cands) return got;
-    const s = only("name", got.cands.map(upperNumerals).filter(offerable), f);
+    const fromCounts = BUILT_FROM_COUNTS.has(kind);
+    const s = only(
+      "name",
+      got.cands.map(upperNumerals).filter((c) => offerable(c, fromCounts)),
+      f,
+    );
     if (s) return { hint: got.hint, suggest: s };
     if (got.cands.length && !got.cands.some((c) => converts("name", c))) continue;
     return { hint: got.hint };
