@@ -100,17 +100,15 @@ function annLookup(text) {
   return ANION_BY_NAME.get(text);
 }
 
-// The fixed-name tables are searched by name: [formula, table name] or undefined.
-// Each table is indexed once by its names in lower case (the converter runs on every keystroke).
-const BY_NAME = new Map();
+// The fixed-name tables, searched by name in lower case: [formula, table name] or undefined.
+const BY_NAME = new Map(
+  [MIXED, NETW, COMMON].map((table) => [
+    table,
+    new Map([...table].reverse().map(([f, name]) => [name.toLowerCase(), [f, name]])),
+  ]),
+);
 function byFixedName(table, text) {
-  let index = BY_NAME.get(table);
-  if (!index) {
-    index = new Map();
-    for (const [f, name] of table) if (!index.has(name.toLowerCase())) index.set(name.toLowerCase(), [f, name]);
-    BY_NAME.set(table, index);
-  }
-  return index.get(text);
+  return BY_NAME.get(table).get(text);
 }
 
 const CARBIDE = XAN[1];
@@ -179,7 +177,7 @@ function reading(rule, fields) {
 }
 function message(rule, code, data) {
   const m = { code };
-  for (const k in data) m[k] = data[k];
+  for (const k in data) if (data[k] !== undefined) m[k] = data[k];
   return { side: "name", input: "", rule, ok: false, warnings: [], message: m };
 }
 
@@ -196,7 +194,7 @@ function ionicNameReading(words, cat, an) {
     // An interstitial carbide whose formula the charges happen to give (tungsten(IV) carbide, WC).
     const known = INTERSTITIAL_CARBIDES.get(r.f);
     if (known) return interstitialReading(r.f, known);
-    return message("ionic", "carbideMetal", { who, carbide: an, interstitial: metal && interstitialOf(metal) });
+    return message("ionic", "carbideMetal", { who, interstitial: metal && interstitialOf(metal) });
   }
   const warnings = [];
   const others = ionicReadings(r.f);

@@ -13,30 +13,22 @@
 //
 // Messages are plain text in both formats (the page shows them as text).
 
-import { EL, CATS } from "../data/derived.js";
+import { EL, CATS, ANS, XAN } from "../data/derived.js";
 import { IDE, ROM, PEROXIDE_METALS, SUPEROXIDE_METALS } from "../data/vocabulary.js";
 import { METHANIDE_METALS } from "../data/compounds.js";
 import { SUBD, fHTML, ionHTML, bare, ionicFormula } from "./notation.js";
 import { formulaText, ionText } from "./practice/text.js";
 import { formulaResult, errorRecord } from "./records.js";
 
-// The two formats. An ion of the tables is written once in each and kept
-// (the converter runs on every keystroke); ions made for one reading are
-// dropped with it.
-const WRITTEN = { html: new WeakMap(), text: new WeakMap() };
-function formatOf(key, writeF, writeIon) {
-  const kept = WRITTEN[key];
-  return {
-    f: writeF,
-    ion(ion) {
-      let s = kept.get(ion);
-      if (s === undefined) kept.set(ion, (s = writeIon(ion)));
-      return s;
-    },
-  };
+// The two formats. The ions of the tables are written in each once, when
+// the module loads (the converter runs on every keystroke); an ion made for
+// one reading (platinum(IV)) is written when it is met.
+function formatOf(writeF, writeIon) {
+  const written = new Map([...CATS, ...ANS].map((ion) => [ion, writeIon(ion)]));
+  return { f: writeF, ion: (ion) => written.get(ion) ?? writeIon(ion) };
 }
-const HTML = formatOf("html", fHTML, ionHTML);
-const TEXT = formatOf("text", formulaText, ionText);
+const HTML = formatOf(fHTML, ionHTML);
+const TEXT = formatOf(formulaText, ionText);
 
 // A word list as a sentence says it: "a", "a and b", "a, b and c".
 function listed(words) {
@@ -80,7 +72,7 @@ const MESSAGES = {
   carbideMetal: (m) => {
     const known = [...METHANIDE_METALS].map((sym) => {
       const cat = CATS.find((c) => c.f === sym);
-      return [EL.get(sym).n.toLowerCase(), plainFormula(ionicFormula(cat, m.carbide).f)];
+      return [EL.get(sym).n.toLowerCase(), plainFormula(ionicFormula(cat, XAN[1]).f)];
     });
     const only = `Only ${listed(known.map((k) => k[0]))} form carbides of the C⁴⁻ ion (${known.map((k) => k[1]).join(", ")}); ${m.who} does not.`;
     return m.interstitial
