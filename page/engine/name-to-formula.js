@@ -359,6 +359,7 @@ function readCovalentName(text) {
   if (!a || !b || !NONMET.has(a[1].s)) return null;
   const [c1, el1] = a;
   const [c2, el2] = b;
+  if (el1 === el2) return message("covalent", "sameElement", { element: el1.n.toLowerCase() });
   if (el1.s === "H" && HYDROGEN_NO_PREFIX.has(el2.s))
     return message("covalent", "hydrogenNoPrefix", { sym: el2.s, k: HYDROGEN_NO_PREFIX.get(el2.s) });
   const f = el1.s + (c1 > 1 ? c1 : "") + el2.s + (c2 > 1 ? c2 : "");

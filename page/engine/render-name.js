@@ -66,6 +66,8 @@ const MESSAGES = {
   hydrateNotIonic: () => "Hydrate names apply to ionic compounds.",
   hydrogenNoPrefix: (m) =>
     `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${IDE.get(m.sym)}, H${m.k > 1 ? SUBD[m.k] : ""}${m.sym}.`,
+  sameElement: (m) =>
+    `Both words name ${m.element}, so this names no compound: a compound of two nonmetals has two different elements.`,
   hydrogenHydride: () => "H₂ is the element hydrogen (molecules of 2 atoms), not a compound.",
   peroxideMetal: (m) => `Only ${listed(cationsOf(PEROXIDE_METALS))} form peroxides; ${m.who} does not.`,
   superoxideMetal: (m) => `Only ${listed(cationsOf(SUPEROXIDE_METALS))} form superoxides; ${m.who} does not.`,

@@ -334,6 +334,12 @@ const CASES = [
   ],
   ["hydrogen carbide", { f: "CH4", type: "covalent" }],
   ["hydrogen telluride", { f: "H2Te", type: "covalent" }],
+  [
+    "dioxygen monoxide",
+    {
+      err: "Both words name oxygen, so this names no compound: a compound of two nonmetals has two different elements.",
+    },
+  ],
   ["hydrogen hydride", { err: "H\u2082 is the element hydrogen (molecules of 2 atoms), not a compound." }],
   ["hydrogen cyanide", err(6)],
   ["hydrogen sulfate", err(6)],
@@ -585,6 +591,7 @@ const MESSAGE_SHAPES = [
   /^([a-z]+) can form more than one ion \u2014 include the charge as a Roman numeral, e\.g\. "\1\((I|II|III)\) \u2026"\.$/,
   /^Only [a-z(), I]+ form (peroxides|superoxides|carbides of the C\u2074\u207b ion \(.*\)); [a-z()I]+ does not\.( Its carbides such as .* are interstitial: .*)?$/,
   /^Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen [a-z]+, H[\u2082]?[A-Z][a-z]?\.$/,
+  /^Both words name [a-z]+, so this names no compound: a compound of two nonmetals has two different elements\.$/,
   /^H\u2082 is the element hydrogen \(molecules of 2 atoms\), not a compound\.$/,
   /^[a-z]+ has only one common charge, so no Roman numeral is used: write ".*"\.$/s,
   new RegExp(`^${MSG[6]().replace(/[.()]/g, "\\$&")}$`),
