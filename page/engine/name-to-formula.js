@@ -1,7 +1,23 @@
 // Name to formula: reads a compound name as a student types it into a
 // reading (readings.js): the compound with its ions or elements, or the one
-// message that says what to fix. nameToFormula renders the page's record
-// from that reading (render-name.js). Pure: nothing is kept between calls.
+// message that says what to fix. Pure: nothing is kept between calls.
+//
+//   nameReading(raw)            the reading of a typed name; null when blank
+//   nameToFormula(raw)          the page's record, rendered from that reading
+//                               (render-name.js): { f, type, steps }, { err }, null
+//   nameReadingSteps(r, format) the steps or message of a reading, "html" or "text"
+//   nameReadingText(r)          the same as one plain-text string, to quote
+//   nameReadingInAnySystem(raw) nameReading, and also names in another
+//                               system's words or common names, for the marking
+//
+// The rules a reading names: ionic, knownCompound, interstitialCarbide,
+// mixedOxide, networkSolid, common, traditional, acid, hydrogenCompound,
+// covalent; a message's rule is the reading that refused (ionic, covalent,
+// acid, hydrogenCompound, hydrate) or "none". Warning codes: otherReading,
+// notKnown, knownOutside, common, monooxide, notMolecular. Message codes:
+// monoOnFirst, unknownAcid, numeralNeeded, numeralOnFixed, notRecognised,
+// hydrateNotIonic, hydrogenNoPrefix, hydrogenHydride, sameElement,
+// peroxideMetal, superoxideMetal, carbideMetal.
 //
 // Every text that a success step quotes is a table entry (an ion name, an
 // element name, a fixed name, an acid name) that the typed text was found to
