@@ -241,6 +241,15 @@ export const TRADITIONAL_NAMES = new Map([
     { f: "As2O3", name: "diarsenic trioxide", note: "named after its empirical formula; the molecule is As₄O₆" },
   ],
   ["arsenic pentoxide", { f: "As2O5", name: "diarsenic pentoxide", note: "an older name" }],
+  [
+    "phosphorus pentasulfide",
+    { f: "P4S10", name: "tetraphosphorus decasulfide", note: "named after its empirical formula, P₂S₅" },
+  ],
+  ["iodine pentoxide", { f: "I2O5", name: "diiodine pentoxide", note: "an older name" }],
+  ["chlorine hexoxide", { f: "Cl2O6", name: "dichlorine hexoxide", note: "an older name" }],
+  ["nitrogen sesquioxide", { f: "N2O3", name: "dinitrogen trioxide", note: "sesqui- means one and a half: NO₁.₅" }],
+  ["carbon suboxide", { f: "C3O2", name: "tricarbon dioxide", note: "its traditional name" }],
+  ["arsenic trisulfide", { f: "As2S3", name: "diarsenic trisulfide", note: "an older name; the mineral orpiment" }],
 ]);
 
 // Combinations of must-know ions that are not known as solids that can be

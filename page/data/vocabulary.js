@@ -185,6 +185,8 @@ export const ACIDROOT = new Map([
 export const ACID_NAME_ALT = new Map([
   ["hydriodic acid", "hydroiodic acid"],
   ["phosphonic acid", "phosphorous acid"],
+  // The traditional name of H3AsO3, as "arsenious oxide" is of As2O3.
+  ["arsenious acid", "arsenous acid"],
 ]);
 
 // Acid formulas that do not follow "H, the size of the charge, the anion's formula".

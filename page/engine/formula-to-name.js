@@ -177,7 +177,7 @@ function tableCompound(s) {
   const carbide = INTERSTITIAL_CARBIDES.get(s);
   if (carbide) {
     return compoundReading("formula", s, "interstitialCarbide", {
-      type: "covalent",
+      type: "common",
       name: carbide.name,
       formula: s,
       elements: elementsOf(s),

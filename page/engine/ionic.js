@@ -211,7 +211,7 @@ function realPair(cat, an) {
 
 // Another balanced reading of the same formula with another cation charge
 // that is a real compound (a disulfide of DISULFIDES), as [cation, anion]; or nothing.
-function otherPair(readings, cat, an) {
+export function otherPair(readings, cat, an) {
   const hit = readings.find(([c, a]) => a !== an && c.q !== cat.q && c.gen !== true && realPair(c, a));
   return hit ? [hit[0], hit[1]] : null;
 }

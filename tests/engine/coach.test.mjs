@@ -246,7 +246,6 @@ test("name side: each family of mistakes is named, and corrected where one readi
     ["carbon oxide", "Greek prefixes", null],
     ["sulfur fluoride", "Greek prefixes", null],
     ["monocarbon dioxide", "mono-", "carbon dioxide"],
-    ["carbon monooxide", "monoxide", "carbon monoxide"],
     ["sodium carbonite", "ending", "sodium carbonate"],
     ["sodium hydroxate", "ending", "sodium hydroxide"],
     ["calcium phosphite", "ending", null],
@@ -292,6 +291,18 @@ test("name side: no prefix split off an ion's own name, no metal count assumed, 
     ["manganese dioxide", "Roman numeral", "manganese(IV) oxide"],
     ["hydrogen(I) chloride", "no Roman numeral.*no Greek prefixes", "hydrogen chloride"],
     ["hydrogen(I) sulfide", "no Roman numeral", "hydrogen sulfide"],
+    // A compound known outside its metal's one common charge is never corrected to the common one.
+    ["silver difluoride", "silver\\(II\\) fluoride is named with the metal's charge", null],
+    ["praseodymium dioxide", "praseodymium\\(IV\\) oxide", null],
+    ["silver(2) fluoride", "not as a digit", null],
+    ["silver dichloride", "Greek prefixes", "silver chloride"],
+    ["silver(2) chloride", "only one common charge", "silver chloride"],
+    // A nonmetal's numeral is not turned into an older name that stands for another formula.
+    ["chlorine(II) oxide", "nonmetal", null],
+    ["nitrogen(VI) oxide", "nonmetal", null],
+    // A slip in an older name is corrected to it.
+    ["feric chloride", "spelling", "ferric chloride"],
+    ["phosphorus pentoxid", "spelling", "phosphorus pentoxide"],
   ]);
   // dichromate, disulfide and the like are ions of their own: no prefix to take off.
   for (const x of ["lead dichromate", "tin disulfide", "iron dichromate", "copper disulfide"]) {
@@ -338,7 +349,13 @@ test("name side: correct names, even uncommon ones, get no hint", () => {
     "chlorous acid",
     "sodium sulfide",
     "dinitrogen pentaoxide",
+    "carbon monooxide",
     "cupric sulfate",
+    "arsenious acid",
+    "silver(II) fluoride",
+    "praseodymium(IV) oxide",
+    "phosphorus pentoxide",
+    "tungsten carbide",
     "",
     "<i>x</i>",
   ]) {

@@ -6,6 +6,7 @@ import fc from "fast-check";
 import { scope } from "./engine.mjs";
 
 const { nameToFormula, CATN, CATS, C2M, ANN, ANS, XAN, ionicFormula, PEROXIDE_METALS, SUPEROXIDE_METALS } = scope;
+const { METHANIDE_METALS, INTERSTITIAL_CARBIDES } = await import("../../page/data/compounds.js");
 
 // nameToFormula on every text of the list.
 function n2f(list) {
@@ -13,11 +14,10 @@ function n2f(list) {
 }
 
 const MSG = {
-  1: () => '"mono" + "oxide" is always written monoxide, e.g. carbon monoxide.',
   2: (rest) => `Leave out mono- on the first element: write "${rest}".`,
   3: () => "Unknown acid name.",
-  4: (metal) =>
-    `${metal} can form more than one ion \u2014 include the charge as a Roman numeral, e.g. "${metal}(II) \u2026".`,
+  4: (metal, numeral = "II") =>
+    `${metal} can form more than one ion \u2014 include the charge as a Roman numeral, e.g. "${metal}(${numeral}) \u2026".`,
   5: (el, suggestion) => `${el} has only one common charge, so no Roman numeral is used: write "${suggestion}".`,
   6: () =>
     'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", "dinitrogen pentoxide", "sulfuric acid".',
@@ -133,7 +133,31 @@ const CASES = [
   ["calcium carbide( acetylide )", err(6)],
   ["calcium carbide(acetylide)", err(6)],
   ["aluminum acetylide", { f: "Al2(C2)3", type: "ionic" }],
-  ["iron(III) carbide", { f: "Fe4C3", type: "ionic" }],
+  [
+    "iron(III) carbide",
+    {
+      err: "Only beryllium and aluminum form carbides of the C\u2074\u207b ion (Be\u2082C, Al\u2084C\u2083); iron does not. Its carbides such as Fe\u2083C, iron carbide (cementite), are interstitial: carbon atoms sit in the gaps of the metal's lattice.",
+    },
+  ],
+  [
+    "magnesium carbide",
+    {
+      err: "Only beryllium and aluminum form carbides of the C\u2074\u207b ion (Be\u2082C, Al\u2084C\u2083); magnesium does not.",
+    },
+  ],
+  ["tungsten carbide", { f: "WC", type: "common" }],
+  ["iron carbide", { f: "Fe3C", type: "common" }],
+  ["Cementite", { f: "Fe3C", type: "common" }],
+  [
+    "titanium carbide",
+    {
+      f: "TiC",
+      type: "common",
+      steps: [
+        '"titanium carbide" is an interstitial carbide: carbon atoms sit in the gaps of the metal\'s lattice, so its formula is not worked out from ion charges: TiC (hard, used in cutting tools).',
+      ],
+    },
+  ],
   ["lead(IV) oxide", { f: "PbO2", type: "ionic" }],
   [
     "mercury(I) chloride",
@@ -149,9 +173,24 @@ const CASES = [
   ["potassium hexacyanidoferrate(II)", { f: "K4[Fe(CN)6]", type: "ionic" }],
   ["iron(III) hexacyanidoferrate(II)", { f: "Fe4[Fe(CN)6]3", type: "ionic" }],
   ["iron chloride", err(4, "iron")],
-  ["gold chloride", err(4, "gold")],
-  ["titanium tetrachloride", err(4, "titanium")],
-  ["vanadium oxide", err(4, "vanadium")],
+  ["gold chloride", err(4, "gold", "I")],
+  ["titanium tetrachloride", err(4, "titanium", "III")],
+  ["vanadium oxide", err(4, "vanadium", "III")],
+  ["silver(I) chloride", err(5, "silver", "silver chloride")],
+  ["silver(II) chloride", err(5, "silver", "silver chloride")],
+  [
+    "silver(II) fluoride",
+    {
+      f: "AgF2",
+      type: "ionic",
+      steps: {
+        0: "Cation: silver(II) = Ag<sup>2+</sup>; anion: fluoride = F<sup>\u2212</sup>.",
+        2: "Note: silver usually forms Ag\u207a; with fluorine it forms Ag\u00b2\u207a, a very strong oxidant.",
+      },
+      count: 3,
+    },
+  ],
+  ["Praseodymium(IV) oxide", { f: "PrO2", type: "ionic" }],
   ["sodium(I) chloride", err(5, "sodium", "sodium chloride")],
   ["zinc(II) chloride", err(5, "zinc", "zinc chloride")],
   ["sodium(V) chloride", err(6)],
@@ -175,12 +214,21 @@ const CASES = [
   ["barium peroxide", { f: "BaO2", type: "ionic" }],
   [
     "iron(II) peroxide",
-    { err: "Only the metals of groups 1 and 2, zinc, cadmium and mercury form peroxides; iron does not." },
+    {
+      err: "Only lithium, sodium, potassium, rubidium, cesium, magnesium, calcium, strontium, barium, zinc, cadmium and mercury(II) form peroxides; iron does not.",
+    },
   ],
   [
-    "ammonium superoxide",
-    { err: "Only the metals of groups 1 and 2, zinc, cadmium and mercury form superoxides; ammonium does not." },
+    "mercury(I) peroxide",
+    {
+      err: "Only lithium, sodium, potassium, rubidium, cesium, magnesium, calcium, strontium, barium, zinc, cadmium and mercury(II) form peroxides; mercury(I) does not.",
+    },
   ],
+  ["ammonium superoxide", { err: "Only sodium, potassium, rubidium and cesium form superoxides; ammonium does not." }],
+  ["iron(II) superoxide", { err: "Only sodium, potassium, rubidium and cesium form superoxides; iron does not." }],
+  ["potassium superoxide", { f: "KO2", type: "ionic" }],
+  ["zinc peroxide", { f: "ZnO2", type: "ionic" }],
+  ["mercury(II) peroxide", { f: "HgO2", type: "ionic" }],
   [
     "hydrogen dichloride",
     { err: "Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen chloride, HCl." },
@@ -196,7 +244,7 @@ const CASES = [
   ["aluminum sulfate octadecahydrate", { f: "Al2(SO4)3\u00b718H2O", type: "hydrate" }],
   ["copper(II) sulfate 24-hydrate", { f: "CuSO4\u00b724H2O", type: "hydrate" }],
   // A second reading is mentioned only when it is a known compound: copper(I) permanganate is none.
-  ["copper(II) manganate", { f: "CuMnO4", type: "ionic", count: 2 }],
+  ["copper(II) manganate", { f: "CuMnO4", type: "ionic", count: 3 }],
   [
     "dihydrogen monoxide",
     { f: "H2O", type: "covalent", steps: { 2: "H<sub>2</sub>O is usually called by its common name, water." } },
@@ -215,7 +263,17 @@ const CASES = [
       count: 2,
     },
   ],
-  ["carbon monooxide", err(1)],
+  [
+    "carbon monooxide",
+    {
+      f: "CO",
+      type: "covalent",
+      steps: {
+        2: 'Note: "monooxide" keeps the o of mono-, as the 2005 IUPAC rules do for every prefix; "monoxide" is the exception they allow, and the spelling most books use.',
+      },
+      count: 3,
+    },
+  ],
   ["monocarbon dioxide", err(2, "carbon dioxide")],
   ["monosodium chloride", err(2, "sodium chloride")],
   ["monocarbon dioxide monohydrate", err(7)],
@@ -250,9 +308,30 @@ const CASES = [
       steps: ["Hydrogen + chloride (Cl<sup>\u2212</sup>) \u2192 one H for each negative charge: HCl."],
     },
   ],
-  ["hydrogen oxide", { f: "H2O", type: "covalent" }],
-  ["hydrogen nitride", { f: "H3N", type: "covalent" }],
-  ["hydrogen carbide", { f: "H4C", type: "covalent" }],
+  [
+    "hydrogen oxide",
+    { f: "H2O", type: "covalent", steps: { 1: "H<sub>2</sub>O is usually called by its common name, water." } },
+  ],
+  [
+    "hydrogen nitride",
+    {
+      f: "NH3",
+      type: "covalent",
+      steps: [
+        "Hydrogen + nitride (N<sup>3\u2212</sup>) \u2192 one H for each negative charge: NH<sub>3</sub>.",
+        "NH<sub>3</sub> is usually called by its common name, ammonia.",
+      ],
+    },
+  ],
+  ["hydrogen carbide", { f: "CH4", type: "covalent" }],
+  ["hydrogen telluride", { f: "H2Te", type: "covalent" }],
+  [
+    "dioxygen monoxide",
+    {
+      err: "Both words name oxygen, so this names no compound: a compound of two nonmetals has two different elements.",
+    },
+  ],
+  ["hydrogen hydride", { err: "H\u2082 is the element hydrogen (molecules of 2 atoms), not a compound." }],
   ["hydrogen cyanide", err(6)],
   ["hydrogen sulfate", err(6)],
   ["hydrogen chloride monohydrate", err(7)],
@@ -293,6 +372,7 @@ const CASES = [
       count: 2,
     },
   ],
+  ["arsenious acid", { f: "H3AsO3", type: "acid", steps: { 0: '"arsenious acid" is another name of arsenous acid.' } }],
   ["sulfic acid", err(3)],
   ["hydroselenic acid", err(3)],
   ["sulfic acid pentahydrate", err(3)],
@@ -433,15 +513,21 @@ test("every cation name with every anion name reads back as the criss-cross form
         sym: c.f,
         anion: an,
         f: ionicFormula(c, a).f,
-        peroxide: a.f === "O2" && !(a.q === -2 ? PEROXIDE_METALS : SUPEROXIDE_METALS).has(c.f),
+        // Pairs that form no compound: peroxides and superoxides of other
+        // metals, C(4-) carbides of metals that form none (an interstitial
+        // carbide of the same formula is read as that carbide).
+        refused:
+          (a.f === "O2" && !(a.q === -2 ? PEROXIDE_METALS : SUPEROXIDE_METALS).has(c.f)) ||
+          (a === XAN[1] && !C2M.has(c.f) && !METHANIDE_METALS.has(c.f)),
+        interstitial: a === XAN[1] && INTERSTITIAL_CARBIDES.has(ionicFormula(c, a).f),
         acetylide: ionicFormula(c, XAN[2]).f,
       });
     }
   }
   assert.equal(pairs.length, 69 * 70);
   // The acetylide metals read "carbide" as C2(2-): the only pairs that read back differently.
-  const C2M = ["Li", "Na", "K", "Rb", "Cs", "Ca", "Sr", "Ba"];
-  const expected = (p) => (p.anion === "carbide" && C2M.includes(p.sym) ? p.acetylide : p.f);
+  const ACETYLIDE_METALS = ["Li", "Na", "K", "Rb", "Cs", "Ca", "Sr", "Ba"];
+  const expected = (p) => (p.anion === "carbide" && ACETYLIDE_METALS.includes(p.sym) ? p.acetylide : p.f);
   const differ = pairs.filter((p) => expected(p) !== p.f).map((p) => `${p.name} ${expected(p)}`);
   assert.deepEqual(differ.sort(), [
     "barium carbide BaC2",
@@ -462,15 +548,24 @@ test("every cation name with every anion name reads back as the criss-cross form
     const [plain, shouted, hydrate] = got.slice(3 * i, 3 * i + 3);
     const n = (i % 10) + 1;
     const want = expected(p);
-    if (p.peroxide) {
-      // Peroxides and superoxides of the metals that form none are refused, with or without water.
+    if (p.interstitial) {
+      if (!plain || plain.f !== want || plain.type !== "common" || !hydrate.err) wrong.push([p.name, plain]);
+      return;
+    }
+    if (p.refused) {
+      // Refused with or without water.
       if (!plain || !plain.err || !hydrate || hydrate.err !== plain.err) wrong.push([p.name, plain]);
       return;
     }
-    // Two steps, and a third where the formula has a second reading (CuMnO4).
-    const third = plain && plain.steps.length === 3 && plain.steps[2].includes(" can also be read as ");
-    if (!plain || plain.f !== want || plain.type !== "ionic" || (plain.steps.length !== 2 && !third))
-      wrong.push([p.name, plain]);
+    // Two steps, then one where the formula has a second reading (CuMnO4) and
+    // one where the compound is not known (CuI2).
+    const extra = plain && plain.steps && plain.steps.slice(2);
+    const known =
+      extra &&
+      extra.every((t) =>
+        / can also be read as |^Note: .* is not a known compound that can be isolated \u2014 /.test(t),
+      );
+    if (!plain || plain.f !== want || plain.type !== "ionic" || !known) wrong.push([p.name, plain]);
     else if (JSON.stringify(shouted) !== JSON.stringify(plain)) wrong.push([p.name.toUpperCase(), shouted]);
     else if (!hydrate || hydrate.f !== `${want}\u00b7${n > 1 ? n : ""}H2O` || hydrate.type !== "hydrate")
       wrong.push([typed[3 * i + 2], hydrate]);
@@ -482,10 +577,13 @@ test("every cation name with every anion name reads back as the criss-cross form
 
 const TYPES = ["ionic", "covalent", "acid", "common", "hydrate"];
 const MESSAGE_SHAPES = [
-  /^"mono" \+ "oxide" is always written monoxide, e\.g\. carbon monoxide\.$/,
   /^Leave out mono- on the first element: write "[a-z]+ [a-z]+"\.$/,
   /^Unknown acid name\.$/,
-  /^([a-z]+) can form more than one ion \u2014 include the charge as a Roman numeral, e\.g\. "\1\(II\) \u2026"\.$/,
+  /^([a-z]+) can form more than one ion \u2014 include the charge as a Roman numeral, e\.g\. "\1\((I|II|III)\) \u2026"\.$/,
+  /^Only [a-z(), I]+ form (peroxides|superoxides|carbides of the C\u2074\u207b ion \(.*\)); [a-z()I]+ does not\.( Its carbides such as .* are interstitial: .*)?$/,
+  /^Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen [a-z]+, H[\u2082]?[A-Z][a-z]?\.$/,
+  /^Both words name [a-z]+, so this names no compound: a compound of two nonmetals has two different elements\.$/,
+  /^H\u2082 is the element hydrogen \(molecules of 2 atoms\), not a compound\.$/,
   /^[a-z]+ has only one common charge, so no Roman numeral is used: write ".*"\.$/s,
   new RegExp(`^${MSG[6]().replace(/[.()]/g, "\\$&")}$`),
   /^Hydrate names apply to ionic compounds\.$/,
@@ -511,7 +609,7 @@ function assertShape(raw, r) {
   assert.ok(TYPES.includes(r.type));
   assert.match(r.f, /^[A-Za-z0-9()[\]]+(\u00b7([2-9]|10)?H2O)?$/);
   assert.equal(r.type === "hydrate", r.f.includes("\u00b7"));
-  assert.ok(Array.isArray(r.steps) && r.steps.length >= 1 && r.steps.length <= 3);
+  assert.ok(Array.isArray(r.steps) && r.steps.length >= 1 && r.steps.length <= 5);
   for (const s of r.steps) {
     assert.equal(typeof s, "string");
     // The only markup of a step is the subscripts and superscripts of formulas.

@@ -3,8 +3,10 @@
 import { ELN, CATS, ANS, FIXED } from "../../data/derived.js";
 import { PRE, shortPrefix, IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
+import { KNOWN_OUTSIDE } from "../../data/compounds.js";
 import { bare, genCat } from "../notation.js";
-import { foldTypedName as foldName } from "../name-to-formula.js";
+import { foldTypedName as foldName, nameReading } from "../name-to-formula.js";
+import { hasWarning } from "../readings.js";
 import {
   converts,
   convertsCleanly,
@@ -43,6 +45,9 @@ function prefixedName(el1, c1, root, c2) {
   return `${first} ${p}${root}`;
 }
 
+// The names of the compounds known outside their metal's common charges, in lower case.
+const KNOWN_OUTSIDE_NAMES = new Set([...KNOWN_OUTSIDE.values()].map((e) => e.name.toLowerCase()));
+
 function ideCharge(sym) {
   const an = ANS.find((a) => a.k === "mono" && a.f === sym);
   if (an) return an.q;
@@ -74,7 +79,8 @@ function numeralReading(f) {
       cands: [prefixedName(el, -qa / g, rest, q / g)],
     };
   }
-  if (FIXED.has(el.s))
+  // A compound known outside the metal's one common charge keeps its numeral (silver(II) fluoride).
+  if (FIXED.has(el.s) && !KNOWN_OUTSIDE_NAMES.has(`${word}(${ROM[q].toLowerCase()}) ${rest}`))
     return {
       hint: `${el.n} has only one common charge, so its name takes no Roman numeral.`,
       cands: [`${word} ${rest}`],
@@ -118,6 +124,12 @@ function greekIonicReading(f) {
   const hint = "Ionic compounds take no Greek prefixes: the charges fix the numbers of ions";
   const ion = ION_NAMES.get(cat);
   if (cat === "hydrogen") return null;
+  // The counts of a compound known outside its metal's one common charge
+  // (silver difluoride, AgF2) are not those of the common one: its name has the numeral.
+  const known = [...KNOWN_OUTSIDE.values()].find(
+    (e) => e.name.startsWith(`${cat}(`) && e.name.endsWith(` ${anName}`) && e.q * nc === na * -an.q,
+  );
+  if (known) return { hint: `${hint}; ${known.name} is named with the metal's charge.` };
   if (ion && ion.t === "cation") return { hint: `${hint}.`, cands: [`${bare(ion.n)} ${anName}`] };
   const el = ELN.get(cat);
   if (!el || el.m !== METAL) return null;
@@ -212,13 +224,6 @@ const NAME_READINGS = [
     },
   ],
   [
-    "mono + oxide",
-    (f) =>
-      f.includes("monooxide")
-        ? { hint: '"mono" + "oxide" is written monoxide.', cands: [f.split("monooxide").join("monoxide")] }
-        : null,
-  ],
-  [
     "mono first",
     (f) => {
       const m = /^mono([a-z]+) /.exec(f);
@@ -288,15 +293,38 @@ function upperNumerals(name) {
   return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
 }
 
+// What a reading warns of that keeps a name from being offered: a compound
+// that is not known, or not known to the tables, a charge met less often, or
+// a name that has a more usual one.
+const NOT_OFFERED = ["notKnown", "notMolecular", "knownOutside", "common", "monooxide"];
+
+// The readings that build their candidates from a charge or from counts: a
+// candidate of theirs that reads as an older name is not offered, since an
+// older name may stand for another formula than its words say ("chlorine
+// monoxide" is Cl2O, not the ClO of chlorine(II) oxide). A slip in an older
+// name typed ("feric chloride") is still corrected to it.
+const BUILT_FROM_COUNTS = new Set(["Roman numeral", "Greek prefixes in an ionic name"]);
+
+// Whether a candidate name reads as a compound that may be offered.
+function offerable(name, builtFromCounts) {
+  const r = nameReading(name);
+  return r != null && r.ok && !(builtFromCounts && r.old) && !hasWarning(r, ...NOT_OFFERED);
+}
+
 export function coachName(text, answer) {
   if (answer === undefined ? converts("name", text) : answer != null && answer.err === undefined) return null;
   const f = foldName(text);
   if (f === "") return null;
-  for (const [, read] of NAME_READINGS) {
+  for (const [kind, read] of NAME_READINGS) {
     const got = read(f, text);
     if (!got) continue;
     if (got.suggest !== undefined || !got.cands) return got;
-    const s = only("name", got.cands.map(upperNumerals), f);
+    const fromCounts = BUILT_FROM_COUNTS.has(kind);
+    const s = only(
+      "name",
+      got.cands.map(upperNumerals).filter((c) => offerable(c, fromCounts)),
+      f,
+    );
     if (s) return { hint: got.hint, suggest: s };
     if (got.cands.length && !got.cands.some((c) => converts("name", c))) continue;
     return { hint: got.hint };

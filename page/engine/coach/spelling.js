@@ -2,19 +2,29 @@
 // hold, and the words one typing slip away from a typed word.
 
 import { ELN, CATS, ANS } from "../../data/derived.js";
-import { PRE, shortPrefix, IDE } from "../../data/vocabulary.js";
+import { PRE, shortPrefix, IDE, ACID_NAME_ALT } from "../../data/vocabulary.js";
+import { TRADITIONAL_NAMES, INTERSTITIAL_CARBIDES } from "../../data/compounds.js";
 import { bare, acidOf } from "../notation.js";
 
 // Every word a name may hold: element names, with and without a Greek prefix,
-// the words of the ion names, the -ide roots with prefixes, the hydrate words
-// and the words of acid names. Built the first time a misspelling is looked at.
+// the words of the ion names and their older names (ferric, bicarbonate), the
+// -ide roots with prefixes, the hydrate words, the words of acid names and
+// the words of the names the compound tables read (phosphorus pentoxide,
+// arsenious acid, cementite). Built the first time a misspelling is looked at.
 let NAME_WORDS = null;
 function nameWords() {
   if (NAME_WORDS) return NAME_WORDS;
   const words = new Set(["acid", "hydrogen", "hydrate"]);
   for (const el of ELN.keys()) for (const p of PRE) words.add(p + el);
   for (const ion of [...ANS, ...CATS])
-    for (const w of bare(ion.n).toLowerCase().split(/[ (]/)) words.add(w.replace(/\).*$/, ""));
+    for (const name of [ion.n, ion.old || ""])
+      for (const w of bare(name).toLowerCase().split(/[ (]/)) words.add(w.replace(/\).*$/, ""));
+  for (const name of [
+    ...TRADITIONAL_NAMES.keys(),
+    ...ACID_NAME_ALT.keys(),
+    ...[...INTERSTITIAL_CARBIDES.values()].map((e) => e.name),
+  ])
+    for (const w of name.match(/[a-z]+/g)) words.add(w);
   for (const root of IDE.values()) for (const p of PRE) (words.add(p + root), words.add(shortPrefix(p) + root));
   for (const p of PRE) words.add(p + "hydrate");
   for (const a of ANS) {
