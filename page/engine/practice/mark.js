@@ -14,20 +14,21 @@
 import { IONS } from "../../data/ions.js";
 import { EL, ELN, ANS } from "../../data/derived.js";
 import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT } from "../../data/vocabulary.js";
-import { COMMON_NAMES, EXAM_WORDS } from "../../data/mistakes.js";
-import { TWO_ELEMENTS, bare, acidOf, genCat, gcd } from "../notation.js";
-import { formulaToName, norm } from "../formula-to-name.js";
-import { nameToFormula, foldTypedName, CATN, ANN } from "../name-to-formula.js";
+import { EXAM_WORDS } from "../../data/mistakes.js";
+import { bare, genCat, gcd } from "../notation.js";
+import { formulaReading, formulaReadingText, isKnownCompound, norm } from "../formula-to-name.js";
+import { nameReading, nameReadingInAnySystem, nameReadingText, foldTypedName } from "../name-to-formula.js";
+import { renderFormulaRecord } from "../render-formula.js";
+import { renderNameRecord } from "../render-name.js";
+import { hasWarning } from "../readings.js";
 import { coach } from "../coach/index.js";
-import { formulaText, ionText, chargeText } from "./text.js";
+import { formulaText, ionText } from "./text.js";
 import { readFormula as readFormulaText, asciiDigits } from "../formula-reader.js";
 
 // ---- reading names ----
 
 // The one-word forms of the hydrogen anions, as two words.
 const HYDROGEN_WORDS = EXAM_WORDS.filter(([w]) => /hydrogen[a-z]/.test(w));
-// The other systems' words (ethanoate, sulfate(VI), manganate(VII)), each with the word this tool writes.
-const SYSTEM_WORDS = EXAM_WORDS.filter(([w, , stem]) => !stem && !/hydrogen[a-z]/.test(w));
 
 // A typed name folded for reading: trimmed, lower case, one blank between
 // words, American spellings, no blank before or inside a numeral's brackets,
@@ -43,64 +44,67 @@ const upperNumerals = (name) => name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.to
 const capital = (s) => s.charAt(0).toUpperCase() + s.slice(1);
 const elName = (el) => el.n.toLowerCase();
 
-// The cation and anion of an ionic name (without a hydrate word), or null.
-// `oldCat` and `oldAn` say that a traditional name was used (ferric, bicarbonate).
-function ionsOfName(base) {
-  for (const [word, cat] of CATN) {
-    if (!base.startsWith(word + " ")) continue;
-    const anWord = base.slice(word.length + 1);
-    const an = ANN.find((e) => e[0] === anWord)?.[1];
-    if (an) return { cat, an, oldCat: word !== bare(cat.n).toLowerCase(), oldAn: anWord !== bare(an.n).toLowerCase() };
-  }
-  const m = /^([a-z]+)\((i|ii|iii|iv|v|vi|vii|viii)\) (.+)$/.exec(base);
-  const el = m && ELN.get(m[1]);
-  const cat = el && genCat(el.s, ROM.indexOf(m[2].toUpperCase()));
-  const an = cat && ANN.find((e) => e[0] === m[3])?.[1];
-  return an ? { cat, an, oldCat: false, oldAn: false } : null;
-}
-
 // A name split into its base and its water count (0 without a hydrate word).
 function splitHydrate(name) {
   const m = new RegExp(`^(.+) (${HYD.slice(1).join("|")})hydrate$`).exec(name);
   return m ? { base: m[1], water: HYD.indexOf(m[2]) } : { base: name, water: 0 };
 }
 
-// What a compound is, for comparing: { type, f, name, water, cat, an, nc, na,
-// el1, c1, el2, c2 }. `f` is the formula without blanks and with "." for the
-// hydrate dot; `name` the folded name it was read from.
-function describe(f, name, type) {
-  const d = { type, f: norm(f), name, water: 0 };
-  const { base, water } = splitHydrate(name);
-  if (type === "ionic" || type === "hydrate") {
-    Object.assign(d, ionsOfName(base) || {}, { water });
-    if (d.cat) {
-      const qa = Math.abs(d.an.q);
-      const g = gcd(d.cat.q, qa);
-      d.nc = qa / g;
-      d.na = d.cat.q / g;
-    }
-  } else if (type === "acid") {
-    d.an = ANS.find((a) => acidOf(a)?.name === name && norm(acidOf(a).f) === d.f);
-  } else if (type === "covalent") {
-    const m = TWO_ELEMENTS.exec(d.f);
-    if (m) Object.assign(d, { el1: EL.get(m[1]), c1: +(m[2] || 1), el2: EL.get(m[3]), c2: +(m[4] || 1) });
+// What a compound is, for comparing, taken from the engine's reading of it:
+// { type, f, name, water, cat, an, nc, na, el1, c1, el2, c2, oldCat, oldAn,
+// reading }. `f` is the formula without blanks and with "." for the hydrate
+// dot; `name` the name as the student typed it (folded) on the name side,
+// the engine's name on the formula side.
+function described(reading, f, name) {
+  const d = { type: reading.type, f, name, water: reading.water || 0, reading };
+  const ions = reading.ions;
+  if (ions && (d.type === "ionic" || d.type === "hydrate")) {
+    Object.assign(d, { cat: ions.cation, an: ions.anion, nc: ions.nc, na: ions.na });
+    Object.assign(d, { oldCat: !!reading.old?.cation, oldAn: !!reading.old?.anion });
+  } else if (reading.acid) d.an = reading.acid.anion;
+  else if (d.type === "covalent" && reading.elements?.length === 2) {
+    const [[s1, c1], [s2, c2]] = reading.elements;
+    Object.assign(d, { el1: EL.get(s1), c1: Number(c1), el2: EL.get(s2), c2: Number(c2) });
   }
   return d;
 }
 
-// A name as the engine reads it, described; or null.
+// A name read once: { reading, d } with d its description when it reads as a compound.
 function readName(text) {
   const t = foldName(text);
-  const r = t === "" ? null : nameToFormula(t);
-  if (!r || r.err !== undefined) return null;
-  return describe(r.f, t, r.type);
+  const reading = t === "" ? null : nameReading(t);
+  return { reading, d: reading?.ok ? described(reading, norm(reading.formula), t) : null };
 }
 
-// A formula as the engine reads it, described; or null.
+// A formula read once, likewise.
 function readFormula(text) {
-  const r = formulaToName(text);
-  if (!r || r.err !== undefined) return null;
-  return describe(text, r.name.toLowerCase(), r.type);
+  const reading = formulaReading(text);
+  return { reading, d: reading?.ok ? described(reading, norm(text), reading.name.toLowerCase()) : null };
+}
+
+// Whether what a reading names is a compound known as such, on either side.
+function known(d) {
+  if (d.reading.side === "formula") return isKnownCompound(d.reading);
+  return !hasWarning(d.reading, "notKnown", "notMolecular", "lessCommonCharge");
+}
+
+// What a typed formula is, as one sentence, true whatever was typed: its
+// name when it is a compound known as such; for an ionic formula not in
+// lowest terms, the compound whose ratio it has; otherwise that it is no
+// known compound.
+function whatFormulaIs(T) {
+  const shown = F(T.f.replace(".", "·"));
+  if (known(T)) return `${shown} is ${upperNumerals(T.name)}`;
+  const r = T.reading;
+  if (r.ions && !hasWarning(r, "notKnown", "lessCommonCharge") && norm(r.formula) !== T.f)
+    return `${shown} is not in lowest terms: ${F(r.formula)} is ${upperNumerals(T.name)}`;
+  return `${shown} is no known compound`;
+}
+
+// What a typed name stands for, as one sentence, likewise.
+function whatNameIs(T) {
+  if (known(T)) return `${upperNumerals(T.name)} is ${shownF(T)}`;
+  return `${upperNumerals(T.name)} would be ${shownF(T)}, which is no known compound`;
 }
 
 // ---- ions ----
@@ -248,49 +252,52 @@ function chargeFromAnion(d) {
 
 // The mistake between two compounds that both read: what the typed one is,
 // and what differs from the asked one.
+// The typed compound is named only when it is one known as such; otherwise
+// the sentence says so, and what follows starts a sentence of its own.
 function compare(T, A, side) {
-  const what =
-    side === "name" ? `${upperNumerals(T.name)} is ${shownF(T)}` : `${shownF(T)} is ${upperNumerals(T.name)}`;
+  const lead = side === "name" ? whatNameIs(T) : whatFormulaIs(T);
+  const isKnown = known(T);
+  const colon = (rest) => (isKnown ? `${lead}: ${rest}` : `${lead}. ${capital(rest)}`);
   const ionicT = T.cat && (T.type === "ionic" || T.type === "hydrate");
   const ionicA = A.cat && (A.type === "ionic" || A.type === "hydrate");
   if (ionicT && ionicA) {
     const metal = (c) => (c.f === "Hg2" ? "Hg" : c.f);
     if (metal(T.cat) === metal(A.cat) && T.cat !== A.cat && T.an === A.an) {
-      if (side === "formula") return wrong("counts", `${what}. ${balance(A)}`);
-      let say = `${what}. ${chargeFromAnion(A)}`;
+      if (side === "formula") return wrong("counts", `${lead}. ${balance(A)}`);
+      let say = `${lead}. ${chargeFromAnion(A)}`;
       if (A.nc > 1 && T.cat.q === A.nc) say += " The numeral is the charge of one ion, not the number of metal atoms.";
       return wrong("numeral", say);
     }
     if (T.cat !== A.cat && (T.cat.f !== A.cat.f || T.an !== A.an))
-      return wrong("ion", `${what}: ${bare(A.cat.n)} is ${ionText(A.cat)}, ${bare(T.cat.n)} is ${ionText(T.cat)}.`);
+      return wrong("ion", colon(`${bare(A.cat.n)} is ${ionText(A.cat)}, ${bare(T.cat.n)} is ${ionText(T.cat)}.`));
     if (T.an !== A.an) {
       const kind = side === "name" && endingsExchanged(bare(T.an.n), bare(A.an.n)) ? "ending" : "ion";
-      return wrong(kind, `${what}: ${bare(A.an.n)} is ${ionText(A.an)}, ${bare(T.an.n)} is ${ionText(T.an)}.`);
+      return wrong(kind, colon(`${bare(A.an.n)} is ${ionText(A.an)}, ${bare(T.an.n)} is ${ionText(T.an)}.`));
     }
     if (T.water !== A.water) {
       const need =
         A.water === 0
           ? "the question asks for the compound without water."
           : `${A.water} water molecule${A.water > 1 ? "s" : ""} make${A.water > 1 ? "" : "s"} a ${HYD[A.water]}hydrate: ${side === "name" ? upperNumerals(A.name) : shownF(A)}.`;
-      return wrong(side === "name" ? "prefix" : "counts", `${what}; ${need}`);
+      return wrong(side === "name" ? "prefix" : "counts", `${lead}; ${need}`);
     }
-    return wrong("counts", `${what}. ${balance(A)}`);
+    return wrong("counts", `${lead}. ${balance(A)}`);
   }
   if (T.type === "acid" && A.type === "acid" && T.an && A.an) {
     if (T.name === "hydro" + A.name)
-      return wrong("hydro", `${what}: hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`);
+      return wrong("hydro", colon(`hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`));
     if (A.name === "hydro" + T.name)
-      return wrong("hydro", `${what}: ${bare(A.an.n)} is an -ide anion, so its acid takes hydro-: ${A.name}.`);
+      return wrong("hydro", colon(`${bare(A.an.n)} is an -ide anion, so its acid takes hydro-: ${A.name}.`));
     const kind = side === "name" && endingsExchanged(T.name, A.name) ? "ending" : "ion";
-    return wrong(kind, `${what}: ${A.name} comes from ${bare(A.an.n)}, ${ionText(A.an)}.`);
+    return wrong(kind, colon(`${A.name} comes from ${bare(A.an.n)}, ${ionText(A.an)}.`));
   }
   if (T.type === "covalent" && A.type === "covalent" && T.el1 && A.el1) {
     if (T.el1 === A.el1 && T.el2 === A.el2)
-      return wrong(side === "name" ? "prefix" : "counts", `${what}. ${prefixCounts(A)}`);
+      return wrong(side === "name" ? "prefix" : "counts", `${lead}. ${prefixCounts(A)}`);
     if (T.el1 === A.el2 && T.el2 === A.el1)
-      return wrong("order", `${what}: ${elName(A.el1)} comes first, as in ${side === "name" ? A.name : shownF(A)}.`);
+      return wrong("order", colon(`${elName(A.el1)} comes first, as in ${side === "name" ? A.name : shownF(A)}.`));
   }
-  return wrong("ion", `${what}, another compound.`);
+  return wrong("ion", isKnown ? `${lead}, another compound.` : `${lead}.`);
 }
 
 // How the charges fix an ionic formula, as one sentence.
@@ -324,7 +331,7 @@ const unitPattern = (u) => `(\\(${esc(u)}\\)|\\[${esc(u)}\\]|${esc(u)})(\\d*)`;
 const multiAtom = (u) => /\d|[A-Z].*[A-Z]/.test(u);
 
 // The typed formula read against the asked one's units: counts, brackets and order.
-function unitsMistake(t, A) {
+function unitsMistake(t, A, T) {
   const u = unitsOf(A);
   if (!u) return null;
   const waterPart = "(?:\\.(\\d*)H2O)?";
@@ -346,8 +353,7 @@ function unitsMistake(t, A) {
         "counts",
         `${F(t)} has the right ions, but an ionic formula is written in lowest terms: ${shownF(A)}.`,
       );
-    const real = readFormula(t);
-    const is = real && real.f !== A.f ? `${F(t.replace(".", "·"))} is ${upperNumerals(real.name)}. ` : "";
+    const is = T && T.f !== A.f ? `${whatFormulaIs(T)}. ` : "";
     if (A.el1) return wrong("counts", `${is}${prefixCounts(A)}`);
     if (A.type === "acid") return wrong("counts", `${is}${balance(A)}`);
     return wrong("counts", `${is}${balance(A)}`);
@@ -373,6 +379,8 @@ function unitsMistake(t, A) {
 }
 
 function markFormula(A, typed, askedText) {
+  const read = readFormula(typed);
+  const T = read.d;
   if (/[⁺⁻+−^]|-$/.test(typed.trim()))
     return wrong("unreadable", "A compound has no charge: write its formula without + or −.");
   const t = norm(typed);
@@ -387,9 +395,9 @@ function markFormula(A, typed, askedText) {
     if (bare2 === A.f || ACIDALT.get(bare2) === A.f) return right(shownF(A));
   }
   if (norm(typed.toLowerCase()) === A.f.toLowerCase() && t !== A.f) {
-    const r = formulaToName(typed);
-    if (r && r.err && !r.err.startsWith("Not recognised"))
-      return wrong("unreadable", `${plainText(r.err)} The answer is ${shownF(A)}.`);
+    const r = read.reading;
+    if (r && !r.ok && r.message.code !== "notRecognised")
+      return wrong("unreadable", `${formulaReadingText(r)} The answer is ${shownF(A)}.`);
     return wrong(
       "unreadable",
       `Element symbols start with a capital letter, and a second letter is small: ${shownF(A)}.`,
@@ -397,12 +405,11 @@ function markFormula(A, typed, askedText) {
   }
   if (A.water && t === A.f.replace(".", ""))
     return wrong("unreadable", `A hydrate's water is written after a dot: ${shownF(A)}.`);
-  const byUnits = unitsMistake(t, A);
+  const byUnits = unitsMistake(t, A, T);
   if (byUnits) return byUnits;
-  const T = readFormula(typed);
   if (T) return T.f === A.f ? right(shownF(A)) : compare(T, A, "formula");
-  if (readName(typed)) return wrong("unreadable", "This is a name; the question asks for the formula.");
-  return unreadable("formula", typed);
+  if (readName(typed).d) return wrong("unreadable", "This is a name; the question asks for the formula.");
+  return unreadable("formula", typed, read.reading);
 }
 
 // ---- the name side ----
@@ -427,17 +434,15 @@ function otherSystem(t, T, A) {
         `${T.name} is another name for ${shownF(A)}; the question asks for the systematic name: ${usual}.`,
       );
   }
-  let rewritten = t;
-  for (const [other, usualWord] of SYSTEM_WORDS) rewritten = rewritten.split(other).join(usualWord);
-  if (rewritten !== t && readName(rewritten)?.f === A.f)
-    return wrong("system", `${t} is a name in another system for ${shownF(A)}; the question asks for: ${usual}.`);
-  const common = COMMON_NAMES.get(t);
-  if (common !== undefined && readName(common)?.f === A.f)
+  if (T) return null;
+  const other = nameReadingInAnySystem(t);
+  if (!other?.ok || !other.old?.system || norm(other.formula) !== A.f) return null;
+  if (other.old.system === t)
     return wrong(
       "system",
       `${t} is a common name for ${shownF(A)}; the question asks for the systematic name: ${usual}.`,
     );
-  return null;
+  return wrong("system", `${t} is a name in another system for ${shownF(A)}; the question asks for: ${usual}.`);
 }
 
 // Names that do not read, held against the asked compound: prefixes in an
@@ -534,7 +539,8 @@ function markName(A, typed) {
   const t = foldName(typed.replace(/\.\s*$/, ""));
   const usual = upperNumerals(A.name);
   if (squash(t) === squash(A.name)) return rightNoted(typed, usual);
-  const T = readName(typed);
+  const read = readName(typed);
+  const T = read.d;
   if (T) {
     const system = otherSystem(t, T, A);
     if (system) return system;
@@ -545,19 +551,21 @@ function markName(A, typed) {
   if (system) return system;
   const byName = nameMistake(t, A);
   if (byName) return byName;
-  if (readFormula(typed)) return wrong("unreadable", "This is a formula; the question asks for the name.");
-  return unreadable("name", typed);
+  if (readFormula(typed).d) return wrong("unreadable", "This is a formula; the question asks for the name.");
+  return unreadable("name", typed, read.reading);
 }
 
 // The coach's hint for a text that does not read; its correction only when
-// it is a text of the same side.
-function unreadable(side, typed) {
+// it is a text of the same side. `reading` is the engine's reading of the
+// text on that side: the coach is handed it, and its message is quoted.
+function unreadable(side, typed, reading) {
   // Words of three or more small letters with a blank between are a name;
   // capitals and digits without such words a formula.
   const nameLike = /[a-z]{3,}/.test(typed) && /\S\s+\S/.test(typed.trim());
   const formulaLike =
     /^[A-Z][A-Za-z0-9()[\]·.*]*$/.test(typed.trim()) && !/[a-z]{3,}/.test(typed) && /\d|[A-Z].*[A-Z]/.test(typed);
-  const c = (side === "formula" ? nameLike : formulaLike) ? { other: true } : coach(side, typed);
+  const record = side === "formula" ? renderFormulaRecord(reading) : renderNameRecord(reading);
+  const c = (side === "formula" ? nameLike : formulaLike) ? { other: true } : coach(side, typed, record);
   if (c && c.other)
     return wrong(
       "unreadable",
@@ -566,22 +574,14 @@ function unreadable(side, typed) {
         : "This looks like a formula; the question asks for the name.",
     );
   if (c) return wrong("unreadable", c.hint + (c.suggest ? ` Did you mean ${c.suggest}?` : ""));
-  const r = side === "formula" ? formulaToName(typed) : nameToFormula(typed);
-  if (r && r.err && !/^(Not recognised|Name not recognised)/.test(r.err)) return wrong("unreadable", plainText(r.err));
+  if (reading && !reading.ok && reading.message.code !== "notRecognised")
+    return wrong("unreadable", side === "formula" ? formulaReadingText(reading) : nameReadingText(reading));
   return wrong(
     "unreadable",
     side === "formula"
       ? "This formula does not read as a compound: check the symbols and counts."
       : "This name does not read as a compound: check the spelling.",
   );
-}
-
-// An engine message as plain text: its sub- and superscript markup as Unicode.
-function plainText(html) {
-  return html
-    .replace(/<sub>(\d+)<\/sub>/g, (m, d) => formulaText("X" + d).slice(1))
-    .replace(/<sup>(\d*)([+−])<\/sup>/g, (m, d, s) => chargeText((s === "+" ? 1 : -1) * (d === "" ? 1 : +d)))
-    .replace(/<[^>]*>/g, "");
 }
 
 // ---- the entry ----
@@ -593,9 +593,9 @@ function readAsked(side, asked) {
       const ion = readAskedIon(side, asked);
       return ion && { ion };
     }
-    return readFormula(asked);
+    return readFormula(asked).d;
   }
-  const A = readName(asked);
+  const A = readName(asked).d;
   if (A) return A;
   const ion = readAskedIon(side, asked);
   return ion && { ion };
