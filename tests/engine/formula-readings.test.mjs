@@ -91,6 +91,8 @@ test("the coach never offers a compound that is not known, over typed table form
   assert.deepEqual(bad.slice(0, 5), []);
 });
 
+const ZERO_RULE = "The digit 0 stands where the letter O belongs: oxygen is the capital letter O.";
+
 test("the digit 0 typed for the letter O: the one compound it gives is named, and a 0 of a count that reads stays a digit", () => {
   // Every known table formula with O, each O typed as 0 and all of them.
   const bad = [];
@@ -131,7 +133,9 @@ test("the digit 0 typed for the letter O: the one compound it gives is named, an
     const r = formulaReading(typed);
     assert.equal(r.message?.code, "zeroForO", typed);
     assert.equal(r.message.corrected, corrected, typed);
-    assert.deepEqual(coach("formula", typed), { hint: formulaReadingText(r), suggest: corrected }, typed);
+    // The converter names the slip and the compound; the coach gives the rule and the correction.
+    assert.match(formulaReadingText(r), /the digit 0 \(zero\) stands where the letter O belongs/, typed);
+    assert.deepEqual(coach("formula", typed), { hint: ZERO_RULE, suggest: corrected }, typed);
   }
   // Counts with a 0 that read as they stand; zeros that give no one compound.
   for (const x of ["P4O10", "Na2SO4·10H2O", "S2F10", "CuSO4.0H2O"]) assert.ok(formulaReading(x).ok, x);

@@ -6,7 +6,7 @@ import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../../data/derived.js";
 import { QOK, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes.js";
 import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
-import { formulaReading, formulaReadingText, isKnownCompound } from "../formula-to-name.js";
+import { formulaReading, isKnownCompound } from "../formula-to-name.js";
 import { readingOf } from "../records.js";
 import { foldTypedName as foldName } from "../name-to-formula.js";
 import {
@@ -138,13 +138,14 @@ function slipCandidates(t) {
   return out;
 }
 
+const ZERO_HINT = "The digit 0 stands where the letter O belongs: oxygen is the capital letter O.";
+const CASE_HINT =
+  "Check the capital letters: every element symbol starts with a capital, and a second letter is small (Na, Cl, Co).";
+const LETTER_I_HINT = "A capital I stands where a small l belongs: the second letter of a symbol is small (Cl, Al).";
+
 const FIXERS = [
-  ["zero", zeroCandidates, "The digit 0 stands where the letter O belongs: oxygen is the capital letter O."],
-  [
-    "case",
-    caseCandidates,
-    "Check the capital letters: every element symbol starts with a capital, and a second letter is small (Na, Cl, Co).",
-  ],
+  ["zero", zeroCandidates, ZERO_HINT],
+  ["case", caseCandidates, CASE_HINT],
   [
     "brackets",
     bracketCandidates,
@@ -308,8 +309,10 @@ const FORMULA_READINGS = [
       // A carbide that is no ionic carbide of its metal: the converter says why, and there is nothing to correct.
       if (m.code === "notIonicCarbide" || m.code === "acetylide") return SILENT;
       if (m.code === "zeroForO" || m.code === "capitals") {
-        // Offered when the coach has nothing to say of it either (no2 is NO2, also an ion's formula).
-        const hint = formulaReadingText(r);
+        // The converter's answer already names the slip and the compound:
+        // the hint gives the rule behind it. Offered when the coach has
+        // nothing to say of it either (no2 is NO2, also an ion's formula).
+        const hint = m.code === "zeroForO" ? ZERO_HINT : m.letterI ? LETTER_I_HINT : CASE_HINT;
         return convertsCleanly("formula", m.corrected) ? { hint, suggest: m.corrected } : { hint };
       }
       if (m.code !== "mercuryI") return null;
