@@ -24,7 +24,8 @@
 
 import { $, $$ } from "../dom/select.js";
 import { fHTML } from "../engine/notation.js";
-import { formulaToName, norm } from "../engine/formula-to-name.js";
+import { formulaToName } from "../engine/formula-to-name.js";
+import { readingOf } from "../engine/records.js";
 import { NETWORK_SOLIDS } from "../data/vocabulary.js";
 import { nameToFormula } from "../engine/name-to-formula.js";
 import { coach } from "../engine/coach/index.js";
@@ -38,6 +39,7 @@ const TYPE_LABEL = {
   acid: "Acid",
   hydrate: "Hydrate (ionic)",
   common: "Common name",
+  interstitial: "Interstitial carbide",
 };
 
 // How long typing must pause before the answer is announced.
@@ -106,13 +108,22 @@ function patch(parent, parts) {
 
 // ------------------------------------------------------------ answers
 
+// The type label of an answer, from the reading it was rendered from: a
+// covalent compound whose formula is a network solid's is labelled as one,
+// an interstitial carbide as what it is.
+function labelOf(r) {
+  const reading = readingOf(r);
+  if (reading?.rule === "interstitialCarbide") return TYPE_LABEL.interstitial;
+  if (r.type === "covalent" && reading && NETWORK_SOLIDS.has(reading.formula)) return TYPE_LABEL.network;
+  return TYPE_LABEL[r.type];
+}
+
 // An engine answer as parts: nothing → none; {err} → one red paragraph; a
 // success → result line, notes, type label, numbered steps.
-// A covalent compound whose formula is a network solid's is labelled as one.
-function answerParts(r, errAsText, resultHTML, notes, formula) {
+function answerParts(r, errAsText, resultHTML, notes) {
   if (r == null) return [];
   if ("err" in r) return [errAsText ? { tag: "p", cls: "err", say: r.err } : { tag: "p", cls: "err", html: r.err }];
-  const label = TYPE_LABEL[r.type === "covalent" && NETWORK_SOLIDS.has(formula) ? "network" : r.type];
+  const label = labelOf(r);
   return [
     { tag: "div", cls: "res", html: resultHTML },
     ...notes.map((note) => ({ tag: "p", cls: "muted", html: note })),
@@ -121,16 +132,16 @@ function answerParts(r, errAsText, resultHTML, notes, formula) {
   ];
 }
 
-function formulaParts(r, text) {
+function formulaParts(r) {
   const notes = [];
   if (r && r.alt) notes.push("Pure (not in water): " + r.alt);
   if (r && r.alt2) notes.push("Also correct (IUPAC 2005 form): " + r.alt2);
-  return answerParts(r, false, r && r.name, notes, norm(text));
+  return answerParts(r, false, r && r.name, notes);
 }
 
 function nameParts(r) {
   const ok = r && !("err" in r);
-  return answerParts(r, true, ok ? fHTML(r.f) : undefined, [], ok && r.f);
+  return answerParts(r, true, ok ? fHTML(r.f) : undefined, []);
 }
 
 // ------------------------------------------------------------ the two sides
@@ -162,7 +173,7 @@ function render(key) {
   const text = side.input.value;
   // The coach is handed the engine's answer, so the text is converted once.
   const r = side.convert(text);
-  patch(side.out, side.parts(r, text));
+  patch(side.out, side.parts(r));
   const c = coach(key, text, r);
   patch(side.coach, coachParts(c));
   const button = side.coach.querySelector("button");
