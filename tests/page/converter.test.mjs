@@ -547,10 +547,7 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   );
   const got = await block("#f2nCoach");
   assert.deepEqual(got.parts, ["p.hint", "button.sug"]);
-  assert.deepEqual(got.text, [
-    "Check the capital letters: every element symbol starts with a capital, and a second letter is small (Na, Cl, Co).",
-    "Did you mean NaCl?",
-  ]);
+  assert.deepEqual(got.text, ["The second letter of a symbol is lower case: Cl, not CL.", "Did you mean NaCl?"]);
   assert.ok(got.height > 0);
   assert.equal(got.button, "button class type", "a plain button, without data-f or data-n");
   await p.clock.runFor(700);
@@ -560,7 +557,7 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
     .join("");
   assert.match(spokenErr, /; N a C l is sodium chloride\.$/);
   assert.deepEqual(await said(p, "f2nSay"), [
-    `${spokenErr} Check the capital letters: every element symbol starts with a capital, and a second letter is small (N a, C l, C o). Did you mean N a C l?`,
+    `${spokenErr} The second letter of a symbol is lower case: C l, not CL. Did you mean N a C l?`,
   ]);
 
   // Same side: fills the formula input, converts, empties the block, focus back in the input.

@@ -519,7 +519,7 @@ const FORMULA_READINGS = [
       }
       if (sym === "NH4" || FIXED.has(sym)) {
         const who =
-          sym === "NH4" ? "the ammonium ion has one charge only" : `${EL.get(sym).n.toLowerCase()} forms only one ion`;
+          sym === "NH4" ? "the ammonium ion has one charge only" : `${EL.get(sym).n.toLowerCase()} has one common charge`;
         const hint = `The charges do not balance: ${who}, so the counts follow from the charges.`;
         // No formula of these ions converts (CaC: calcium's carbide is CaC2): the converter says why.
         return good.length === 1 ? { hint, suggest: good[0] } : SILENT;
