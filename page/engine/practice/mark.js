@@ -423,6 +423,11 @@ function otherSystem(t, T, A) {
         "system",
         `${T.name} is the name of the pure compound; in water it is an acid, and the question asks for the acid's name: ${usual}.`,
       );
+    if (T.reading.rule === "traditional")
+      return wrong(
+        "system",
+        `${T.name} is an older name for ${shownF(A)}; the question asks for the systematic name: ${usual}.`,
+      );
     if (T.oldCat || T.oldAn)
       return wrong(
         "system",
