@@ -14,7 +14,6 @@ import { mutated } from "./generated-inputs.mjs";
 import { warns, readingOf } from "../../page/engine/records.js";
 import { hasWarning } from "../../page/engine/readings.js";
 import { coach } from "../../page/engine/coach/index.js";
-import { nameReading } from "../../page/engine/name-to-formula.js";
 
 const { formulaToName, nameToFormula, norm, foldTypedName, CATS, ANS, bare, ionicReadings } = scope;
 const SEED = 20261217;
@@ -34,15 +33,9 @@ function canonical(f) {
 const OLD = new Map();
 for (const ion of [...CATS, ...ANS]) if (ion.old) OLD.set(bare(ion.old).toLowerCase(), bare(ion.n).toLowerCase());
 
-// Messages by which the name side says that two ions form no compound (zinc
-// superoxide, magnesium carbide). A formula of such a pair that the formula
-// side still names is left to the formula side's own tests.
-const NO_COMPOUND = ["peroxideMetal", "superoxideMetal", "carbideMetal"];
-
 function readBack(x) {
   const r = formulaToName(x);
   if (!r || r.err !== undefined || warns(r) || coach("formula", x, r)) return null;
-  if (NO_COMPOUND.includes(nameReading(r.name)?.message?.code)) return null;
   const back = nameToFormula(r.name);
   if (!back || back.err !== undefined) return `${x} is named ${r.name}, which gives ${JSON.stringify(back)}`;
   if (back.f !== canonical(x)) return `${x} is named ${r.name}, which gives ${back.f}`;
