@@ -15,12 +15,22 @@
 
 import { EL } from "../data/derived.js";
 
+// The subscript and superscript digits; a character's position is its digit value.
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
 const SUP = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+export { SUB as SUBD };
 
+// Subscript digits as ASCII, other characters left as they are.
+export function asciiSubscripts(s) {
+  return s.replace(/[₀-₉]/g, (d) => String(SUB.indexOf(d)));
+}
+// Superscript digits as ASCII, other characters left as they are.
+export function asciiSuperscripts(s) {
+  return s.replace(/[⁰¹²³⁴-⁹]/g, (d) => String(SUP.indexOf(d)));
+}
 // Digits of any of the three kinds as ASCII.
 export function asciiDigits(s) {
-  return s.replace(/[₀-₉]/g, (d) => String(SUB.indexOf(d))).replace(/[⁰¹²³⁴-⁹]/g, (d) => String(SUP.indexOf(d)));
+  return asciiSuperscripts(asciiSubscripts(s));
 }
 export function subscriptDigits(s) {
   return String(s).replace(/[0-9]/g, (d) => SUB[Number(d)]);

@@ -34,8 +34,6 @@
 
 import { EL, ELN, CATS, ANS, FIXED } from "../data/derived.js";
 import {
-  PRE,
-  shortPrefix,
   IDE,
   NONMET,
   NETW,
@@ -50,7 +48,8 @@ import {
 } from "../data/vocabulary.js";
 import { KNOWN_OUTSIDE, INTERSTITIAL_CARBIDES, NETWORK_FORMULAS, MOLECULAR } from "../data/compounds.js";
 import { TWO_CAPITALS } from "../data/mistakes.js";
-import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf } from "./notation.js";
+import { WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf, prefixName } from "./notation.js";
+import { asciiSubscripts } from "./formula-reader.js";
 import { ionicReading, ionicFromPair } from "./ionic.js";
 import { compoundReading, messageReading, hasWarning } from "./readings.js";
 import { renderFormulaRecord, renderMessage, renderSteps, TEXT_VOICE } from "./render-formula.js";
@@ -60,9 +59,7 @@ const SUPERSCRIPT_DIGIT = /[⁰¹²³⁴-⁹]/;
 
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
 export function norm(s) {
-  return s
-    .replace(WS_RUN, "")
-    .replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)))
+  return asciiSubscripts(s.replace(WS_RUN, ""))
     .replace(/[·•∙*]/g, ".")
     .replace(/[⁺⁻+−-]/g, "");
 }
@@ -326,7 +323,7 @@ function covalentName(s) {
   if (sym1 === "H" && HYDROGEN_NO_PREFIX.has(sym2)) return hydrogenCompound(s, sym2, c1, c2, root);
   // A count of zero has no prefix and names no compound.
   if (c1 === 0 || c2 === 0) return null;
-  return prefixedName(s, sym1, c1, sym2, c2, root);
+  return prefixedName(s, sym1, c1, sym2, c2);
 }
 
 // Hydrogen compounds of the group 16 and 17 elements take no prefixes (H2S,
@@ -368,16 +365,14 @@ function orderWarning(sym1, c1, sym2, c2) {
 // The Greek-prefix name of c1 atoms of sym1 and c2 of sym2 (its -ide name
 // `root`). Before "oxide" a prefix drops its final a or o (pentoxide), and
 // the 2005 IUPAC form that keeps it is given as `alt2`.
-function prefixedName(s, sym1, c1, sym2, c2, root) {
-  const n1 = EL.get(sym1).n.toLowerCase();
-  const first = c1 > 1 ? PRE[c1] + n1 : n1;
-  const full = PRE[c2];
-  const short = root === "oxide" ? shortPrefix(full) : full;
-  const alt2 = short !== full && c2 > 1 ? `${first} ${full}oxide` : "";
+function prefixedName(s, sym1, c1, sym2, c2) {
+  const name = prefixName(sym1, c1, sym2, c2);
+  const iupac2005 = prefixName(sym1, c1, sym2, c2, "2005");
+  const alt2 = iupac2005 !== name && c2 > 1 ? iupac2005 : "";
   const formula = sym1 + (c1 > 1 ? c1 : "") + sym2 + (c2 > 1 ? c2 : "");
   const r = compoundReading("formula", s, "covalent", {
     type: "covalent",
-    name: `${first} ${short}${root}`,
+    name,
     formula,
     elements: [
       [sym1, c1],

@@ -60,7 +60,7 @@ import {
   TRADITIONAL_NAMES,
   NOT_KNOWN,
 } from "../data/compounds.js";
-import { WS_RUN, WS_ENDS, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
+import { singleSpaced, prefixName, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
 import { firstReading } from "./records.js";
 import { ionicReadings, otherPair } from "./ionic.js";
 import { COMMON_NAMES, EXAM_WORDS } from "../data/mistakes.js";
@@ -96,10 +96,8 @@ const N2F_HYDRATE = new RegExp(`^(.+) (?:(${HYD.slice(1).join("|")})|([1-9]\\d*)
 // Trim, lower case, one blank for every run of white space, American
 // spellings, no blank just inside a bracket.
 export function foldTypedName(raw) {
-  return raw
-    .replace(WS_ENDS, "")
+  return singleSpaced(raw)
     .toLowerCase()
-    .replace(WS_RUN, " ")
     .replace(/aluminium/g, "aluminum")
     .replace(/caesium/g, "cesium")
     .replace(/sulph/g, "sulf")
@@ -387,8 +385,7 @@ function readCovalentName(text) {
   if (COMMON.has(f)) warnings.push({ code: "common", formula: f, name: COMMON.get(f) });
   if (words[1] === "monooxide") warnings.push({ code: "monooxide" });
   if (!KNOWN_MOLECULES.has(composition(f))) warnings.push({ code: "notMolecular", formula: f });
-  const second = IDE.get(el2.s);
-  const prefixed = `${c1 > 1 ? PRE[c1] : ""}${el1.n.toLowerCase()} ${second === "oxide" ? shortPrefix(PRE[c2]) : PRE[c2]}${second}`;
+  const prefixed = prefixName(el1.s, c1, el2.s, c2);
   return reading("covalent", {
     type: "covalent",
     name: COMMON.get(f) ?? prefixed,

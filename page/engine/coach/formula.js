@@ -5,9 +5,10 @@ import { IONS } from "../../data/ions.js";
 import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../../data/derived.js";
 import { QOK, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes.js";
-import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
+import { singleSpaced, bare, ionicFormula, acidOf, genCat } from "../notation.js";
 import { formulaReading, formulaReadingText, isKnownCompound } from "../formula-to-name.js";
 import { readingOf } from "../records.js";
+import { asciiSubscripts, asciiSuperscripts } from "../formula-reader.js";
 import { foldTypedName as foldName } from "../name-to-formula.js";
 import {
   converts,
@@ -19,7 +20,6 @@ import {
   NAME_IN_FORMULA_BOX,
 } from "./candidates.js";
 
-const SUPD = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const CHARGE_SIGN = /[⁺⁻+−^]/;
 const METAL = "Metal";
 
@@ -325,7 +325,7 @@ const FORMULA_READINGS = [
     "superscript counts",
     (text, t) => {
       if (!/[⁰¹²³⁴-⁹]/.test(text) || CHARGE_SIGN.test(text)) return null;
-      const fixed = t.replace(/[⁰¹²³⁴-⁹]/g, (d) => String(SUPD.indexOf(d)));
+      const fixed = asciiSuperscripts(t);
       return tidy("Counts are written as ordinary digits or subscripts, never as superscripts.", fixed);
     },
   ],
@@ -360,7 +360,7 @@ const FORMULA_READINGS = [
     "hydrate dot",
     (text) => {
       const m = /^(.+?)[\s\u0085]*(?:[⋅,;×xX]|[\s\u0085]+)[\s\u0085]*(\d*[\s\u0085]*[Hh]2[Oo0])[\s\u0085]*$/.exec(
-        text.replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d))),
+        asciiSubscripts(text),
       );
       if (!m) return null;
       return tidy(
@@ -446,7 +446,7 @@ const FORMULA_READINGS = [
     "name in the formula box",
     (text) => {
       if (!/^[A-Za-z( )'\s-]*[a-z]{3}[A-Za-z( )'\s-]*$/.test(text) || !/[a-z]{3}/.test(text)) return null;
-      const name = text.replace(WS_ENDS, "").replace(WS_RUN, " ");
+      const name = singleSpaced(text);
       if (convertsCleanly("name", name)) return { hint: NAME_IN_FORMULA_BOX, suggest: name, other: true };
       if (converts("name", name)) return { hint: NAME_IN_FORMULA_BOX };
       const help = otherSide("name", name);

@@ -4,7 +4,7 @@ import { ELN, CATS, ANS, FIXED } from "../../data/derived.js";
 import { PRE, shortPrefix, IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
 import { KNOWN_OUTSIDE } from "../../data/compounds.js";
-import { bare, genCat } from "../notation.js";
+import { bare, genCat, gcd, prefixName, upperNumerals } from "../notation.js";
 import { foldTypedName as foldName, nameReading } from "../name-to-formula.js";
 import { hasWarning } from "../readings.js";
 import {
@@ -38,13 +38,6 @@ function splitPrefix(word, known) {
   return null;
 }
 
-// The prefixed name of a two-nonmetal compound with these counts.
-function prefixedName(el1, c1, root, c2) {
-  const first = (c1 > 1 ? PRE[c1] : "") + el1.n.toLowerCase();
-  const p = root === "oxide" ? shortPrefix(PRE[c2]) : PRE[c2];
-  return `${first} ${p}${root}`;
-}
-
 // The names of the compounds known outside their metal's common charges, in lower case.
 const KNOWN_OUTSIDE_NAMES = new Set([...KNOWN_OUTSIDE.values()].map((e) => e.name.toLowerCase()));
 
@@ -72,11 +65,11 @@ function numeralReading(f) {
         hint: `Hydrogen takes no Roman numeral, and its compounds with group 16 and 17 elements take no Greek prefixes: hydrogen ${rest}.`,
         cands: [`hydrogen ${rest}`],
       };
-    const g = gcdOf(q, -qa);
+    const g = gcd(q, -qa);
     const kind = el.m === "Metalloid" ? "metalloid" : "nonmetal";
     return {
       hint: `${el.n} is a ${kind}: this tool names its compounds with nonmetals with Greek prefixes, not a Roman numeral.`,
-      cands: [prefixedName(el, -qa / g, rest, q / g)],
+      cands: [prefixName(el.s, -qa / g, an[0], q / g)],
     };
   }
   // A compound known outside the metal's one common charge keeps its numeral (silver(II) fluoride).
@@ -94,10 +87,6 @@ function numeralReading(f) {
     hint = "Write the Roman numeral straight after the metal, with no blank before the bracket, e.g. iron(III) oxide.";
   else if (!b3) hint = "Leave one blank between the numeral's closing bracket and the anion, e.g. iron(III) oxide.";
   return { hint, cands: [fixed] };
-}
-
-function gcdOf(a, b) {
-  return b === 0 ? a : gcdOf(b, a % b);
 }
 
 // Whether a metal forms an ion of charge q that is common (no step warns about it).
@@ -142,8 +131,7 @@ function greekIonicReading(f) {
     // with a common charge ("iron trichloride"; not "chromium trisulfate",
     // which may be Cr2(SO4)3).
     const counts = [];
-    for (let c = 1; c <= tot; c++)
-      if (tot % c === 0 && gcdOf(c, na) === 1 && commonCharge(el.s, tot / c)) counts.push(c);
+    for (let c = 1; c <= tot; c++) if (tot % c === 0 && gcd(c, na) === 1 && commonCharge(el.s, tot / c)) counts.push(c);
     if (counts.length !== 1 || counts[0] !== 1) return { hint: numeral };
   }
   if (tot % nc !== 0) return { hint: numeral };
@@ -287,11 +275,6 @@ const NAME_READINGS = [
     },
   ],
 ];
-
-// Roman numerals in a name's brackets in capitals, as the tables write them.
-function upperNumerals(name) {
-  return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
-}
 
 // What a reading warns of that keeps a name from being offered: a compound
 // that is not known, or not known to the tables, a charge met less often, or

@@ -15,7 +15,7 @@ import { IONS } from "../../data/ions.js";
 import { EL, ELN, ANS } from "../../data/derived.js";
 import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT } from "../../data/vocabulary.js";
 import { COMMON_NAMES, EXAM_WORDS } from "../../data/mistakes.js";
-import { TWO_ELEMENTS, bare, acidOf, genCat, gcd } from "../notation.js";
+import { TWO_ELEMENTS, bare, acidOf, genCat, gcd, upperNumerals } from "../notation.js";
 import { formulaToName, norm } from "../formula-to-name.js";
 import { nameToFormula, foldTypedName, CATN, ANN } from "../name-to-formula.js";
 import { coach } from "../coach/index.js";
@@ -39,7 +39,6 @@ export function foldName(text) {
 }
 
 const squash = (s) => s.replace(/ /g, "");
-const upperNumerals = (name) => name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
 const capital = (s) => s.charAt(0).toUpperCase() + s.slice(1);
 const elName = (el) => el.n.toLowerCase();
 
