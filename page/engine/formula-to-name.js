@@ -49,7 +49,7 @@ import {
 import { KNOWN_OUTSIDE, INTERSTITIAL_CARBIDES, NETWORK_FORMULAS, MOLECULAR } from "../data/compounds.js";
 import { TWO_CAPITALS } from "../data/mistakes.js";
 import { WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf, prefixName } from "./notation.js";
-import { asciiSubscripts } from "./formula-reader.js";
+import { asciiSubscripts, caseReadings, keptSymbols, keepsSymbols, zerosAsO } from "./formula-reader.js";
 import { ionicReading, ionicFromPair } from "./ionic.js";
 import { compoundReading, messageReading, hasWarning } from "./readings.js";
 import { renderFormulaRecord, renderMessage, renderSteps, TEXT_VOICE } from "./render-formula.js";
@@ -419,76 +419,14 @@ function zeroForO(s) {
   const at = [];
   for (let i = 0; i < s.length; i++) if (s[i] === "0" && (i === 0 || /[A-Za-z0-9()[\]]/.test(s[i - 1]))) at.push(i);
   if (at.length === 0 || at.length > 6) return null;
-  const cands = [];
-  for (let mask = 1; mask < 1 << at.length; mask++) {
-    const chars = [...s];
-    at.forEach((i, k) => {
-      if (mask & (1 << k)) chars[i] = "O";
-    });
-    cands.push(chars.join(""));
-  }
-  const hit = onlyClean(cands, s);
+  const hit = onlyClean(zerosAsO(s, at), s);
   if (!hit) return null;
   return message(s, "zeroForO", "zeroForO", { typed: shown(s), corrected: shown(hit[0]), name: hit[1].name });
-}
-
-// Every way of reading the letters of a text as element symbols whatever
-// their case (at most 64), built run by run of letters.
-function caseVariants(t) {
-  let out = [""];
-  for (const piece of t.split(/([A-Za-z]+)/)) {
-    if (!/^[A-Za-z]+$/.test(piece)) {
-      out = out.map((o) => o + piece);
-      continue;
-    }
-    const reads = symbolReadings(piece);
-    const next = [];
-    for (const o of out) for (const r of reads) if (next.length < 64) next.push(o + r);
-    out = next;
-  }
-  return out;
-}
-
-// Readings of a run of letters as element symbols, at most 16, built from
-// the end so that each tail is read once.
-function symbolReadings(letters) {
-  const tails = new Array(letters.length + 1);
-  tails[letters.length] = [""];
-  for (let i = letters.length - 1; i >= 0; i--) {
-    const res = [];
-    const one = letters[i].toUpperCase();
-    if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
-    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
-    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
-    tails[i] = res.slice(0, 16);
-  }
-  return tails[0];
-}
-
-// The element symbols of t that a re-casing must keep: every symbol typed
-// valid and correctly cased, unless it stands in one run of letters with a
-// letter that belongs to no valid symbol (the C of "NaCL"), where the
-// capitals themselves are in doubt.
-function keptSymbols(t) {
-  const kept = [];
-  for (const run of t.match(/[A-Za-z]+/g) || []) {
-    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
-    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
-    tokens.forEach((x, i) => {
-      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.push(x);
-    });
-  }
-  return kept;
 }
 
 // Whether every letter of t stands in a symbol typed valid and correctly cased.
 function allKept(t) {
   return keptSymbols(t).join("") === t.replace(/[^A-Za-z]/g, "");
-}
-
-function keeps(t, c) {
-  const have = new Set(c.match(/[A-Z][a-z]?/g) || []);
-  return keptSymbols(t).every((x) => have.has(x));
 }
 
 // The two-capital formulas that students type for a symbol and back (CO
@@ -513,8 +451,8 @@ function capitals(s, plain) {
   for (const [two, sym] of CAPITAL_PAIRS) if (paired.includes(two)) paired = paired.split(two).join(sym);
   // Every letter typed stands in a symbol that a re-casing keeps: nothing to re-case.
   if (asL === s && paired === s && allKept(s)) return null;
-  const cased = caseVariants(s).filter((c) => keeps(s, c) || keeps(paired, c));
-  const fromL = asL === s ? [] : caseVariants(asL).filter((c) => keeps(asL, c));
+  const cased = caseReadings(s).filter((c) => keepsSymbols(s, c) || keepsSymbols(paired, c));
+  const fromL = asL === s ? [] : caseReadings(asL).filter((c) => keepsSymbols(asL, c));
   const hit = onlyClean([...cased, ...fromL], s);
   if (!hit) return null;
   const letterI = !cased.includes(hit[0]);

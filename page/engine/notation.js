@@ -5,17 +5,17 @@
 
 import { EL, FIXED } from "../data/derived.js";
 import { ACIDROOT, ACIDF, ROM, QOK, COMMONQ, PRE, IDE, shortPrefix } from "../data/vocabulary.js";
-import { subscriptDigits, superscriptDigits } from "./formula-reader.js";
+import { subscriptDigits, superscriptDigits, BLANK } from "./formula-reader.js";
 
 // The Unicode subscript digits; a character's position is its digit value
 // (the formula reader's own table).
 export { SUBD } from "./formula-reader.js";
 
-// White space in typed text, runs of it and at the ends: the script's own
-// class plus the next-line character U+0085, a Unicode line break that the
-// class leaves out. Used with replace only (the patterns are global).
-export const WS_RUN = /[\s\u0085]+/g;
-export const WS_ENDS = /^[\s\u0085]+|[\s\u0085]+$/g;
+// White space in typed text, runs of it and at the ends (a blank as the
+// formula reader reads one: BLANK). Used with replace only (the patterns are
+// global).
+export const WS_RUN = new RegExp(`${BLANK}+`, "g");
+export const WS_ENDS = new RegExp(`^${BLANK}+|${BLANK}+$`, "g");
 
 // Typed text trimmed, with one blank for every run of white space inside.
 export function singleSpaced(s) {

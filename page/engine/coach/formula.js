@@ -8,7 +8,15 @@ import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes
 import { singleSpaced, bare, ionicFormula, acidOf, genCat } from "../notation.js";
 import { formulaReading, formulaReadingText, isKnownCompound } from "../formula-to-name.js";
 import { readingOf } from "../records.js";
-import { asciiSubscripts, asciiSuperscripts } from "../formula-reader.js";
+import {
+  BLANK,
+  asciiSubscripts,
+  asciiSuperscripts,
+  symbolReadings,
+  caseReadings,
+  keepsSymbols,
+  zerosAsO,
+} from "../formula-reader.js";
 import { foldTypedName as foldName } from "../name-to-formula.js";
 import {
   converts,
@@ -22,6 +30,11 @@ import {
 
 const CHARGE_SIGN = /[⁺⁻+−^]/;
 const METAL = "Metal";
+// A formula and its water parted by something other than a hydrate dot: a
+// raised dot, a comma, a semicolon, a times sign or letter x, or blanks.
+const HYDRATE_SEPARATOR = new RegExp(
+  String.raw`^(.+?)${BLANK}*(?:[⋅,;×xX]|${BLANK}+)${BLANK}*(\d*${BLANK}*[Hh]2[Oo0])${BLANK}*$`,
+);
 
 // What a reading answers when it recognises the text and has nothing to add
 // to the converter's own message: the walk stops there.
@@ -52,35 +65,7 @@ function zeroSuspect(t) {
 
 // Every way of reading the letters with element symbols whatever their case.
 function caseCandidates(t) {
-  if (t.length > 24) return [];
-  let out = [""];
-  for (const piece of t.split(/([A-Za-z]+)/)) {
-    if (!/^[A-Za-z]+$/.test(piece)) {
-      out = out.map((o) => o + piece);
-      continue;
-    }
-    const reads = symbolReadings(piece);
-    const next = [];
-    for (const o of out) for (const r of reads) if (next.length < 64) next.push(o + r);
-    out = next;
-  }
-  return out;
-}
-
-// Readings of a run of letters as element symbols, at most 16, built from
-// the end so that each tail is read once.
-function symbolReadings(letters) {
-  const tails = new Array(letters.length + 1);
-  tails[letters.length] = [""];
-  for (let i = letters.length - 1; i >= 0; i--) {
-    const res = [];
-    const one = letters[i].toUpperCase();
-    if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
-    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
-    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
-    tails[i] = res.slice(0, 16);
-  }
-  return tails[0];
+  return t.length > 24 ? [] : caseReadings(t);
 }
 
 // The digit 0 read as the letter O, in every combination of the zeros typed.
@@ -88,15 +73,7 @@ function zeroCandidates(t) {
   const at = [];
   for (let i = 0; i < t.length; i++) if (t[i] === "0" && i > 0 && /[A-Za-z0-9)]/.test(t[i - 1])) at.push(i);
   if (at.length === 0 || at.length > 4) return [];
-  const out = [];
-  for (let mask = 1; mask < 1 << at.length; mask++) {
-    const chars = [...t];
-    at.forEach((i, k) => {
-      if (mask & (1 << k)) chars[i] = "O";
-    });
-    out.push(chars.join(""));
-  }
-  return out;
+  return zerosAsO(t, at);
 }
 
 // A polyatomic ion taken more than once, written without its brackets.
@@ -154,32 +131,6 @@ const FIXERS = [
   ["notation", notationCandidates, null],
   ["slip", slipCandidates, "Check for a character typed twice or two characters swapped."],
 ];
-
-// The element symbols of t that a correction must keep: every symbol typed
-// valid and correctly cased, unless it stands in one run of letters with a
-// letter that belongs to no valid symbol (the C of "NaCL", the N of "NACL"),
-// where the capitals themselves are in doubt.
-function keptSymbols(t) {
-  const kept = new Set();
-  for (const run of t.match(/[A-Za-z]+/g) || []) {
-    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
-    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
-    tokens.forEach((x, i) => {
-      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.add(x);
-    });
-  }
-  return kept;
-}
-
-function symbolsOf(f) {
-  return new Set(f.match(/[A-Z][a-z]?/g) || []);
-}
-
-// Whether a correction c of t keeps every symbol t holds valid and correctly cased.
-function keepsSymbols(t, c) {
-  const have = symbolsOf(c);
-  return [...keptSymbols(t)].every((x) => have.has(x));
-}
 
 // The one correction that one fixer makes of t, as { fixer, suggest }; or
 // else the one that one fixer after another makes, as { suggest }. Each
@@ -359,9 +310,7 @@ const FORMULA_READINGS = [
   [
     "hydrate dot",
     (text) => {
-      const m = /^(.+?)[\s\u0085]*(?:[⋅,;×xX]|[\s\u0085]+)[\s\u0085]*(\d*[\s\u0085]*[Hh]2[Oo0])[\s\u0085]*$/.exec(
-        asciiSubscripts(text),
-      );
+      const m = HYDRATE_SEPARATOR.exec(asciiSubscripts(text));
       if (!m) return null;
       return tidy(
         "Write the hydrate dot as · (a middle dot) or as a full stop, e.g. CuSO4·5H2O.",

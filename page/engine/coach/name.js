@@ -17,8 +17,10 @@ import {
   FORMULA_IN_NAME_BOX,
 } from "./candidates.js";
 import { spellingReading } from "./spelling.js";
+import { BLANK } from "../formula-reader.js";
 
 const METAL = "Metal";
+const ENDS_IN_BLANK = new RegExp(`${BLANK}$`);
 
 const ROMAN = "(viii|vii|vi|iv|v|iii|ii|i)";
 const ARABIC = "(\\+?[1-8]\\+?)";
@@ -249,7 +251,7 @@ const NAME_READINGS = [
       if (core !== f && converts("name", core))
         return { hint: 'A compound is named without the word "ion".', cands: [core] };
       // "sodium " with the blank typed is a name still being written.
-      if (/[\s\u0085]$/.test(text)) return null;
+      if (ENDS_IN_BLANK.test(text)) return null;
       // An element's name alone names the element, as in the formula box;
       // with the word "ion", or an ion's own name (chloride), the ion.
       if (core === f && ELN.has(f)) return { hint: elementHint(ELN.get(f), "name", "sodium chloride") };
