@@ -60,7 +60,7 @@ import {
   TRADITIONAL_NAMES,
   NOT_KNOWN,
 } from "../data/compounds.js";
-import { singleSpaced, prefixName, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
+import { singleSpaced, prefixName, splitPrefix, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
 import { firstReading } from "./records.js";
 import { ionicReadings, otherPair } from "./ionic.js";
 import { COMMON_NAMES, EXAM_WORDS } from "../data/mistakes.js";
@@ -355,16 +355,8 @@ function readFirstPrefixed(word) {
 // Count and element of the second word: a prefix is required, and before
 // "oxide" it may drop its final a or o (monoxide, pentoxide).
 function readSecondPrefixed(word) {
-  for (let k = 10; k >= 1; k--) {
-    const full = PRE[k];
-    for (const p of [full, shortPrefix(full)]) {
-      if (!word.startsWith(p)) continue;
-      const rest = word.slice(p.length);
-      const el = ideElement(rest);
-      if (el && (p === full || rest === "oxide")) return [k, el];
-    }
-  }
-  return null;
+  const split = splitPrefix(word, ideElement);
+  return split && [split[0], ideElement(split[1])];
 }
 
 // Two nonmetals with Greek prefixes: "dinitrogen pentoxide". A formula that

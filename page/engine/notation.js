@@ -78,6 +78,20 @@ export function prefixName(sym1, c1, sym2, c2, form = "us") {
   return `${c1 > 1 ? PRE[c1] : ""}${EL.get(sym1).n.toLowerCase()} ${secondPrefix(c2, root, form)}${root}`;
 }
 
+// Read back: the Greek prefix and rest of a word where the rest is a name
+// that `known` accepts, as [count, rest]; mono- and the short forms before
+// "oxide" too (dioxide, pentoxide).
+export function splitPrefix(word, known) {
+  for (let k = 10; k >= 1; k--) {
+    for (const p of new Set([PRE[k], shortPrefix(PRE[k])])) {
+      if (!word.startsWith(p)) continue;
+      const rest = word.slice(p.length);
+      if ((p === PRE[k] || rest === "oxide") && known(rest)) return [k, rest];
+    }
+  }
+  return null;
+}
+
 // A name without its trailing " ion".
 export function bare(name) {
   return name.endsWith(" ion") ? name.slice(0, -4) : name;

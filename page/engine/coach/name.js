@@ -1,10 +1,10 @@
 // The coach's name side: the readings of a typed name, tried in order.
 
 import { ELN, CATS, ANS, FIXED } from "../../data/derived.js";
-import { PRE, shortPrefix, IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
+import { IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
 import { KNOWN_OUTSIDE } from "../../data/compounds.js";
-import { bare, genCat, gcd, prefixName, upperNumerals } from "../notation.js";
+import { bare, genCat, gcd, prefixName, splitPrefix, upperNumerals } from "../notation.js";
 import { foldTypedName as foldName, nameReading } from "../name-to-formula.js";
 import { hasWarning } from "../readings.js";
 import {
@@ -26,19 +26,6 @@ const ROMAN = "(viii|vii|vi|iv|v|iii|ii|i)";
 const ARABIC = "(\\+?[1-8]\\+?)";
 const ION_NAMES = new Map([...ANS, ...CATS].map((i) => [bare(i.n).toLowerCase(), i]));
 const ANION_NAMES = new Map(ANS.map((a) => [bare(a.n).toLowerCase(), a]));
-
-// Greek prefix and rest of a word where the rest is a name that `known`
-// accepts: [count, rest]; mono- and the short forms before "oxide" too.
-function splitPrefix(word, known) {
-  for (let k = 10; k >= 1; k--) {
-    for (const p of new Set([PRE[k], shortPrefix(PRE[k])])) {
-      if (!word.startsWith(p)) continue;
-      const rest = word.slice(p.length);
-      if ((p === PRE[k] || rest === "oxide") && known(rest)) return [k, rest];
-    }
-  }
-  return null;
-}
 
 // The names of the compounds known outside their metal's common charges, in lower case.
 const KNOWN_OUTSIDE_NAMES = new Set([...KNOWN_OUTSIDE.values()].map((e) => e.name.toLowerCase()));
