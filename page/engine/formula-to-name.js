@@ -50,7 +50,7 @@ import { KNOWN_OUTSIDE, INTERSTITIAL_CARBIDES, NETWORK_FORMULAS, MOLECULAR } fro
 import { TWO_CAPITALS } from "../data/mistakes.js";
 import { WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf, prefixName } from "./notation.js";
 import { asciiSubscripts, caseReadings, keptSymbols, keepsSymbols, zerosAsO } from "./formula-reader.js";
-import { ionicReading, ionicFromPair } from "./ionic.js";
+import { ionicReading, ionicFromPair, ionicCandidates } from "./ionic.js";
 import { compoundReading, messageReading, hasWarning } from "./readings.js";
 import { renderFormulaRecord, renderMessage, renderSteps, TEXT_VOICE } from "./render-formula.js";
 
@@ -276,12 +276,7 @@ function fixedChargeMismatch(s) {
 // The anions that a text reads as, with their counts: [[anion, count], ...]
 // (an empty list when it reads as none).
 function anionCounts(text) {
-  const out = [];
-  let m = /^([A-Z][a-z]?)(\d*)$/.exec(text);
-  if (m) for (const an of ANS) if (an.k === "mono" && an.f === m[1]) out.push([an, m[2] ? Number(m[2]) : 1]);
-  m = /^[([](.+)[)\]](\d+)?$/.exec(text);
-  if (m) for (const an of ANS) if (an.f === m[1]) out.push([an, m[2] ? Number(m[2]) : 1]);
-  for (const an of ANS) if (an.f === text) out.push([an, 1]);
+  const out = ionicCandidates(text).map(([an, n]) => [an, Number(n)]);
   return out.length ? out : null;
 }
 
