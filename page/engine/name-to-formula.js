@@ -9,6 +9,8 @@
 //   nameReadingText(r)          the same as one plain-text string, to quote
 //   nameReadingInAnySystem(raw) nameReading, and also names in another
 //                               system's words or common names, for the marking
+//   examWordsReplaced(text)     another system's or an exam's words replaced by
+//                               this tool's, with the first one replaced
 //
 // The rules a reading names: ionic, knownCompound, interstitialCarbide,
 // mixedOxide, networkSolid, common, traditional, acid, hydrogenCompound,
@@ -529,14 +531,23 @@ export function nameReadingInAnySystem(raw) {
   const text = r.input;
   const common = COMMON_NAMES.get(text);
   if (common) return asSystem(nameReading(common), text, text) || r;
+  const [out, first] = examWordsReplaced(text, (kind) => kind !== "stem");
+  return (first && asSystem(nameReading(out), text, first[0])) || r;
+}
+
+// A name with every word of another system or exam (EXAM_WORDS, those of
+// the kinds `takes` accepts) replaced by the word this tool writes, and the
+// first entry replaced ([from, to, kind]), or null when none is there.
+export function examWordsReplaced(text, takes = () => true) {
   let out = text;
   let first = null;
-  for (const [from, to, kind] of EXAM_WORDS) {
-    if (kind === "stem" || !out.includes(from)) continue;
+  for (const entry of EXAM_WORDS) {
+    const [from, to, kind] = entry;
+    if (!takes(kind) || !out.includes(from)) continue;
     out = out.split(from).join(to);
-    first = first || from;
+    first = first || entry;
   }
-  return (first && asSystem(nameReading(out), text, first)) || r;
+  return [out, first];
 }
 
 function asSystem(r, input, word) {

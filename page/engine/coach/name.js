@@ -2,10 +2,10 @@
 
 import { ELN, CATS, ANS, FIXED } from "../../data/derived.js";
 import { IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
-import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
+import { COMMON_NAMES, COMMON_OUTSIDE, OUTSIDE_ANIONS } from "../../data/mistakes.js";
 import { KNOWN_OUTSIDE } from "../../data/compounds.js";
 import { bare, genCat, gcd, prefixName, splitPrefix, upperNumerals } from "../notation.js";
-import { foldTypedName as foldName, nameReading } from "../name-to-formula.js";
+import { foldTypedName as foldName, nameReading, examWordsReplaced } from "../name-to-formula.js";
 import { hasWarning } from "../readings.js";
 import {
   converts,
@@ -162,13 +162,7 @@ function hydroReading(f) {
 }
 
 function examReading(f) {
-  let out = f;
-  let first = null;
-  for (const [from, to, kind] of EXAM_WORDS) {
-    if (!out.includes(from)) continue;
-    out = out.split(from).join(to);
-    first = first || [from, to, kind];
-  }
+  const [out, first] = examWordsReplaced(f);
   if (!first) return null;
   if (first[2] === "stem")
     return { hint: `The acid keeps the full stem of its element: ${first[1]}, not ${first[0]}.`, cands: [out] };
