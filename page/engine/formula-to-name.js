@@ -183,7 +183,7 @@ function tableCompound(s) {
   }
   const known = KNOWN_OUTSIDE.get(s);
   if (!known) return null;
-  const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(s);
+  const m = TWO_ELEMENTS.exec(s);
   const an = ANS.find((a) => a.k === "mono" && a.f === m[3]);
   const nc = m[2] ? BigInt(m[2]) : 1n;
   const na = m[4] ? BigInt(m[4]) : 1n;

@@ -5,7 +5,7 @@ import { IONS } from "../../data/ions.js";
 import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../../data/derived.js";
 import { QOK, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes.js";
-import { singleSpaced, bare, ionicFormula, acidOf, genCat } from "../notation.js";
+import { singleSpaced, TWO_ELEMENTS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
 import { formulaReading, formulaReadingText, isKnownCompound } from "../formula-to-name.js";
 import { readingOf } from "../records.js";
 import {
@@ -534,7 +534,7 @@ const FORMULA_READINGS = [
   [
     "anion outside the tables",
     (text, t) => {
-      const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(t);
+      const m = TWO_ELEMENTS.exec(t);
       if (!m || !OUTSIDE_ANIONS.has(m[3])) return null;
       const [qa, anName] = OUTSIDE_ANIONS.get(m[3]);
       const nc = m[2] ? Number(m[2]) : 1;
