@@ -357,13 +357,13 @@ function orderWarning(sym1, c1, sym2, c2) {
   return { code: "order", usual, name: r.alt || r.name, iupac };
 }
 
-// The Greek-prefix name of c1 atoms of sym1 and c2 of sym2 (its -ide name
-// `root`). Before "oxide" a prefix drops its final a or o (pentoxide), and
-// the 2005 IUPAC form that keeps it is given as `alt2`.
+// The reading of c1 atoms of sym1 and c2 of sym2 named with Greek prefixes
+// (prefixName). Before "oxide" a prefix drops its final a or o (pentoxide),
+// and the 2005 IUPAC form that keeps it is given as `alt2`.
 function prefixedName(s, sym1, c1, sym2, c2) {
   const name = prefixName(sym1, c1, sym2, c2);
   const iupac2005 = prefixName(sym1, c1, sym2, c2, "2005");
-  const alt2 = iupac2005 !== name && c2 > 1 ? iupac2005 : "";
+  const alt2 = iupac2005 !== name ? iupac2005 : "";
   const formula = sym1 + (c1 > 1 ? c1 : "") + sym2 + (c2 > 1 ? c2 : "");
   const r = compoundReading("formula", s, "covalent", {
     type: "covalent",

@@ -65,9 +65,10 @@ export function upperNumerals(name) {
 // The Greek prefix for c2 atoms of the second element of a prefixed name
 // whose -ide word is `root`. Before "oxide" the US textbook form drops the
 // prefix's final a or o (pentoxide, monoxide); the 2005 IUPAC form
-// (form "2005") keeps it (pentaoxide).
+// (form "2005") keeps it (pentaoxide) but for monoxide, which those rules
+// allow and this tool writes in both.
 export function secondPrefix(c2, root, form = "us") {
-  return root === "oxide" && form !== "2005" ? shortPrefix(PRE[c2]) : PRE[c2];
+  return root === "oxide" && (form !== "2005" || c2 === 1) ? shortPrefix(PRE[c2]) : PRE[c2];
 }
 
 // The Greek-prefix name of a compound of c1 atoms of sym1 and c2 of sym2

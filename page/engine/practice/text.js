@@ -1,4 +1,5 @@
 // The plain-text formulas live in notation.js beside their HTML forms; this
-// path is kept for the modules and tests that import them from here.
+// module only passes them on to the practice marking, which imports them
+// from here.
 
 export { formulaText, chargeText, ionText } from "../notation.js";
