@@ -11,16 +11,28 @@
 // in brackets ("SO4(2-)"), signs repeated ("Mg++", "SO4--"), a sign then its
 // size ("SO4-2"), or the size run into the last count ("SO42-"), which is
 // read every way it can be split. A state symbol may close it ("(aq)").
+// The readings a correction of a slip starts from are here too: letters read
+// as symbols whatever their case, zeros read as the letter O.
 // Pure: nothing here reads the document.
 
 import { EL } from "../data/derived.js";
 
+// The subscript and superscript digits; a character's position is its digit value.
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
 const SUP = "⁰¹²³⁴⁵⁶⁷⁸⁹";
+export { SUB as SUBD };
 
+// Subscript digits as ASCII, other characters left as they are.
+export function asciiSubscripts(s) {
+  return s.replace(/[₀-₉]/g, (d) => String(SUB.indexOf(d)));
+}
+// Superscript digits as ASCII, other characters left as they are.
+export function asciiSuperscripts(s) {
+  return s.replace(/[⁰¹²³⁴-⁹]/g, (d) => String(SUP.indexOf(d)));
+}
 // Digits of any of the three kinds as ASCII.
 export function asciiDigits(s) {
-  return s.replace(/[₀-₉]/g, (d) => String(SUB.indexOf(d))).replace(/[⁰¹²³⁴-⁹]/g, (d) => String(SUP.indexOf(d)));
+  return asciiSuperscripts(asciiSubscripts(s));
 }
 export function subscriptDigits(s) {
   return String(s).replace(/[0-9]/g, (d) => SUB[Number(d)]);
@@ -36,11 +48,18 @@ export function unicodeOf(markup) {
     .replace(/<sup>([0-9]*)([+−-])<\/sup>/g, (m, d, sign) => superscriptDigits(d) + (sign === "+" ? "⁺" : "⁻"));
 }
 
+// A blank in typed text, as the source of a regular expression class: the
+// script's own white space class plus the next-line character U+0085, a
+// Unicode line break that the class leaves out.
+export const BLANK = String.raw`[\s\u0085]`;
+
 const STATES = new Set(["aq", "g", "l", "s"]);
 
 // One piece, tried in this order at each position.
-const LEX =
-  /(?<state>\((?:aq|g|l|s)\))|(?<sym>[A-Z][a-z]?)|(?<letters>[a-z]+)|(?<digits>[0-9]+)|(?<sub>[₀-₉]+)|(?<sup>[⁰¹²³⁴-⁹]+)|(?<sign>[⁺⁻+−–-])|(?<open>[([])|(?<close>[)\]])|(?<dot>[·•∙⋅*.])|(?<caret>\^)|(?<blank>[\s\u0085]+)|(?<other>[^])/y;
+const LEX = new RegExp(
+  String.raw`(?<state>\((?:aq|g|l|s)\))|(?<sym>[A-Z][a-z]?)|(?<letters>[a-z]+)|(?<digits>[0-9]+)|(?<sub>[₀-₉]+)|(?<sup>[⁰¹²³⁴-⁹]+)|(?<sign>[⁺⁻+−–-])|(?<open>[([])|(?<close>[)\]])|(?<dot>[·•∙⋅*.])|(?<caret>\^)|(?<blank>${BLANK}+)|(?<other>[^])`,
+  "y",
+);
 
 // The pieces of a text, in order: { t, v, at, end } with t one of sym,
 // letters, digits (v ASCII), sub (v ASCII), sup (v ASCII), sign (v "+" or
@@ -244,4 +263,75 @@ function counted(list, problems) {
 // Element symbols of a reading's body, in order, with repeats.
 export function symbolsOf(reading) {
   return reading.body.filter((k) => k.t === "sym").map((k) => k.v);
+}
+
+// ---- other readings of what was typed, for the corrections of slips ----
+
+// Readings of a run of letters as element symbols whatever their case, at
+// most 16, built from the end so that each tail is read once.
+export function symbolReadings(letters) {
+  const tails = new Array(letters.length + 1);
+  tails[letters.length] = [""];
+  for (let i = letters.length - 1; i >= 0; i--) {
+    const res = [];
+    const one = letters[i].toUpperCase();
+    if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
+    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
+    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
+    tails[i] = res.slice(0, 16);
+  }
+  return tails[0];
+}
+
+// Every way of reading the letters of a text as element symbols whatever
+// their case (at most 64), built run by run of letters.
+export function caseReadings(t) {
+  let out = [""];
+  for (const piece of t.split(/([A-Za-z]+)/)) {
+    if (!/^[A-Za-z]+$/.test(piece)) {
+      out = out.map((o) => o + piece);
+      continue;
+    }
+    const reads = symbolReadings(piece);
+    const next = [];
+    for (const o of out) for (const r of reads) if (next.length < 64) next.push(o + r);
+    out = next;
+  }
+  return out;
+}
+
+// The element symbols of t that a correction must keep, in order: every
+// symbol typed valid and correctly cased, unless it stands in one run of
+// letters with a letter that belongs to no valid symbol (the C of "NaCL",
+// the N of "NACL"), where the capitals themselves are in doubt.
+export function keptSymbols(t) {
+  const kept = [];
+  for (const run of t.match(/[A-Za-z]+/g) || []) {
+    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
+    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
+    tokens.forEach((x, i) => {
+      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.push(x);
+    });
+  }
+  return kept;
+}
+
+// Whether a correction c of t keeps every symbol that keptSymbols finds in t.
+export function keepsSymbols(t, c) {
+  const have = new Set(c.match(/[A-Z][a-z]?/g) || []);
+  return keptSymbols(t).every((x) => have.has(x));
+}
+
+// The text with the zeros at the positions `at` read as the letter O, in
+// every combination but none (the caller decides which zeros may be O).
+export function zerosAsO(t, at) {
+  const out = [];
+  for (let mask = 1; mask < 1 << at.length; mask++) {
+    const chars = [...t];
+    at.forEach((i, k) => {
+      if (mask & (1 << k)) chars[i] = "O";
+    });
+    out.push(chars.join(""));
+  }
+  return out;
 }

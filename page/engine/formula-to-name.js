@@ -34,8 +34,6 @@
 
 import { EL, ELN, CATS, ANS, FIXED } from "../data/derived.js";
 import {
-  PRE,
-  shortPrefix,
   IDE,
   NONMET,
   NETW,
@@ -50,8 +48,9 @@ import {
 } from "../data/vocabulary.js";
 import { KNOWN_OUTSIDE, INTERSTITIAL_CARBIDES, NETWORK_FORMULAS, MOLECULAR } from "../data/compounds.js";
 import { TWO_CAPITALS } from "../data/mistakes.js";
-import { SUBD, WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf } from "./notation.js";
-import { ionicReading, ionicFromPair } from "./ionic.js";
+import { WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf, prefixName } from "./notation.js";
+import { asciiSubscripts, caseReadings, keptSymbols, keepsSymbols, zerosAsO } from "./formula-reader.js";
+import { ionicReading, ionicFromPair, ionicCandidates } from "./ionic.js";
 import { compoundReading, messageReading, hasWarning } from "./readings.js";
 import { renderFormulaRecord, renderMessage, renderSteps, TEXT_VOICE } from "./render-formula.js";
 
@@ -60,9 +59,7 @@ const SUPERSCRIPT_DIGIT = /[⁰¹²³⁴-⁹]/;
 
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
 export function norm(s) {
-  return s
-    .replace(WS_RUN, "")
-    .replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)))
+  return asciiSubscripts(s.replace(WS_RUN, ""))
     .replace(/[·•∙*]/g, ".")
     .replace(/[⁺⁻+−-]/g, "");
 }
@@ -186,7 +183,7 @@ function tableCompound(s) {
   }
   const known = KNOWN_OUTSIDE.get(s);
   if (!known) return null;
-  const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(s);
+  const m = TWO_ELEMENTS.exec(s);
   const an = ANS.find((a) => a.k === "mono" && a.f === m[3]);
   const nc = m[2] ? BigInt(m[2]) : 1n;
   const na = m[4] ? BigInt(m[4]) : 1n;
@@ -279,12 +276,7 @@ function fixedChargeMismatch(s) {
 // The anions that a text reads as, with their counts: [[anion, count], ...]
 // (an empty list when it reads as none).
 function anionCounts(text) {
-  const out = [];
-  let m = /^([A-Z][a-z]?)(\d*)$/.exec(text);
-  if (m) for (const an of ANS) if (an.k === "mono" && an.f === m[1]) out.push([an, m[2] ? Number(m[2]) : 1]);
-  m = /^[([](.+)[)\]](\d+)?$/.exec(text);
-  if (m) for (const an of ANS) if (an.f === m[1]) out.push([an, m[2] ? Number(m[2]) : 1]);
-  for (const an of ANS) if (an.f === text) out.push([an, 1]);
+  const out = ionicCandidates(text).map(([an, n]) => [an, Number(n)]);
   return out.length ? out : null;
 }
 
@@ -326,7 +318,7 @@ function covalentName(s) {
   if (sym1 === "H" && HYDROGEN_NO_PREFIX.has(sym2)) return hydrogenCompound(s, sym2, c1, c2, root);
   // A count of zero has no prefix and names no compound.
   if (c1 === 0 || c2 === 0) return null;
-  return prefixedName(s, sym1, c1, sym2, c2, root);
+  return prefixedName(s, sym1, c1, sym2, c2);
 }
 
 // Hydrogen compounds of the group 16 and 17 elements take no prefixes (H2S,
@@ -365,19 +357,17 @@ function orderWarning(sym1, c1, sym2, c2) {
   return { code: "order", usual, name: r.alt || r.name, iupac };
 }
 
-// The Greek-prefix name of c1 atoms of sym1 and c2 of sym2 (its -ide name
-// `root`). Before "oxide" a prefix drops its final a or o (pentoxide), and
-// the 2005 IUPAC form that keeps it is given as `alt2`.
-function prefixedName(s, sym1, c1, sym2, c2, root) {
-  const n1 = EL.get(sym1).n.toLowerCase();
-  const first = c1 > 1 ? PRE[c1] + n1 : n1;
-  const full = PRE[c2];
-  const short = root === "oxide" ? shortPrefix(full) : full;
-  const alt2 = short !== full && c2 > 1 ? `${first} ${full}oxide` : "";
+// The reading of c1 atoms of sym1 and c2 of sym2 named with Greek prefixes
+// (prefixName). Before "oxide" a prefix drops its final a or o (pentoxide),
+// and the 2005 IUPAC form that keeps it is given as `alt2`.
+function prefixedName(s, sym1, c1, sym2, c2) {
+  const name = prefixName(sym1, c1, sym2, c2);
+  const iupac2005 = prefixName(sym1, c1, sym2, c2, "2005");
+  const alt2 = iupac2005 !== name ? iupac2005 : "";
   const formula = sym1 + (c1 > 1 ? c1 : "") + sym2 + (c2 > 1 ? c2 : "");
   const r = compoundReading("formula", s, "covalent", {
     type: "covalent",
-    name: `${first} ${short}${root}`,
+    name,
     formula,
     elements: [
       [sym1, c1],
@@ -424,76 +414,14 @@ function zeroForO(s) {
   const at = [];
   for (let i = 0; i < s.length; i++) if (s[i] === "0" && (i === 0 || /[A-Za-z0-9()[\]]/.test(s[i - 1]))) at.push(i);
   if (at.length === 0 || at.length > 6) return null;
-  const cands = [];
-  for (let mask = 1; mask < 1 << at.length; mask++) {
-    const chars = [...s];
-    at.forEach((i, k) => {
-      if (mask & (1 << k)) chars[i] = "O";
-    });
-    cands.push(chars.join(""));
-  }
-  const hit = onlyClean(cands, s);
+  const hit = onlyClean(zerosAsO(s, at), s);
   if (!hit) return null;
   return message(s, "zeroForO", "zeroForO", { typed: shown(s), corrected: shown(hit[0]), name: hit[1].name });
-}
-
-// Every way of reading the letters of a text as element symbols whatever
-// their case (at most 64), built run by run of letters.
-function caseVariants(t) {
-  let out = [""];
-  for (const piece of t.split(/([A-Za-z]+)/)) {
-    if (!/^[A-Za-z]+$/.test(piece)) {
-      out = out.map((o) => o + piece);
-      continue;
-    }
-    const reads = symbolReadings(piece);
-    const next = [];
-    for (const o of out) for (const r of reads) if (next.length < 64) next.push(o + r);
-    out = next;
-  }
-  return out;
-}
-
-// Readings of a run of letters as element symbols, at most 16, built from
-// the end so that each tail is read once.
-function symbolReadings(letters) {
-  const tails = new Array(letters.length + 1);
-  tails[letters.length] = [""];
-  for (let i = letters.length - 1; i >= 0; i--) {
-    const res = [];
-    const one = letters[i].toUpperCase();
-    if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
-    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
-    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
-    tails[i] = res.slice(0, 16);
-  }
-  return tails[0];
-}
-
-// The element symbols of t that a re-casing must keep: every symbol typed
-// valid and correctly cased, unless it stands in one run of letters with a
-// letter that belongs to no valid symbol (the C of "NaCL"), where the
-// capitals themselves are in doubt.
-function keptSymbols(t) {
-  const kept = [];
-  for (const run of t.match(/[A-Za-z]+/g) || []) {
-    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
-    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
-    tokens.forEach((x, i) => {
-      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.push(x);
-    });
-  }
-  return kept;
 }
 
 // Whether every letter of t stands in a symbol typed valid and correctly cased.
 function allKept(t) {
   return keptSymbols(t).join("") === t.replace(/[^A-Za-z]/g, "");
-}
-
-function keeps(t, c) {
-  const have = new Set(c.match(/[A-Z][a-z]?/g) || []);
-  return keptSymbols(t).every((x) => have.has(x));
 }
 
 // The two-capital formulas that students type for a symbol and back (CO
@@ -518,8 +446,8 @@ function capitals(s, plain) {
   for (const [two, sym] of CAPITAL_PAIRS) if (paired.includes(two)) paired = paired.split(two).join(sym);
   // Every letter typed stands in a symbol that a re-casing keeps: nothing to re-case.
   if (asL === s && paired === s && allKept(s)) return null;
-  const cased = caseVariants(s).filter((c) => keeps(s, c) || keeps(paired, c));
-  const fromL = asL === s ? [] : caseVariants(asL).filter((c) => keeps(asL, c));
+  const cased = caseReadings(s).filter((c) => keepsSymbols(s, c) || keepsSymbols(paired, c));
+  const fromL = asL === s ? [] : caseReadings(asL).filter((c) => keepsSymbols(asL, c));
   const hit = onlyClean([...cased, ...fromL], s);
   if (!hit) return null;
   const letterI = !cased.includes(hit[0]);

@@ -40,8 +40,9 @@ function typedCount(digits) {
   return digits ? BigInt(digits) : 1n;
 }
 
-// Every reading of the text after the cation as [anion, count], in the order tried.
-function ionicCandidates(rest) {
+// Every reading of the text after the cation as [anion, count] (the count a
+// BigInt), in the order tried.
+export function ionicCandidates(rest) {
   const cands = [];
   let m = /^([A-Z][a-z]?)(\d*)$/.exec(rest);
   if (m) {

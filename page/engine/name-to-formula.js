@@ -9,6 +9,8 @@
 //   nameReadingText(r)          the same as one plain-text string, to quote
 //   nameReadingInAnySystem(raw) nameReading, and also names in another
 //                               system's words or common names, for the marking
+//   examWordsReplaced(text)     another system's or an exam's words replaced by
+//                               this tool's, with the first one replaced
 //
 // The rules a reading names: ionic, knownCompound, interstitialCarbide,
 // mixedOxide, networkSolid, common, traditional, acid, hydrogenCompound,
@@ -60,7 +62,7 @@ import {
   TRADITIONAL_NAMES,
   NOT_KNOWN,
 } from "../data/compounds.js";
-import { WS_RUN, WS_ENDS, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
+import { singleSpaced, prefixName, splitPrefix, bare, ionicFormula, withHydrogen, acidOf, genCat } from "./notation.js";
 import { firstReading } from "./records.js";
 import { ionicReadings, otherPair } from "./ionic.js";
 import { COMMON_NAMES, EXAM_WORDS } from "../data/mistakes.js";
@@ -96,10 +98,8 @@ const N2F_HYDRATE = new RegExp(`^(.+) (?:(${HYD.slice(1).join("|")})|([1-9]\\d*)
 // Trim, lower case, one blank for every run of white space, American
 // spellings, no blank just inside a bracket.
 export function foldTypedName(raw) {
-  return raw
-    .replace(WS_ENDS, "")
+  return singleSpaced(raw)
     .toLowerCase()
-    .replace(WS_RUN, " ")
     .replace(/aluminium/g, "aluminum")
     .replace(/caesium/g, "cesium")
     .replace(/sulph/g, "sulf")
@@ -357,16 +357,8 @@ function readFirstPrefixed(word) {
 // Count and element of the second word: a prefix is required, and before
 // "oxide" it may drop its final a or o (monoxide, pentoxide).
 function readSecondPrefixed(word) {
-  for (let k = 10; k >= 1; k--) {
-    const full = PRE[k];
-    for (const p of [full, shortPrefix(full)]) {
-      if (!word.startsWith(p)) continue;
-      const rest = word.slice(p.length);
-      const el = ideElement(rest);
-      if (el && (p === full || rest === "oxide")) return [k, el];
-    }
-  }
-  return null;
+  const split = splitPrefix(word, ideElement);
+  return split && [split[0], ideElement(split[1])];
 }
 
 // Two nonmetals with Greek prefixes: "dinitrogen pentoxide". A formula that
@@ -387,8 +379,7 @@ function readCovalentName(text) {
   if (COMMON.has(f)) warnings.push({ code: "common", formula: f, name: COMMON.get(f) });
   if (words[1] === "monooxide") warnings.push({ code: "monooxide" });
   if (!KNOWN_MOLECULES.has(composition(f))) warnings.push({ code: "notMolecular", formula: f });
-  const second = IDE.get(el2.s);
-  const prefixed = `${c1 > 1 ? PRE[c1] : ""}${el1.n.toLowerCase()} ${second === "oxide" ? shortPrefix(PRE[c2]) : PRE[c2]}${second}`;
+  const prefixed = prefixName(el1.s, c1, el2.s, c2);
   return reading("covalent", {
     type: "covalent",
     name: COMMON.get(f) ?? prefixed,
@@ -540,14 +531,23 @@ export function nameReadingInAnySystem(raw) {
   const text = r.input;
   const common = COMMON_NAMES.get(text);
   if (common) return asSystem(nameReading(common), text, text) || r;
+  const [out, first] = examWordsReplaced(text, (kind) => kind !== "stem");
+  return (first && asSystem(nameReading(out), text, first[0])) || r;
+}
+
+// A name with every word of another system or exam (EXAM_WORDS, those of
+// the kinds `takes` accepts) replaced by the word this tool writes, and the
+// first entry replaced ([from, to, kind]), or null when none is there.
+export function examWordsReplaced(text, takes = () => true) {
   let out = text;
   let first = null;
-  for (const [from, to, kind] of EXAM_WORDS) {
-    if (kind === "stem" || !out.includes(from)) continue;
+  for (const entry of EXAM_WORDS) {
+    const [from, to, kind] = entry;
+    if (!takes(kind) || !out.includes(from)) continue;
     out = out.split(from).join(to);
-    first = first || from;
+    first = first || entry;
   }
-  return (first && asSystem(nameReading(out), text, first)) || r;
+  return [out, first];
 }
 
 function asSystem(r, input, word) {

@@ -4,16 +4,23 @@
 // All pure; every result is a fresh value.
 
 import { EL, FIXED } from "../data/derived.js";
-import { ACIDROOT, ACIDF, ROM, QOK, COMMONQ } from "../data/vocabulary.js";
+import { ACIDROOT, ACIDF, ROM, QOK, COMMONQ, PRE, IDE, shortPrefix } from "../data/vocabulary.js";
+import { subscriptDigits, superscriptDigits, BLANK } from "./formula-reader.js";
 
-// The Unicode subscript digits; a character's position is its digit value.
-export const SUBD = "₀₁₂₃₄₅₆₇₈₉";
+// The Unicode subscript digits; a character's position is its digit value
+// (the formula reader's own table).
+export { SUBD } from "./formula-reader.js";
 
-// White space in typed text, runs of it and at the ends: the script's own
-// class plus the next-line character U+0085, a Unicode line break that the
-// class leaves out. Used with replace only (the patterns are global).
-export const WS_RUN = /[\s\u0085]+/g;
-export const WS_ENDS = /^[\s\u0085]+|[\s\u0085]+$/g;
+// White space in typed text, runs of it and at the ends (a blank as the
+// formula reader reads one: BLANK). Used with replace only (the patterns are
+// global).
+export const WS_RUN = new RegExp(`${BLANK}+`, "g");
+export const WS_ENDS = new RegExp(`^${BLANK}+|${BLANK}+$`, "g");
+
+// Typed text trimmed, with one blank for every run of white space inside.
+export function singleSpaced(s) {
+  return s.replace(WS_ENDS, "").replace(WS_RUN, " ");
+}
 
 // Two element symbols, each with an optional count, and nothing else.
 export const TWO_ELEMENTS = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/;
@@ -32,6 +39,58 @@ export function chgHTML(q) {
 
 export function ionHTML(ion) {
   return fHTML(ion.f) + chgHTML(ion.q);
+}
+
+// The same as plain Unicode text: subscript digits for counts (not the water
+// count after a hydrate dot), superscript charges.
+export function formulaText(f) {
+  return f.replace(/[0-9]+/g, (d, at, s) => (s[at - 1] === "·" ? d : subscriptDigits(d)));
+}
+
+export function chargeText(q) {
+  const m = Math.abs(q);
+  return (m === 1 ? "" : superscriptDigits(m)) + (q > 0 ? "⁺" : "⁻");
+}
+
+export function ionText(ion) {
+  return formulaText(ion.f) + chargeText(ion.q);
+}
+
+// A name with the Roman numerals in its brackets in capitals, as the tables
+// write them: "iron(iii) oxide" → "iron(III) oxide".
+export function upperNumerals(name) {
+  return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
+}
+
+// The Greek prefix for c2 atoms of the second element of a prefixed name
+// whose -ide word is `root`. Before "oxide" the US textbook form drops the
+// prefix's final a or o (pentoxide, monoxide); the 2005 IUPAC form
+// (form "2005") keeps it (pentaoxide) but for monoxide, which those rules
+// allow and this tool writes in both.
+export function secondPrefix(c2, root, form = "us") {
+  return root === "oxide" && (form !== "2005" || c2 === 1) ? shortPrefix(PRE[c2]) : PRE[c2];
+}
+
+// The Greek-prefix name of a compound of c1 atoms of sym1 and c2 of sym2
+// ("dinitrogen pentoxide"): the first element takes its prefix unless it has
+// one atom, the second always takes one (see secondPrefix for `form`).
+export function prefixName(sym1, c1, sym2, c2, form = "us") {
+  const root = IDE.get(sym2);
+  return `${c1 > 1 ? PRE[c1] : ""}${EL.get(sym1).n.toLowerCase()} ${secondPrefix(c2, root, form)}${root}`;
+}
+
+// Read back: the Greek prefix and rest of a word where the rest is a name
+// that `known` accepts, as [count, rest]; mono- and the short forms before
+// "oxide" too (dioxide, pentoxide).
+export function splitPrefix(word, known) {
+  for (let k = 10; k >= 1; k--) {
+    for (const p of new Set([PRE[k], shortPrefix(PRE[k])])) {
+      if (!word.startsWith(p)) continue;
+      const rest = word.slice(p.length);
+      if ((p === PRE[k] || rest === "oxide") && known(rest)) return [k, rest];
+    }
+  }
+  return null;
 }
 
 // A name without its trailing " ion".

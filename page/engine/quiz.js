@@ -9,9 +9,9 @@
 // comparing an option's markup with `a`.
 
 import { EL, ANS } from "../data/derived.js";
-import { PRE, shortPrefix, IDE } from "../data/vocabulary.js";
+import { PRE, IDE } from "../data/vocabulary.js";
 import { askable, entry, exists, QUIZ_COVALENT_IDS, QUIZ_ACID_IDS } from "../data/questions.js";
-import { TWO_ELEMENTS, fHTML, bare, acidOf } from "./notation.js";
+import { TWO_ELEMENTS, fHTML, bare, acidOf, prefixName } from "./notation.js";
 import { formulaToName } from "./formula-to-name.js";
 import { nameToFormula } from "./name-to-formula.js";
 import { generator, below, shuffled } from "./practice/random.js";
@@ -78,8 +78,7 @@ export function covWrong(pair) {
   const y = m[4] ? +m[4] : 1;
   const first = EL.get(m[1]).n.toLowerCase();
   const root = IDE.get(m[3]);
-  const second = (b) => (root === "oxide" ? shortPrefix(PRE[b]) : PRE[b]);
-  const named = (a, b) => (a > 1 ? PRE[a] : "") + first + " " + second(b) + root;
+  const named = (a, b) => prefixName(m[1], a, m[3], b);
   const cands = [first + " " + root, y === 1 ? named(x, 2) : named(x, y - 1)];
   if (y + 1 <= 10) cands.push(named(x, y + 1));
   cands.push(x > 1 ? PRE[x] + first + " " + root : "mono" + first + " " + PRE[y] + root);

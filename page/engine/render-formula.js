@@ -6,9 +6,8 @@
 // the practice marking quote.
 
 import { EL, POLYF } from "../data/derived.js";
-import { PRE, shortPrefix, HYD, PURE_LIQUID, IDE, NETWORK_SOLIDS, ROM, QOK } from "../data/vocabulary.js";
-import { fHTML, ionHTML, bare } from "./notation.js";
-import { formulaText, ionText } from "./practice/text.js";
+import { PRE, HYD, PURE_LIQUID, IDE, NETWORK_SOLIDS, ROM, QOK } from "../data/vocabulary.js";
+import { fHTML, ionHTML, formulaText, ionText, bare, secondPrefix } from "./notation.js";
 import { namingResult, errorRecord, attachReading } from "./records.js";
 
 // A voice: how formulas and ions are written.
@@ -111,7 +110,7 @@ function covalentSteps(r, v) {
   const n1 = lower(sym1);
   const root = IDE.get(sym2);
   const full = PRE[c2];
-  const short = root === "oxide" ? shortPrefix(full) : full;
+  const short = secondPrefix(c2, root);
   const steps = [];
   if (POLYF.has(r.input)) {
     steps.push(

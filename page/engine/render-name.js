@@ -16,8 +16,8 @@
 import { EL, CATS, ANS, XAN } from "../data/derived.js";
 import { IDE, ROM, PEROXIDE_METALS, SUPEROXIDE_METALS } from "../data/vocabulary.js";
 import { METHANIDE_METALS } from "../data/compounds.js";
-import { SUBD, fHTML, ionHTML, bare, ionicFormula } from "./notation.js";
-import { formulaText, ionText } from "./practice/text.js";
+import { fHTML, ionHTML, formulaText, ionText, upperNumerals, bare, ionicFormula } from "./notation.js";
+import { subscriptDigits } from "./formula-reader.js";
 import { formulaResult, errorRecord, attachReading } from "./records.js";
 
 // The two formats. The ions of the tables are written in each once, when
@@ -33,12 +33,6 @@ const TEXT = formatOf(formulaText, ionText);
 // A word list as a sentence says it: "a", "a and b", "a, b and c".
 function listed(words) {
   return words.length < 2 ? words.join("") : `${words.slice(0, -1).join(", ")} and ${words[words.length - 1]}`;
-}
-
-// A cation's name as a step quotes it: its Roman numeral in capitals.
-function upperNumeral(name) {
-  if (!name.includes("(")) return name;
-  return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
 }
 
 // The cations of the metals of a set, by name, in the set's order:
@@ -65,7 +59,7 @@ const MESSAGES = {
     'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", "dinitrogen pentoxide", "sulfuric acid".',
   hydrateNotIonic: () => "Hydrate names apply to ionic compounds.",
   hydrogenNoPrefix: (m) =>
-    `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${IDE.get(m.sym)}, H${m.k > 1 ? SUBD[m.k] : ""}${m.sym}.`,
+    `Hydrogen compounds of group 16 and 17 elements are named without prefixes: hydrogen ${IDE.get(m.sym)}, H${m.k > 1 ? subscriptDigits(m.k) : ""}${m.sym}.`,
   sameElement: (m) =>
     `Both words name ${m.element}, so this names no compound: a compound of two nonmetals has two different elements.`,
   hydrogenHydride: () => "H₂ is the element hydrogen (molecules of 2 atoms), not a compound.",
@@ -104,7 +98,7 @@ const WARNINGS = {
 function ionicSteps(r, fmt) {
   const { cation, nc, anion, na } = r.ions;
   return [
-    `Cation: ${upperNumeral(r.words.cation)} = ${fmt.ion(cation)}; anion: ${upperNumeral(r.words.anion)} = ${fmt.ion(anion)}.`,
+    `Cation: ${upperNumerals(r.words.cation)} = ${fmt.ion(cation)}; anion: ${upperNumerals(r.words.anion)} = ${fmt.ion(anion)}.`,
     `Balance the charges: ${nc} × (+${cation.q}) + ${na} × (${anion.q}) = 0 → ${fmt.f(baseFormula(r))}.`,
   ];
 }

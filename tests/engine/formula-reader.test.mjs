@@ -6,7 +6,7 @@ import { readFormula, lex } from "../../page/engine/formula-reader.js";
 import { IONS } from "../../page/data/ions.js";
 import { CATS, ANS } from "../../page/data/derived.js";
 import { fHTML, ionHTML, ionicFormula } from "../../page/engine/notation.js";
-import { formulaText, ionText } from "../../page/engine/practice/text.js";
+import { formulaText, ionText } from "../../page/engine/notation.js";
 
 const SUP = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const sup = (n) => [...String(n)].map((d) => SUP[d]).join("");

@@ -4,7 +4,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mark, pools } from "../../page/engine/practice/index.js";
-import { formulaText } from "../../page/engine/practice/text.js";
+import { formulaText } from "../../page/engine/notation.js";
 import { formulaReading, isKnownCompound } from "../../page/engine/formula-to-name.js";
 
 // Slips of the counts of a formula: every count doubled, each count off by

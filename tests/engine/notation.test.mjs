@@ -4,7 +4,27 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { scope } from "./engine.mjs";
 
-const { SUBD, fHTML, chgHTML, ionHTML, bare, gcd, unit, ionicFormula, acidOf, genCat, IONS, XAN, CATS, ANS } = scope;
+const {
+  SUBD,
+  fHTML,
+  chgHTML,
+  ionHTML,
+  bare,
+  gcd,
+  unit,
+  ionicFormula,
+  acidOf,
+  genCat,
+  prefixName,
+  splitPrefix,
+  upperNumerals,
+  singleSpaced,
+  IONS,
+  XAN,
+  CATS,
+  ANS,
+  IDE,
+} = scope;
 
 // The ion of IONS or XAN with this name.
 const ALL = IONS.concat(XAN);
@@ -90,6 +110,53 @@ test('bare removes one trailing " ion" and nothing else; SUBD lists the subscrip
     "cation",
   ]);
   assert.equal(r.subd, "\u2080\u2081\u2082\u2083\u2084\u2085\u2086\u2087\u2088\u2089");
+});
+
+test("prefixed names: no mono- on the first element, the a/o dropped before oxide (kept in the 2005 form but for monoxide), read back by splitPrefix", () => {
+  const cases = [
+    [["N", 2, "O", 5], "dinitrogen pentoxide", "dinitrogen pentaoxide"],
+    [["C", 1, "O", 1], "carbon monoxide", "carbon monoxide"],
+    [["C", 1, "O", 2], "carbon dioxide", "carbon dioxide"],
+    [["P", 4, "O", 10], "tetraphosphorus decoxide", "tetraphosphorus decaoxide"],
+    [["S", 1, "F", 6], "sulfur hexafluoride", "sulfur hexafluoride"],
+    [["N", 1, "Cl", 3], "nitrogen trichloride", "nitrogen trichloride"],
+  ];
+  assert.deepEqual(
+    cases.map(([args]) => [prefixName(...args), prefixName(...args, "2005")]),
+    cases.map(([, us, iupac]) => [us, iupac]),
+  );
+  // Every second word written, in both forms, reads back to its count and -ide word.
+  for (const [sym, root] of IDE) {
+    for (let c = 1; c <= 10; c++) {
+      for (const form of ["us", "2005"]) {
+        const second = prefixName("N", 1, sym, c, form).split(" ")[1];
+        assert.deepEqual(
+          splitPrefix(second, (w) => w === root),
+          [c, root],
+          `${sym} ${c} ${form}`,
+        );
+      }
+    }
+  }
+  assert.equal(
+    splitPrefix("pentchloride", (w) => w === "chloride"),
+    null,
+  );
+});
+
+test("Roman numerals in brackets are put in capitals; typed blanks are trimmed and single", () => {
+  assert.deepEqual(
+    ["iron(iii) oxide", "copper(i) sulfate(vi)", "tin(IV) chloride", "sodium chloride", "vi(ii)", "(ivx)"].map(
+      upperNumerals,
+    ),
+    ["iron(III) oxide", "copper(I) sulfate(VI)", "tin(IV) chloride", "sodium chloride", "vi(II)", "(IVX)"],
+  );
+  assert.deepEqual(["  sodium \t\n chloride ", "\u0085iron\u0085(iii)\u00a0oxide\u0085", "", " "].map(singleSpaced), [
+    "sodium chloride",
+    "iron (iii) oxide",
+    "",
+    "",
+  ]);
 });
 
 test("units of an ion keep the mercury(I) unit and complex ions whole", () => {

@@ -2,7 +2,8 @@
 // during one call), the one candidate that converts, and handing a text to
 // the other side's coach.
 
-import { SUBD, WS_RUN } from "../notation.js";
+import { WS_RUN } from "../notation.js";
+import { asciiSubscripts } from "../formula-reader.js";
 import { formulaToName } from "../formula-to-name.js";
 import { nameToFormula } from "../name-to-formula.js";
 import { warns } from "../records.js";
@@ -69,7 +70,7 @@ export function only(side, cands, typed) {
 
 // Typed formula text without blanks, subscript digits made ASCII.
 export function compactFormula(text) {
-  return text.replace(WS_RUN, "").replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d)));
+  return asciiSubscripts(text.replace(WS_RUN, ""));
 }
 
 // An element's name typed alone, said the same way in both boxes.

@@ -5,9 +5,18 @@ import { IONS } from "../../data/ions.js";
 import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../../data/derived.js";
 import { QOK, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes.js";
-import { SUBD, WS_RUN, WS_ENDS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
+import { singleSpaced, TWO_ELEMENTS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
 import { formulaReading, isKnownCompound } from "../formula-to-name.js";
 import { readingOf } from "../records.js";
+import {
+  BLANK,
+  asciiSubscripts,
+  asciiSuperscripts,
+  symbolReadings,
+  caseReadings,
+  keepsSymbols,
+  zerosAsO,
+} from "../formula-reader.js";
 import { foldTypedName as foldName } from "../name-to-formula.js";
 import {
   converts,
@@ -19,9 +28,13 @@ import {
   NAME_IN_FORMULA_BOX,
 } from "./candidates.js";
 
-const SUPD = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 const CHARGE_SIGN = /[⁺⁻+−^]/;
 const METAL = "Metal";
+// A formula and its water parted by something other than a hydrate dot: a
+// raised dot, a comma, a semicolon, a times sign or letter x, or blanks.
+const HYDRATE_SEPARATOR = new RegExp(
+  String.raw`^(.+?)${BLANK}*(?:[⋅,;×xX]|${BLANK}+)${BLANK}*(\d*${BLANK}*[Hh]2[Oo0])${BLANK}*$`,
+);
 
 // What a reading answers when it recognises the text and has nothing to add
 // to the converter's own message: the walk stops there.
@@ -52,35 +65,7 @@ function zeroSuspect(t) {
 
 // Every way of reading the letters with element symbols whatever their case.
 function caseCandidates(t) {
-  if (t.length > 24) return [];
-  let out = [""];
-  for (const piece of t.split(/([A-Za-z]+)/)) {
-    if (!/^[A-Za-z]+$/.test(piece)) {
-      out = out.map((o) => o + piece);
-      continue;
-    }
-    const reads = symbolReadings(piece);
-    const next = [];
-    for (const o of out) for (const r of reads) if (next.length < 64) next.push(o + r);
-    out = next;
-  }
-  return out;
-}
-
-// Readings of a run of letters as element symbols, at most 16, built from
-// the end so that each tail is read once.
-function symbolReadings(letters) {
-  const tails = new Array(letters.length + 1);
-  tails[letters.length] = [""];
-  for (let i = letters.length - 1; i >= 0; i--) {
-    const res = [];
-    const one = letters[i].toUpperCase();
-    if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
-    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
-    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
-    tails[i] = res.slice(0, 16);
-  }
-  return tails[0];
+  return t.length > 24 ? [] : caseReadings(t);
 }
 
 // The digit 0 read as the letter O, in every combination of the zeros typed.
@@ -88,15 +73,7 @@ function zeroCandidates(t) {
   const at = [];
   for (let i = 0; i < t.length; i++) if (t[i] === "0" && i > 0 && /[A-Za-z0-9)]/.test(t[i - 1])) at.push(i);
   if (at.length === 0 || at.length > 4) return [];
-  const out = [];
-  for (let mask = 1; mask < 1 << at.length; mask++) {
-    const chars = [...t];
-    at.forEach((i, k) => {
-      if (mask & (1 << k)) chars[i] = "O";
-    });
-    out.push(chars.join(""));
-  }
-  return out;
+  return zerosAsO(t, at);
 }
 
 // A polyatomic ion taken more than once, written without its brackets.
@@ -155,32 +132,6 @@ const FIXERS = [
   ["notation", notationCandidates, null],
   ["slip", slipCandidates, "Check for a character typed twice or two characters swapped."],
 ];
-
-// The element symbols of t that a correction must keep: every symbol typed
-// valid and correctly cased, unless it stands in one run of letters with a
-// letter that belongs to no valid symbol (the C of "NaCL", the N of "NACL"),
-// where the capitals themselves are in doubt.
-function keptSymbols(t) {
-  const kept = new Set();
-  for (const run of t.match(/[A-Za-z]+/g) || []) {
-    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
-    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
-    tokens.forEach((x, i) => {
-      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.add(x);
-    });
-  }
-  return kept;
-}
-
-function symbolsOf(f) {
-  return new Set(f.match(/[A-Z][a-z]?/g) || []);
-}
-
-// Whether a correction c of t keeps every symbol t holds valid and correctly cased.
-function keepsSymbols(t, c) {
-  const have = symbolsOf(c);
-  return [...keptSymbols(t)].every((x) => have.has(x));
-}
 
 // The one correction that one fixer makes of t, as { fixer, suggest }; or
 // else the one that one fixer after another makes, as { suggest }. Each
@@ -328,7 +279,7 @@ const FORMULA_READINGS = [
     "superscript counts",
     (text, t) => {
       if (!/[⁰¹²³⁴-⁹]/.test(text) || CHARGE_SIGN.test(text)) return null;
-      const fixed = t.replace(/[⁰¹²³⁴-⁹]/g, (d) => String(SUPD.indexOf(d)));
+      const fixed = asciiSuperscripts(t);
       return tidy("Counts are written as ordinary digits or subscripts, never as superscripts.", fixed);
     },
   ],
@@ -362,9 +313,7 @@ const FORMULA_READINGS = [
   [
     "hydrate dot",
     (text) => {
-      const m = /^(.+?)[\s\u0085]*(?:[⋅,;×xX]|[\s\u0085]+)[\s\u0085]*(\d*[\s\u0085]*[Hh]2[Oo0])[\s\u0085]*$/.exec(
-        text.replace(/[₀-₉]/g, (d) => String(SUBD.indexOf(d))),
-      );
+      const m = HYDRATE_SEPARATOR.exec(asciiSubscripts(text));
       if (!m) return null;
       return tidy(
         "Write the hydrate dot as · (a middle dot) or as a full stop, e.g. CuSO4·5H2O.",
@@ -449,7 +398,7 @@ const FORMULA_READINGS = [
     "name in the formula box",
     (text) => {
       if (!/^[A-Za-z( )'\s-]*[a-z]{3}[A-Za-z( )'\s-]*$/.test(text) || !/[a-z]{3}/.test(text)) return null;
-      const name = text.replace(WS_ENDS, "").replace(WS_RUN, " ");
+      const name = singleSpaced(text);
       if (convertsCleanly("name", name)) return { hint: NAME_IN_FORMULA_BOX, suggest: name, other: true };
       if (converts("name", name)) return { hint: NAME_IN_FORMULA_BOX };
       const help = otherSide("name", name);
@@ -519,7 +468,9 @@ const FORMULA_READINGS = [
       }
       if (sym === "NH4" || FIXED.has(sym)) {
         const who =
-          sym === "NH4" ? "the ammonium ion has one charge only" : `${EL.get(sym).n.toLowerCase()} has one common charge`;
+          sym === "NH4"
+            ? "the ammonium ion has one charge only"
+            : `${EL.get(sym).n.toLowerCase()} has one common charge`;
         const hint = `The charges do not balance: ${who}, so the counts follow from the charges.`;
         // No formula of these ions converts (CaC: calcium's carbide is CaC2): the converter says why.
         return good.length === 1 ? { hint, suggest: good[0] } : SILENT;
@@ -588,7 +539,7 @@ const FORMULA_READINGS = [
   [
     "anion outside the tables",
     (text, t) => {
-      const m = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/.exec(t);
+      const m = TWO_ELEMENTS.exec(t);
       if (!m || !OUTSIDE_ANIONS.has(m[3])) return null;
       const [qa, anName] = OUTSIDE_ANIONS.get(m[3]);
       const nc = m[2] ? Number(m[2]) : 1;

@@ -1,11 +1,11 @@
 // The coach's name side: the readings of a typed name, tried in order.
 
 import { ELN, CATS, ANS, FIXED } from "../../data/derived.js";
-import { PRE, shortPrefix, IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
-import { COMMON_NAMES, COMMON_OUTSIDE, EXAM_WORDS, OUTSIDE_ANIONS } from "../../data/mistakes.js";
+import { IDE, NONMET, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
+import { COMMON_NAMES, COMMON_OUTSIDE, OUTSIDE_ANIONS } from "../../data/mistakes.js";
 import { KNOWN_OUTSIDE } from "../../data/compounds.js";
-import { bare, genCat } from "../notation.js";
-import { foldTypedName as foldName, nameReading } from "../name-to-formula.js";
+import { bare, genCat, gcd, prefixName, splitPrefix, upperNumerals } from "../notation.js";
+import { foldTypedName as foldName, nameReading, examWordsReplaced } from "../name-to-formula.js";
 import { hasWarning } from "../readings.js";
 import {
   converts,
@@ -17,33 +17,15 @@ import {
   FORMULA_IN_NAME_BOX,
 } from "./candidates.js";
 import { spellingReading } from "./spelling.js";
+import { BLANK } from "../formula-reader.js";
 
 const METAL = "Metal";
+const ENDS_IN_BLANK = new RegExp(`${BLANK}$`);
 
 const ROMAN = "(viii|vii|vi|iv|v|iii|ii|i)";
 const ARABIC = "(\\+?[1-8]\\+?)";
 const ION_NAMES = new Map([...ANS, ...CATS].map((i) => [bare(i.n).toLowerCase(), i]));
 const ANION_NAMES = new Map(ANS.map((a) => [bare(a.n).toLowerCase(), a]));
-
-// Greek prefix and rest of a word where the rest is a name that `known`
-// accepts: [count, rest]; mono- and the short forms before "oxide" too.
-function splitPrefix(word, known) {
-  for (let k = 10; k >= 1; k--) {
-    for (const p of new Set([PRE[k], shortPrefix(PRE[k])])) {
-      if (!word.startsWith(p)) continue;
-      const rest = word.slice(p.length);
-      if ((p === PRE[k] || rest === "oxide") && known(rest)) return [k, rest];
-    }
-  }
-  return null;
-}
-
-// The prefixed name of a two-nonmetal compound with these counts.
-function prefixedName(el1, c1, root, c2) {
-  const first = (c1 > 1 ? PRE[c1] : "") + el1.n.toLowerCase();
-  const p = root === "oxide" ? shortPrefix(PRE[c2]) : PRE[c2];
-  return `${first} ${p}${root}`;
-}
 
 // The names of the compounds known outside their metal's common charges, in lower case.
 const KNOWN_OUTSIDE_NAMES = new Set([...KNOWN_OUTSIDE.values()].map((e) => e.name.toLowerCase()));
@@ -72,11 +54,11 @@ function numeralReading(f) {
         hint: `Hydrogen takes no Roman numeral, and its compounds with group 16 and 17 elements take no Greek prefixes: hydrogen ${rest}.`,
         cands: [`hydrogen ${rest}`],
       };
-    const g = gcdOf(q, -qa);
+    const g = gcd(q, -qa);
     const kind = el.m === "Metalloid" ? "metalloid" : "nonmetal";
     return {
       hint: `${el.n} is a ${kind}: this tool names its compounds with nonmetals with Greek prefixes, not a Roman numeral.`,
-      cands: [prefixedName(el, -qa / g, rest, q / g)],
+      cands: [prefixName(el.s, -qa / g, an[0], q / g)],
     };
   }
   // A compound known outside the metal's one common charge keeps its numeral (silver(II) fluoride).
@@ -94,10 +76,6 @@ function numeralReading(f) {
     hint = "Write the Roman numeral straight after the metal, with no blank before the bracket, e.g. iron(III) oxide.";
   else if (!b3) hint = "Leave one blank between the numeral's closing bracket and the anion, e.g. iron(III) oxide.";
   return { hint, cands: [fixed] };
-}
-
-function gcdOf(a, b) {
-  return b === 0 ? a : gcdOf(b, a % b);
 }
 
 // Whether a metal forms an ion of charge q that is common (no step warns about it).
@@ -142,8 +120,7 @@ function greekIonicReading(f) {
     // with a common charge ("iron trichloride"; not "chromium trisulfate",
     // which may be Cr2(SO4)3).
     const counts = [];
-    for (let c = 1; c <= tot; c++)
-      if (tot % c === 0 && gcdOf(c, na) === 1 && commonCharge(el.s, tot / c)) counts.push(c);
+    for (let c = 1; c <= tot; c++) if (tot % c === 0 && gcd(c, na) === 1 && commonCharge(el.s, tot / c)) counts.push(c);
     if (counts.length !== 1 || counts[0] !== 1) return { hint: numeral };
   }
   if (tot % nc !== 0) return { hint: numeral };
@@ -185,13 +162,7 @@ function hydroReading(f) {
 }
 
 function examReading(f) {
-  let out = f;
-  let first = null;
-  for (const [from, to, kind] of EXAM_WORDS) {
-    if (!out.includes(from)) continue;
-    out = out.split(from).join(to);
-    first = first || [from, to, kind];
-  }
+  const [out, first] = examWordsReplaced(f);
   if (!first) return null;
   if (first[2] === "stem")
     return { hint: `The acid keeps the full stem of its element: ${first[1]}, not ${first[0]}.`, cands: [out] };
@@ -261,7 +232,7 @@ const NAME_READINGS = [
       if (core !== f && converts("name", core))
         return { hint: 'A compound is named without the word "ion".', cands: [core] };
       // "sodium " with the blank typed is a name still being written.
-      if (/[\s\u0085]$/.test(text)) return null;
+      if (ENDS_IN_BLANK.test(text)) return null;
       // An element's name alone names the element, as in the formula box;
       // with the word "ion", or an ion's own name (chloride), the ion.
       if (core === f && ELN.has(f)) return { hint: elementHint(ELN.get(f), "name", "sodium chloride") };
@@ -287,11 +258,6 @@ const NAME_READINGS = [
     },
   ],
 ];
-
-// Roman numerals in a name's brackets in capitals, as the tables write them.
-function upperNumerals(name) {
-  return name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
-}
 
 // What a reading warns of that keeps a name from being offered: a compound
 // that is not known, or not known to the tables, a charge met less often, or

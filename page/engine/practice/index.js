@@ -14,4 +14,4 @@ export {
   MAX_LENGTH,
   DEFAULT_LENGTH,
 } from "./code.js";
-export { formulaText, ionText } from "./text.js";
+export { formulaText, ionText } from "../notation.js";

@@ -15,14 +15,13 @@ import { IONS } from "../../data/ions.js";
 import { EL, ELN, ANS } from "../../data/derived.js";
 import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT } from "../../data/vocabulary.js";
 import { EXAM_WORDS } from "../../data/mistakes.js";
-import { bare, genCat, gcd } from "../notation.js";
+import { bare, genCat, gcd, upperNumerals, formulaText, ionText } from "../notation.js";
 import { formulaReading, formulaReadingText, isKnownCompound, norm } from "../formula-to-name.js";
 import { nameReading, nameReadingInAnySystem, nameReadingText, foldTypedName } from "../name-to-formula.js";
 import { renderFormulaRecord } from "../render-formula.js";
 import { renderNameRecord } from "../render-name.js";
 import { hasWarning } from "../readings.js";
 import { coach } from "../coach/index.js";
-import { formulaText, ionText } from "./text.js";
 import { readFormula as readFormulaText, asciiDigits } from "../formula-reader.js";
 
 // ---- reading names ----
@@ -40,7 +39,6 @@ export function foldName(text) {
 }
 
 const squash = (s) => s.replace(/ /g, "");
-const upperNumerals = (name) => name.replace(/\(([ivx]+)\)/g, (m, r) => `(${r.toUpperCase()})`);
 const capital = (s) => s.charAt(0).toUpperCase() + s.slice(1);
 const elName = (el) => el.n.toLowerCase();
 

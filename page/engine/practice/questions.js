@@ -12,7 +12,7 @@
 import { askable, tagged, exists } from "../../data/questions.js";
 import { generator, below, shuffled } from "./random.js";
 import { TOPICS } from "./code.js";
-import { ionText, formulaText } from "./text.js";
+import { ionText, formulaText } from "../notation.js";
 
 // What each topic can ask, as { f, name } (and the charge q of an ion);
 // made on first use, so that the page's start-up does not pay for it.
