@@ -51,13 +51,16 @@ export function unicodeOf(markup) {
 // A blank in typed text, as the source of a regular expression class: the
 // script's own white space class plus the next-line character U+0085, a
 // Unicode line break that the class leaves out.
-export const BLANK = String.raw`[\s\u0085]`;
+export const BLANK = "[\\s\\u0085]";
 
 const STATES = new Set(["aq", "g", "l", "s"]);
 
 // One piece, tried in this order at each position.
 const LEX = new RegExp(
-  String.raw`(?<state>\((?:aq|g|l|s)\))|(?<sym>[A-Z][a-z]?)|(?<letters>[a-z]+)|(?<digits>[0-9]+)|(?<sub>[₀-₉]+)|(?<sup>[⁰¹²³⁴-⁹]+)|(?<sign>[⁺⁻+−–-])|(?<open>[([])|(?<close>[)\]])|(?<dot>[·•∙⋅*.])|(?<caret>\^)|(?<blank>${BLANK}+)|(?<other>[^])`,
+  "(?<state>\\((?:aq|g|l|s)\\))|(?<sym>[A-Z][a-z]?)|(?<letters>[a-z]+)|(?<digits>[0-9]+)|(?<sub>[₀-₉]+)|(?<sup>[⁰¹²³⁴-⁹]+)" +
+    "|(?<sign>[⁺⁻+−–-])|(?<open>[([])|(?<close>[)\\]])|(?<dot>[·•∙⋅*.])|(?<caret>\\^)|(?<blank>" +
+    BLANK +
+    "+)|(?<other>[^])",
   "y",
 );
 

@@ -33,7 +33,7 @@ const METAL = "Metal";
 // A formula and its water parted by something other than a hydrate dot: a
 // raised dot, a comma, a semicolon, a times sign or letter x, or blanks.
 const HYDRATE_SEPARATOR = new RegExp(
-  String.raw`^(.+?)${BLANK}*(?:[⋅,;×xX]|${BLANK}+)${BLANK}*(\d*${BLANK}*[Hh]2[Oo0])${BLANK}*$`,
+  `^(.+?)${BLANK}*(?:[⋅,;×xX]|${BLANK}+)${BLANK}*(\\d*${BLANK}*[Hh]2[Oo0])${BLANK}*$`,
 );
 
 // What a reading answers when it recognises the text and has nothing to add
