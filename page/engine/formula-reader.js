@@ -309,20 +309,29 @@ export function caseReadings(t) {
 // the N of "NACL"), where the capitals themselves are in doubt.
 export function keptSymbols(t) {
   const kept = [];
-  for (const run of t.match(/[A-Za-z]+/g) || []) {
-    const tokens = run.match(/[A-Z][a-z]?|[a-z]/g);
-    const good = tokens.map((x) => /^[A-Z]/.test(x) && EL.has(x));
-    tokens.forEach((x, i) => {
-      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.push(x);
-    });
+  const runs = /[A-Za-z]+/g;
+  let m;
+  while ((m = runs.exec(t))) {
+    const run = m[0];
+    const tokens = [];
+    for (let i = 0; i < run.length; i++) {
+      const next = run[i + 1];
+      const capital = run[i] <= "Z";
+      if (capital && next !== undefined && next > "Z") tokens.push(run[i] + run[++i]);
+      else tokens.push(run[i]);
+    }
+    const good = tokens.map((x) => x[0] <= "Z" && EL.has(x));
+    for (let i = 0; i < tokens.length; i++)
+      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.push(tokens[i]);
   }
   return kept;
 }
 
-// Whether a correction c of t keeps every symbol that keptSymbols finds in t.
-export function keepsSymbols(t, c) {
+// Whether a correction c of t keeps every symbol that keptSymbols finds in t
+// (`kept`, when the caller has them already).
+export function keepsSymbols(t, c, kept = keptSymbols(t)) {
   const have = new Set(c.match(/[A-Z][a-z]?/g) || []);
-  return keptSymbols(t).every((x) => have.has(x));
+  return kept.every((x) => have.has(x));
 }
 
 // The text with the zeros at the positions `at` read as the letter O, in

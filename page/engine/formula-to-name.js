@@ -248,6 +248,7 @@ function acidName(s) {
 // The acetate ion written as C2H3O2 or CH3CO2, or written before its cation
 // (CH3COONa): read as the acetate, with a note of the usual formula.
 function acetateSpelling(s) {
+  if (!s.includes("C2H3O2") && !s.includes("CH3CO")) return null;
   let t = s.replace(/C2H3O2|CH3CO2/g, "CH3COO");
   const first = /^(?:CH3COO|\(CH3COO\)(\d+))(NH4|[A-Z][a-z]?)$/.exec(t);
   if (first) t = first[1] ? `${first[2]}(CH3COO)${first[1]}` : `${first[2]}CH3COO`;
@@ -419,11 +420,6 @@ function zeroForO(s) {
   return message(s, "zeroForO", "zeroForO", { typed: shown(s), corrected: shown(hit[0]), name: hit[1].name });
 }
 
-// Whether every letter of t stands in a symbol typed valid and correctly cased.
-function allKept(t) {
-  return keptSymbols(t).join("") === t.replace(/[^A-Za-z]/g, "");
-}
-
 // The two-capital formulas that students type for a symbol and back (CO
 // for Co), each as [two capitals, the symbol].
 const CAPITAL_PAIRS = [...TWO_CAPITALS].map((p) => [p, p[0] + p[1].toLowerCase()]);
@@ -444,10 +440,20 @@ function capitals(s, plain) {
     : s.replace(/([A-Z][a-z]?)I/g, (m, x) => (EL.has(x + "l") || EL.has(x[0] + "l") ? m.slice(0, -1) + "l" : m));
   let paired = s;
   for (const [two, sym] of CAPITAL_PAIRS) if (paired.includes(two)) paired = paired.split(two).join(sym);
-  // Every letter typed stands in a symbol that a re-casing keeps: nothing to re-case.
-  if (asL === s && paired === s && allKept(s)) return null;
-  const cased = caseReadings(s).filter((c) => keepsSymbols(s, c) || keepsSymbols(paired, c));
-  const fromL = asL === s ? [] : caseReadings(asL).filter((c) => keepsSymbols(asL, c));
+  // Every letter typed stands in a symbol that a re-casing keeps: nothing to
+  // re-case but a pair of capitals (CO(OH)2), which is then the one candidate.
+  const keptS = keptSymbols(s);
+  if (asL === s && keptS.join("") === s.replace(/[^A-Za-z]/g, "")) {
+    const hit = paired === s ? null : cleanCompound(paired);
+    return (
+      hit &&
+      message(s, "capitals", "capitals", { typed: shown(s), corrected: shown(paired), name: hit.name, letterI: false })
+    );
+  }
+  const keptPaired = paired === s ? keptS : keptSymbols(paired);
+  const keptL = asL === s ? keptS : keptSymbols(asL);
+  const cased = caseReadings(s).filter((c) => keepsSymbols(s, c, keptS) || keepsSymbols(paired, c, keptPaired));
+  const fromL = asL === s ? [] : caseReadings(asL).filter((c) => keepsSymbols(asL, c, keptL));
   const hit = onlyClean([...cased, ...fromL], s);
   if (!hit) return null;
   const letterI = !cased.includes(hit[0]);

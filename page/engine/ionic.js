@@ -40,19 +40,30 @@ function typedCount(digits) {
   return digits ? BigInt(digits) : 1n;
 }
 
+// The anions of ANS by formula text, each list in table order; and the
+// monatomic ones by symbol.
+const ANIONS_BY_F = new Map();
+const MONO_BY_SYMBOL = new Map();
+for (const an of ANS) {
+  if (!ANIONS_BY_F.has(an.f)) ANIONS_BY_F.set(an.f, []);
+  ANIONS_BY_F.get(an.f).push(an);
+  if (an.k === "mono") {
+    if (!MONO_BY_SYMBOL.has(an.f)) MONO_BY_SYMBOL.set(an.f, []);
+    MONO_BY_SYMBOL.get(an.f).push(an);
+  }
+}
+const NONE = [];
+
 // Every reading of the text after the cation as [anion, count] (the count a
-// BigInt), in the order tried.
+// BigInt), in the order tried: one symbol and its count, a bracketed anion
+// and its count, the whole text as one anion.
 export function ionicCandidates(rest) {
   const cands = [];
   let m = /^([A-Z][a-z]?)(\d*)$/.exec(rest);
-  if (m) {
-    for (const an of ANS) if (an.k === "mono" && an.f === m[1]) cands.push([an, typedCount(m[2])]);
-  }
+  if (m) for (const an of MONO_BY_SYMBOL.get(m[1]) || NONE) cands.push([an, typedCount(m[2])]);
   m = /^[\(\[](.+)[\)\]](\d+)?$/.exec(rest);
-  if (m) {
-    for (const an of ANS) if (an.f === m[1]) cands.push([an, typedCount(m[2])]);
-  }
-  for (const an of ANS) if (an.f === rest) cands.push([an, 1n]);
+  if (m) for (const an of ANIONS_BY_F.get(m[1]) || NONE) cands.push([an, typedCount(m[2])]);
+  for (const an of ANIONS_BY_F.get(rest) || NONE) cands.push([an, 1n]);
   return cands;
 }
 

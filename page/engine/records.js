@@ -26,32 +26,3 @@ export function firstReading(readings, text) {
   }
   return null;
 }
-
-// A record rendered from a reading carries it under a key of its own that
-// is not enumerable: it is no field of the record (JSON, deep equality and
-// key lists see the record alone), yet what holds the record can ask for it.
-const READING = Symbol("reading");
-
-export function attachReading(record, reading) {
-  Object.defineProperty(record, READING, { value: reading, enumerable: false });
-  return record;
-}
-
-// The reading a record was rendered from, or nothing.
-export function readingOf(record) {
-  return (record && record[READING]) || null;
-}
-
-// Steps by which an answer warns that what was typed is unusual: a charge
-// outside the common ones, a formula usually written otherwise, a compound
-// usually called by another name. Read only from records that carry no reading.
-const WARNING_STEP =
-  /^Note: |outside this tool's list of common charges|usually written|usually called|textbooks write/;
-
-// Whether a success record warns: from its reading's warnings when it
-// carries one, else from its steps.
-export function warns(r) {
-  const reading = readingOf(r);
-  if (reading) return reading.warnings.length > 0;
-  return (r.steps || []).some((step) => WARNING_STEP.test(step));
-}

@@ -8,7 +8,7 @@
 import { EL, POLYF } from "../data/derived.js";
 import { PRE, HYD, PURE_LIQUID, IDE, NETWORK_SOLIDS, ROM, QOK } from "../data/vocabulary.js";
 import { fHTML, ionHTML, formulaText, ionText, bare, secondPrefix } from "./notation.js";
-import { namingResult, errorRecord, attachReading } from "./records.js";
+import { namingResult, errorRecord } from "./records.js";
 
 // A voice: how formulas and ions are written.
 export const HTML_VOICE = { f: fHTML, ion: ionHTML };
@@ -244,5 +244,5 @@ export function renderFormulaRecord(reading) {
     if ("alt2" in reading) extra.alt2 = reading.alt2;
     rec = namingResult(reading.name, reading.type, renderSteps(reading), extra);
   }
-  return attachReading(rec, reading);
+  return rec;
 }

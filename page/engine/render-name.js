@@ -18,7 +18,7 @@ import { IDE, ROM, PEROXIDE_METALS, SUPEROXIDE_METALS } from "../data/vocabulary
 import { METHANIDE_METALS } from "../data/compounds.js";
 import { fHTML, ionHTML, formulaText, ionText, upperNumerals, bare, ionicFormula } from "./notation.js";
 import { subscriptDigits } from "./formula-reader.js";
-import { formulaResult, errorRecord, attachReading } from "./records.js";
+import { formulaResult, errorRecord } from "./records.js";
 
 // The two formats. The ions of the tables are written in each once, when
 // the module loads (the converter runs on every keystroke); an ion made for
@@ -161,5 +161,5 @@ export function nameReadingText(reading) {
 export function renderNameRecord(reading) {
   if (!reading) return null;
   if (!reading.ok) return errorRecord(MESSAGES[reading.message.code](reading.message));
-  return attachReading(formulaResult(reading.formula, reading.type, nameReadingSteps(reading, "html")), reading);
+  return formulaResult(reading.formula, reading.type, nameReadingSteps(reading, "html"));
 }

@@ -24,10 +24,11 @@
 
 import { $, $$ } from "../dom/select.js";
 import { fHTML } from "../engine/notation.js";
-import { formulaToName } from "../engine/formula-to-name.js";
-import { readingOf } from "../engine/records.js";
+import { formulaReading } from "../engine/formula-to-name.js";
+import { renderFormulaRecord } from "../engine/render-formula.js";
+import { renderNameRecord } from "../engine/render-name.js";
 import { NETWORK_SOLIDS } from "../data/vocabulary.js";
-import { nameToFormula } from "../engine/name-to-formula.js";
+import { nameReading } from "../engine/name-to-formula.js";
 import { coach } from "../engine/coach/index.js";
 import { spokenMarkup } from "../engine/spoken-markup.js";
 import { setSpokenText, spokenText } from "../dom/speak.js";
@@ -108,22 +109,21 @@ function patch(parent, parts) {
 
 // ------------------------------------------------------------ answers
 
-// The type label of an answer, from the reading it was rendered from: a
-// covalent compound whose formula is a network solid's is labelled as one,
-// an interstitial carbide as what it is.
-function labelOf(r) {
-  const reading = readingOf(r);
-  if (reading?.rule === "interstitialCarbide") return TYPE_LABEL.interstitial;
-  if (r.type === "covalent" && reading && NETWORK_SOLIDS.has(reading.formula)) return TYPE_LABEL.network;
-  return TYPE_LABEL[r.type];
+// The type label of an answer, from its reading: a covalent compound whose
+// formula is a network solid's is labelled as one, an interstitial carbide
+// as what it is.
+function labelOf(reading) {
+  if (reading.rule === "interstitialCarbide") return TYPE_LABEL.interstitial;
+  if (reading.type === "covalent" && NETWORK_SOLIDS.has(reading.formula)) return TYPE_LABEL.network;
+  return TYPE_LABEL[reading.type];
 }
 
 // An engine answer as parts: nothing → none; {err} → one red paragraph; a
 // success → result line, notes, type label, numbered steps.
-function answerParts(r, errAsText, resultHTML, notes) {
+function answerParts(r, reading, errAsText, resultHTML, notes) {
   if (r == null) return [];
   if ("err" in r) return [errAsText ? { tag: "p", cls: "err", say: r.err } : { tag: "p", cls: "err", html: r.err }];
-  const label = labelOf(r);
+  const label = labelOf(reading);
   return [
     { tag: "div", cls: "res", html: resultHTML },
     ...notes.map((note) => ({ tag: "p", cls: "muted", html: note })),
@@ -132,23 +132,23 @@ function answerParts(r, errAsText, resultHTML, notes) {
   ];
 }
 
-function formulaParts(r) {
+function formulaParts(r, reading) {
   const notes = [];
   if (r && r.alt) notes.push("Pure (not in water): " + r.alt);
   if (r && r.alt2) notes.push("Also correct (IUPAC 2005 form): " + r.alt2);
-  return answerParts(r, false, r && r.name, notes);
+  return answerParts(r, reading, false, r && r.name, notes);
 }
 
-function nameParts(r) {
+function nameParts(r, reading) {
   const ok = r && !("err" in r);
-  return answerParts(r, true, ok ? fHTML(r.f) : undefined, []);
+  return answerParts(r, reading, true, ok ? fHTML(r.f) : undefined, []);
 }
 
 // ------------------------------------------------------------ the two sides
 
 const SIDES = {
-  formula: { id: "f2n", convert: formulaToName, parts: formulaParts },
-  name: { id: "n2f", convert: nameToFormula, parts: nameParts },
+  formula: { id: "f2n", read: formulaReading, render: renderFormulaRecord, parts: formulaParts },
+  name: { id: "n2f", read: nameReading, render: renderNameRecord, parts: nameParts },
 };
 for (const side of Object.values(SIDES)) {
   side.input = $("#" + side.id + "In");
@@ -171,10 +171,11 @@ function coachParts(c) {
 function render(key) {
   const side = SIDES[key];
   const text = side.input.value;
-  // The coach is handed the engine's answer, so the text is converted once.
-  const r = side.convert(text);
-  patch(side.out, side.parts(r));
-  const c = coach(key, text, r);
+  // The text is read once: the answer shown is rendered from the reading,
+  // and the coach is handed the same reading.
+  const reading = side.read(text);
+  patch(side.out, side.parts(side.render(reading), reading));
+  const c = coach(key, text, reading);
   patch(side.coach, coachParts(c));
   const button = side.coach.querySelector("button");
   if (button)

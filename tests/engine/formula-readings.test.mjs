@@ -13,7 +13,6 @@ import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
 import { mutated } from "./generated-inputs.mjs";
 import { formulaReading, formulaReadingText, isKnownCompound } from "../../page/engine/formula-to-name.js";
 import { renderFormulaRecord } from "../../page/engine/render-formula.js";
-import { warns, readingOf } from "../../page/engine/records.js";
 import { hasWarning } from "../../page/engine/readings.js";
 import { coach } from "../../page/engine/coach/index.js";
 import {
@@ -59,11 +58,8 @@ test("every answer is its reading rendered, and the plain-text voice says the sa
     const html = rec.err !== undefined ? rec.err : rec.steps.join(" ");
     const text = formulaReadingText(reading);
     if (JSON.stringify(rec) !== JSON.stringify(renderFormulaRecord(reading))) bad.push([x, "not its reading rendered"]);
-    else if (JSON.stringify(readingOf(rec)) !== JSON.stringify(reading))
-      bad.push([x, "record carries another reading"]);
     else if (asText(html) !== text) bad.push([x, text]);
     else if (/[<>]/.test(text)) bad.push([x, "markup in text"]);
-    else if (reading.ok && warns(rec) !== reading.warnings.length > 0) bad.push([x, "warns disagrees"]);
   }
   assert.deepEqual(bad.slice(0, 5), []);
 });

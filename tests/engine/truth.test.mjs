@@ -11,9 +11,10 @@ import { scope } from "./engine.mjs";
 import { tableInputs } from "../../bench/corpus.mjs";
 import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
 import { mutated } from "./generated-inputs.mjs";
-import { warns, readingOf } from "../../page/engine/records.js";
 import { hasWarning } from "../../page/engine/readings.js";
 import { coach } from "../../page/engine/coach/index.js";
+import { formulaReading } from "../../page/engine/formula-to-name.js";
+import { nameReading } from "../../page/engine/name-to-formula.js";
 
 const { formulaToName, nameToFormula, norm, foldTypedName, CATS, ANS, bare, ionicReadings } = scope;
 const SEED = 20261217;
@@ -35,7 +36,7 @@ for (const ion of [...CATS, ...ANS]) if (ion.old) OLD.set(bare(ion.old).toLowerC
 
 function readBack(x) {
   const r = formulaToName(x);
-  if (!r || r.err !== undefined || warns(r) || coach("formula", x, r)) return null;
+  if (!r || r.err !== undefined || hasWarning(formulaReading(x)) || coach("formula", x)) return null;
   const back = nameToFormula(r.name);
   if (!back || back.err !== undefined) return `${x} is named ${r.name}, which gives ${JSON.stringify(back)}`;
   if (back.f !== canonical(x)) return `${x} is named ${r.name}, which gives ${back.f}`;
@@ -56,13 +57,13 @@ function namesOf(r) {
 
 function nameBack(x) {
   const r = nameToFormula(x);
-  if (!r || r.err !== undefined || warns(r) || coach("name", x, r)) return null;
+  if (!r || r.err !== undefined || hasWarning(nameReading(x)) || coach("name", x)) return null;
   const back = formulaToName(r.f);
   // The name side reads C⁴⁻ with any metal; the formula side names the C⁴⁻
   // carbides of beryllium and aluminum only, and the interstitial carbides
   // (TiC) from their table, with no charges.
   const carbide = r.steps.some((s) => s.includes("C<sup>4−</sup>"));
-  if (carbide && (back.err !== undefined || hasWarning(readingOf(back), "interstitial"))) return null;
+  if (carbide && (back.err !== undefined || hasWarning(formulaReading(r.f), "interstitial"))) return null;
   // A formula that balances as two pairs is named as one of them; the other
   // is mentioned only when it is a known compound (CuMnO4: neither is).
   if (ionicReadings(r.f.split("\u00b7")[0]).length > 1) return null;

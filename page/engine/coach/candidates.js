@@ -4,39 +4,37 @@
 
 import { WS_RUN } from "../notation.js";
 import { asciiSubscripts } from "../formula-reader.js";
-import { formulaToName } from "../formula-to-name.js";
-import { nameToFormula } from "../name-to-formula.js";
-import { warns } from "../records.js";
+import { formulaReading } from "../formula-to-name.js";
+import { nameReading } from "../name-to-formula.js";
 
 // Each side's coach, by side: filled in by the coach's entry module, so that
 // either side can hand a text to the other without the two importing each other.
 export const SIDES = {};
 
-// What the engine answers for a text on a side. The answers are remembered
+// The engine's reading of a text on a side. The readings are remembered
 // during one call of coach only, since its readings try many of the same candidates.
 let seen = new Map();
-function answerOf(side, text) {
+export function readingOn(side, text) {
   const key = side + "\u0000" + text;
-  if (!seen.has(key)) seen.set(key, side === "formula" ? formulaToName(text) : nameToFormula(text));
+  if (!seen.has(key)) seen.set(key, side === "formula" ? formulaReading(text) : nameReading(text));
   return seen.get(key);
 }
 
 // Whether a text converts on a side.
 export function converts(side, text) {
-  const r = answerOf(side, text);
-  return r != null && r.err === undefined;
+  return readingOn(side, text)?.ok === true;
 }
 
-// Whether a text converts on a side without a warning: no warning step, and
-// nothing for that side's coach to say of it. Only such a text is offered.
+// Whether a text converts on a side without a warning, and with nothing for
+// that side's coach to say of it. Only such a text is offered.
 export function convertsCleanly(side, text) {
-  const r = answerOf(side, text);
-  if (r == null || r.err !== undefined) return false;
-  return !warns(r) && SIDES[side](text, r) == null;
+  const r = readingOn(side, text);
+  if (r == null || !r.ok) return false;
+  return r.warnings.length === 0 && SIDES[side](text, r) == null;
 }
 
 // Runs one call of the coach: what it remembers starts empty (with the
-// engine's answer for the typed text, when given) and is dropped after.
+// engine's reading of the typed text, when given) and is dropped after.
 export function oneCall(side, text, answer, run) {
   seen = new Map();
   if (answer !== undefined) seen.set(side + "\u0000" + text, answer);

@@ -6,8 +6,7 @@ import { EL, ELN, CATS, ANS, FIXED, POLYF } from "../../data/derived.js";
 import { QOK, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes.js";
 import { singleSpaced, TWO_ELEMENTS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
-import { formulaReading, isKnownCompound } from "../formula-to-name.js";
-import { readingOf } from "../records.js";
+import { isKnownCompound } from "../formula-to-name.js";
 import {
   BLANK,
   asciiSubscripts,
@@ -21,6 +20,7 @@ import { foldTypedName as foldName } from "../name-to-formula.js";
 import {
   converts,
   convertsCleanly,
+  readingOn,
   only,
   otherSide,
   compactFormula,
@@ -42,7 +42,7 @@ const SILENT = Object.freeze({});
 
 // A formula side reading of a text: the coach decides on readings, never on
 // the wording of the converter's sentences.
-const readingFor = (f) => formulaReading(f);
+const readingFor = (f) => readingOn("formula", f);
 
 // The name a reading gives a compound, as the pure substance where it has one (hydrogen chloride).
 const nameOf = (r) => r.alt || r.name;
@@ -575,7 +575,7 @@ function cationPart(s) {
 // `answer`, when given, is the converter's record for text (or nothing):
 // its reading is taken from it, so that the text is not read again.
 export function coachFormula(text, answer) {
-  const r = answer === undefined ? formulaReading(text) : answer && (readingOf(answer) || formulaReading(text));
+  const r = answer === undefined ? readingOn("formula", text) : answer;
   if (r == null) return null;
   const ok = r.ok;
   const t = compactFormula(text);

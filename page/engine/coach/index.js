@@ -3,9 +3,10 @@
 // sentence and, where the intended input is unambiguous, offers the
 // corrected input. Pure: nothing is kept between calls.
 //
-// coach(side, text, answer?): side is "formula" or "name"; answer, when
-// given, is what the engine already answered for text on that side
-// (formulaToName or nameToFormula), so the coach need not convert it again.
+// coach(side, text, reading?): side is "formula" or "name"; reading, when
+// given, is the engine's reading of text on that side (formulaReading or
+// nameReading, null for blank text), so the coach need not read it again.
+// Anything else in its place (a record, say) is not taken for a reading.
 // Returns nothing when there is nothing to say, or { hint, suggest?, other? }: `hint` one plain-text
 // sentence; `suggest` the corrected input, which converts on the same side,
 // or with `other: true` a value for the other side's input.
@@ -30,7 +31,8 @@ import { coachName } from "./name.js";
 SIDES.formula = coachFormula;
 SIDES.name = coachName;
 
-export function coach(side, text, answer) {
+export function coach(side, text, given) {
+  const answer = given === null || (typeof given === "object" && "rule" in given) ? given : undefined;
   if (typeof text !== "string" || text.length > 200 || text.replace(WS_RUN, "") === "") return null;
   if (side !== "formula" && side !== "name") return null;
   return oneCall(side, text, answer, () => SIDES[side](text, answer));

@@ -278,7 +278,7 @@ function offerable(name, builtFromCounts) {
 }
 
 export function coachName(text, answer) {
-  if (answer === undefined ? converts("name", text) : answer != null && answer.err === undefined) return null;
+  if (answer === undefined ? converts("name", text) : answer?.ok === true) return null;
   const f = foldName(text);
   if (f === "") return null;
   for (const [kind, read] of NAME_READINGS) {

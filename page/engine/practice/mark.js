@@ -18,8 +18,6 @@ import { EXAM_WORDS } from "../../data/mistakes.js";
 import { bare, genCat, gcd, upperNumerals, formulaText, ionText } from "../notation.js";
 import { formulaReading, formulaReadingText, isKnownCompound, norm } from "../formula-to-name.js";
 import { nameReading, nameReadingInAnySystem, nameReadingText, foldTypedName } from "../name-to-formula.js";
-import { renderFormulaRecord } from "../render-formula.js";
-import { renderNameRecord } from "../render-name.js";
 import { hasWarning } from "../readings.js";
 import { coach } from "../coach/index.js";
 import { readFormula as readFormulaText, asciiDigits } from "../formula-reader.js";
@@ -567,8 +565,7 @@ function unreadable(side, typed, reading) {
   const nameLike = /[a-z]{3,}/.test(typed) && /\S\s+\S/.test(typed.trim());
   const formulaLike =
     /^[A-Z][A-Za-z0-9()[\]·.*]*$/.test(typed.trim()) && !/[a-z]{3,}/.test(typed) && /\d|[A-Z].*[A-Z]/.test(typed);
-  const record = side === "formula" ? renderFormulaRecord(reading) : renderNameRecord(reading);
-  const c = (side === "formula" ? nameLike : formulaLike) ? { other: true } : coach(side, typed, record);
+  const c = (side === "formula" ? nameLike : formulaLike) ? { other: true } : coach(side, typed, reading);
   if (c && c.other)
     return wrong(
       "unreadable",
