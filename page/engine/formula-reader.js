@@ -55,45 +55,39 @@ export const BLANK = "[\\s\\u0085]";
 
 const STATES = new Set(["aq", "g", "l", "s"]);
 
-// One piece, tried in this order at each position.
+// One piece, tried in this order at each position; the kinds in the order
+// of the pattern's groups.
+const KINDS = ["state", "sym", "letters", "digits", "sub", "sup", "sign", "open", "close", "dot", "caret", "blank"];
 const LEX = new RegExp(
-  "(?<state>\\((?:aq|g|l|s)\\))|(?<sym>[A-Z][a-z]?)|(?<letters>[a-z]+)|(?<digits>[0-9]+)|(?<sub>[₀-₉]+)|(?<sup>[⁰¹²³⁴-⁹]+)" +
-    "|(?<sign>[⁺⁻+−–-])|(?<open>[([])|(?<close>[)\\]])|(?<dot>[·•∙⋅*.])|(?<caret>\\^)|(?<blank>" +
+  "(\\((?:aq|g|l|s)\\))|([A-Z][a-z]?)|([a-z]+)|([0-9]+)|([₀-₉]+)|([⁰¹²³⁴-⁹]+)" +
+    "|([⁺⁻+−–-])|([([])|([)\\]])|([·•∙⋅*.])|(\\^)|(" +
     BLANK +
-    "+)|(?<other>[^])",
+    "+)|[^]",
   "y",
 );
 
-// The pieces of a text, in order: { t, v, at, end } with t one of sym,
-// letters, digits (v ASCII), sub (v ASCII), sup (v ASCII), sign (v "+" or
-// "-"; `raised` for ⁺ and ⁻), open, close, dot, caret, blank, state (v the
-// state's letters), other.
+// The pieces of a text, in order: { t, v, at, end, raised } with t one of
+// sym, letters, digits (v ASCII), sub (v ASCII), sup (v ASCII), sign (v "+"
+// or "-"; `raised` true for ⁺ and ⁻), open, close, dot, caret, blank, state
+// (v the state's letters), other.
 export function lex(text) {
   const out = [];
   LEX.lastIndex = 0;
   let m;
   while (LEX.lastIndex < text.length && (m = LEX.exec(text))) {
-    const g = m.groups;
-    const at = m.index;
-    const end = LEX.lastIndex;
-    let k;
-    if (g.state !== undefined) k = { t: "state", v: g.state.slice(1, -1) };
-    else if (g.sym !== undefined) k = { t: "sym", v: g.sym };
-    else if (g.letters !== undefined) k = { t: "letters", v: g.letters };
-    else if (g.digits !== undefined) k = { t: "digits", v: g.digits };
-    else if (g.sub !== undefined) k = { t: "sub", v: asciiDigits(g.sub) };
-    else if (g.sup !== undefined) k = { t: "sup", v: asciiDigits(g.sup) };
-    else if (g.sign !== undefined)
-      k = { t: "sign", v: g.sign === "+" || g.sign === "⁺" ? "+" : "-", raised: g.sign === "⁺" || g.sign === "⁻" };
-    else if (g.open !== undefined) k = { t: "open", v: g.open };
-    else if (g.close !== undefined) k = { t: "close", v: g.close };
-    else if (g.dot !== undefined) k = { t: "dot", v: g.dot };
-    else if (g.caret !== undefined) k = { t: "caret", v: "^" };
-    else if (g.blank !== undefined) k = { t: "blank", v: g.blank };
-    else k = { t: "other", v: g.other };
-    k.at = at;
-    k.end = end;
-    out.push(k);
+    let g = 1;
+    while (g <= KINDS.length && m[g] === undefined) g++;
+    const t = g <= KINDS.length ? KINDS[g - 1] : "other";
+    const x = m[0];
+    let v = x;
+    let raised = false;
+    if (t === "state") v = x.slice(1, -1);
+    else if (t === "sub" || t === "sup") v = asciiDigits(x);
+    else if (t === "sign") {
+      raised = x === "⁺" || x === "⁻";
+      v = x === "+" || x === "⁺" ? "+" : "-";
+    }
+    out.push({ t, v, at: m.index, end: LEX.lastIndex, raised });
   }
   return out;
 }

@@ -572,8 +572,8 @@ function cationPart(s) {
   return [m[1], m[2] ? Number(m[2]) : 1];
 }
 
-// `answer`, when given, is the converter's record for text (or nothing):
-// its reading is taken from it, so that the text is not read again.
+// `answer`, when given, is the converter's reading of text (null for blank
+// text), so that the text is not read again.
 export function coachFormula(text, answer) {
   const r = answer === undefined ? readingOn("formula", text) : answer;
   if (r == null) return null;
