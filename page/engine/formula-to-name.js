@@ -66,8 +66,11 @@ export function norm(s) {
 
 const message = (input, rule, code, data) => messageReading("formula", input, rule, code, data);
 
-// The reading of a typed formula, or nothing for blank input.
-export function formulaReading(raw) {
+// The reading of a typed formula, or nothing for blank input. A text that
+// reads as no compound is then searched for the slips the converter names
+// (a zero for O, capitals); `asTyped` leaves that search out, for texts that
+// are themselves candidate corrections (which are offered only if they read).
+export function formulaReading(raw, asTyped = false) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
   const trimmed = text.replace(WS_ENDS, "");
   const s = norm(text);
@@ -75,11 +78,11 @@ export function formulaReading(raw) {
   if (SUPERSCRIPT_DIGIT.test(trimmed)) return message(s, "superscript", "superscript");
   if (s === "") return null;
   const plain = plainReading(s);
-  if (plain.ok) return plain;
+  if (plain.ok || asTyped) return plain;
   return zeroForO(s) || capitals(s, plain) || plain;
 }
 
-// The record of a typed formula (with its reading attached, see records.js).
+// The record of a typed formula.
 export function formulaToName(raw) {
   return renderFormulaRecord(formulaReading(raw));
 }

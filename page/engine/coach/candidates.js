@@ -12,23 +12,26 @@ import { nameReading } from "../name-to-formula.js";
 export const SIDES = {};
 
 // The engine's reading of a text on a side. The readings are remembered
-// during one call of coach only, since its readings try many of the same candidates.
+// during one call of coach only, since its readings try many of the same
+// candidates. A candidate correction is read as typed: whether it reads as
+// a compound is all that is asked of it, so the converter's search for the
+// slips in a text that does not read is left out.
 let seen = new Map();
-export function readingOn(side, text) {
-  const key = side + "\u0000" + text;
-  if (!seen.has(key)) seen.set(key, side === "formula" ? formulaReading(text) : nameReading(text));
+export function readingOn(side, text, asTyped = false) {
+  const key = side + (asTyped ? "\u0001" : "\u0000") + text;
+  if (!seen.has(key)) seen.set(key, side === "formula" ? formulaReading(text, asTyped) : nameReading(text));
   return seen.get(key);
 }
 
 // Whether a text converts on a side.
 export function converts(side, text) {
-  return readingOn(side, text)?.ok === true;
+  return readingOn(side, text, true)?.ok === true;
 }
 
 // Whether a text converts on a side without a warning, and with nothing for
 // that side's coach to say of it. Only such a text is offered.
 export function convertsCleanly(side, text) {
-  const r = readingOn(side, text);
+  const r = readingOn(side, text, true);
   if (r == null || !r.ok) return false;
   return r.warnings.length === 0 && SIDES[side](text, r) == null;
 }

@@ -42,7 +42,7 @@ const SILENT = Object.freeze({});
 
 // A formula side reading of a text: the coach decides on readings, never on
 // the wording of the converter's sentences.
-const readingFor = (f) => readingOn("formula", f);
+const readingFor = (f) => readingOn("formula", f, true);
 
 // The name a reading gives a compound, as the pure substance where it has one (hydrogen chloride).
 const nameOf = (r) => r.alt || r.name;
