@@ -267,26 +267,38 @@ export function symbolsOf(reading) {
 // Readings of a run of letters as element symbols whatever their case, at
 // most 16, built from the end so that each tail is read once.
 export function symbolReadings(letters) {
-  const tails = new Array(letters.length + 1);
-  tails[letters.length] = [""];
-  for (let i = letters.length - 1; i >= 0; i--) {
+  const n = letters.length;
+  const upper = letters.toUpperCase();
+  const lower = letters.toLowerCase();
+  const tails = new Array(n + 1);
+  tails[n] = [""];
+  for (let i = n - 1; i >= 0; i--) {
     const res = [];
-    const one = letters[i].toUpperCase();
+    const one = upper[i];
     if (EL.has(one)) for (const r of tails[i + 1]) res.push(one + r);
-    const two = i + 1 < letters.length ? one + letters[i + 1].toLowerCase() : "";
-    if (two && EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
-    tails[i] = res.slice(0, 16);
+    if (i + 1 < n) {
+      const two = one + lower[i + 1];
+      if (EL.has(two)) for (const r of tails[i + 2]) res.push(two + r);
+    }
+    tails[i] = res.length > 16 ? res.slice(0, 16) : res;
   }
   return tails[0];
 }
+
+const isLetter = (c) => (c >= 65 && c <= 90) || (c >= 97 && c <= 122);
 
 // Every way of reading the letters of a text as element symbols whatever
 // their case (at most 64), built run by run of letters.
 export function caseReadings(t) {
   let out = [""];
-  for (const piece of t.split(/([A-Za-z]+)/)) {
-    if (!/^[A-Za-z]+$/.test(piece)) {
-      out = out.map((o) => o + piece);
+  for (let i = 0; i < t.length; ) {
+    let j = i;
+    const letters = isLetter(t.charCodeAt(i));
+    while (j < t.length && isLetter(t.charCodeAt(j)) === letters) j++;
+    const piece = t.slice(i, j);
+    i = j;
+    if (!letters) {
+      for (let k = 0; k < out.length; k++) out[k] += piece;
       continue;
     }
     const reads = symbolReadings(piece);
@@ -303,20 +315,24 @@ export function caseReadings(t) {
 // the N of "NACL"), where the capitals themselves are in doubt.
 export function keptSymbols(t) {
   const kept = [];
-  const runs = /[A-Za-z]+/g;
-  let m;
-  while ((m = runs.exec(t))) {
-    const run = m[0];
-    const tokens = [];
-    for (let i = 0; i < run.length; i++) {
-      const next = run[i + 1];
-      const capital = run[i] <= "Z";
-      if (capital && next !== undefined && next > "Z") tokens.push(run[i] + run[++i]);
-      else tokens.push(run[i]);
+  for (let i = 0; i < t.length; ) {
+    if (!isLetter(t.charCodeAt(i))) {
+      i++;
+      continue;
     }
-    const good = tokens.map((x) => x[0] <= "Z" && EL.has(x));
-    for (let i = 0; i < tokens.length; i++)
-      if (good[i] && good[i - 1] !== false && good[i + 1] !== false) kept.push(tokens[i]);
+    // One run of letters read as tokens: a capital with the small letter
+    // after it, or one letter.
+    const tokens = [];
+    while (i < t.length && isLetter(t.charCodeAt(i))) {
+      const capital = t.charCodeAt(i) <= 90;
+      const next = t.charCodeAt(i + 1);
+      const two = capital && next >= 97 && next <= 122;
+      tokens.push(t.slice(i, two ? i + 2 : i + 1));
+      i += two ? 2 : 1;
+    }
+    const good = tokens.map((x) => x.charCodeAt(0) <= 90 && EL.has(x));
+    for (let k = 0; k < tokens.length; k++)
+      if (good[k] && good[k - 1] !== false && good[k + 1] !== false) kept.push(tokens[k]);
   }
   return kept;
 }
@@ -324,6 +340,7 @@ export function keptSymbols(t) {
 // Whether a correction c of t keeps every symbol that keptSymbols finds in t
 // (`kept`, when the caller has them already).
 export function keepsSymbols(t, c, kept = keptSymbols(t)) {
+  if (kept.length === 0) return true;
   const have = new Set(c.match(/[A-Z][a-z]?/g) || []);
   return kept.every((x) => have.has(x));
 }

@@ -48,7 +48,7 @@ import {
 } from "../data/vocabulary.js";
 import { KNOWN_OUTSIDE, INTERSTITIAL_CARBIDES, NETWORK_FORMULAS, MOLECULAR } from "../data/compounds.js";
 import { TWO_CAPITALS } from "../data/mistakes.js";
-import { WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf, prefixName } from "./notation.js";
+import { WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf, prefixName, gcd } from "./notation.js";
 import { asciiSubscripts, caseReadings, keptSymbols, keepsSymbols, zerosAsO } from "./formula-reader.js";
 import { ionicReading, ionicFromPair, ionicCandidates } from "./ionic.js";
 import { compoundReading, messageReading, hasWarning } from "./readings.js";
@@ -58,11 +58,14 @@ import { renderFormulaRecord, renderMessage, renderSteps, TEXT_VOICE } from "./r
 const SUPERSCRIPT_DIGIT = /[⁰¹²³⁴-⁹]/;
 
 // Blanks out, subscript digits made ASCII, hydrate dots made ".", charge marks and hyphens out.
-export function norm(s) {
+export function norm(s, plain = PLAIN.test(s)) {
+  // Most texts are plain ASCII formulas already: nothing to replace.
+  if (plain) return s;
   return asciiSubscripts(s.replace(WS_RUN, ""))
     .replace(/[·•∙*]/g, ".")
     .replace(/[⁺⁻+−-]/g, "");
 }
+const PLAIN = /^[A-Za-z0-9()[\].]*$/;
 
 const message = (input, rule, code, data) => messageReading("formula", input, rule, code, data);
 
@@ -72,10 +75,13 @@ const message = (input, rule, code, data) => messageReading("formula", input, ru
 // are themselves candidate corrections (which are offered only if they read).
 export function formulaReading(raw, asTyped = false) {
   const text = typeof raw === "string" ? raw : raw == null ? "" : String(raw);
-  const trimmed = text.replace(WS_ENDS, "");
-  const s = norm(text);
-  if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return message(s, "charge", "charge");
-  if (SUPERSCRIPT_DIGIT.test(trimmed)) return message(s, "superscript", "superscript");
+  const ascii = PLAIN.test(text);
+  const s = norm(text, ascii);
+  if (!ascii) {
+    const trimmed = text.replace(WS_ENDS, "");
+    if (/[⁺⁻+−^]/.test(trimmed) || trimmed.endsWith("-")) return message(s, "charge", "charge");
+    if (SUPERSCRIPT_DIGIT.test(trimmed)) return message(s, "superscript", "superscript");
+  }
   if (s === "") return null;
   const plain = plainReading(s);
   if (plain.ok || asTyped) return plain;
@@ -101,16 +107,17 @@ function plainReading(s) {
   // count of any length is written back exactly; only its size is compared.
   let water = "0";
   let rest = s;
-  const pieces = s.split(".");
-  if (pieces.length > 2) return message(s, "hydrate", "dots");
-  if (pieces.length === 2) {
-    const m = /^(\d*)H2O$/.exec(pieces[1]);
+  const dot = s.indexOf(".");
+  if (dot >= 0) {
+    if (s.indexOf(".", dot + 1) >= 0) return message(s, "hydrate", "dots");
+    const m = /^(\d*)H2O$/.exec(s.slice(dot + 1));
     if (!m) return message(s, "hydrate", "hydratePart");
     water = m[1] === "" ? "1" : m[1].replace(/^0+(?=\d)/, "");
-    rest = pieces[0];
+    rest = s.slice(0, dot);
   }
   const r = coreReading(rest);
-  if (!r.ok || water === "0") return Object.assign(r, { input: s });
+  r.input = s;
+  if (!r.ok || water === "0") return r;
   if (r.type !== "ionic") return message(s, "hydrate", "hydrateNotIonic");
   const n = Number(water);
   const word = n < HYD.length ? HYD[n] + "hydrate" : water + "-hydrate";
@@ -143,12 +150,15 @@ const CORE_READINGS = [
 function coreReading(typed) {
   // A count that starts with 0 is no count anyone writes (HN03 is HNO3 with
   // the digit 0 for the letter O): like a count of zero, it names nothing.
-  if (/(^|\D)0\d/.test(typed)) return message(typed, "notRecognised", "notRecognised");
+  if (typed.includes("0") && /(^|\D)0\d/.test(typed)) return message(typed, "notRecognised", "notRecognised");
   // The other ways of writing two carboxylic acids are read as the form the acid rule knows.
   const s = ACIDALT.get(typed) ?? typed;
   for (const read of CORE_READINGS) {
     const r = read(s);
-    if (r) return Object.assign(r, { input: typed });
+    if (r) {
+      r.input = typed;
+      return r;
+    }
   }
   return null;
 }
@@ -230,11 +240,18 @@ function acidFormula(s) {
   return null;
 }
 
+// The anions of ANS that form an acid, by the acid's formula: the first in table order.
+const ACID_ANION = new Map();
+for (const an of ANS) {
+  const acid = acidOf(an);
+  if (acid && !ACID_ANION.has(acid.f)) ACID_ANION.set(acid.f, [an, acid]);
+}
+
 // The acid whose formula text is s, taken from the anions of ANS in table order, or nothing.
 function acidName(s) {
-  for (const an of ANS) {
-    const acid = acidOf(an);
-    if (!acid || acid.f !== s) continue;
+  const hit = ACID_ANION.get(s);
+  if (hit) {
+    const [an, acid] = hit;
     const anion = bare(an.n);
     const alt = anion.endsWith("ide") ? "hydrogen " + anion : "";
     return compoundReading("formula", s, "acid", {
@@ -426,6 +443,21 @@ function zeroForO(s) {
 // The two-capital formulas that students type for a symbol and back (CO
 // for Co), each as [two capitals, the symbol].
 const CAPITAL_PAIRS = [...TWO_CAPITALS].map((p) => [p, p[0] + p[1].toLowerCase()]);
+const TWO_CAPITAL_RUN = new RegExp([...TWO_CAPITALS].join("|"));
+
+// Whether every letter of s stands in a valid element symbol as it is cased.
+function casedAsSymbols(s) {
+  for (let i = 0; i < s.length; i++) {
+    const c = s.charCodeAt(i);
+    if (c >= 97 && c <= 122) return false; // a small letter that starts no symbol
+    if (c < 65 || c > 90) continue;
+    const next = s.charCodeAt(i + 1);
+    const two = next >= 97 && next <= 122;
+    if (!EL.has(two ? s.slice(i, i + 2) : s[i])) return false;
+    if (two) i++;
+  }
+  return true;
+}
 
 // Capital letters typed wrong (NaCL, nacl), a capital I for a small l
 // (NaCI), or one of the two-capital slips of TWO_CAPITALS (CO(OH)2 for
@@ -435,31 +467,38 @@ const CAPITAL_PAIRS = [...TWO_CAPITALS].map((p) => [p, p[0] + p[1].toLowerCase()
 // Only for a text that reads as no formula at all, or as a metal with no
 // anion after it.
 function capitals(s, plain) {
-  if (!["notRecognised", "notAnion"].includes(plain.message.code) || s.length > 24) return null;
+  const code = plain.message.code;
+  if ((code !== "notRecognised" && code !== "notAnion") || s.length > 24) return null;
+  const hasI = s.includes("I");
+  const hasPair = TWO_CAPITAL_RUN.test(s);
+  // Every letter typed stands in a valid symbol as cased (so in one that a
+  // re-casing keeps), and no capital I or pair of capitals to read
+  // otherwise: nothing to re-case (most slips).
+  const cased = casedAsSymbols(s);
+  if (!hasI && !hasPair && cased) return null;
   // An element's name typed in the formula box (tin) is no formula typed in small letters.
   if (ELN.has(s.toLowerCase())) return null;
-  const asL = !s.includes("I")
+  const asL = !hasI
     ? s
     : s.replace(/([A-Z][a-z]?)I/g, (m, x) => (EL.has(x + "l") || EL.has(x[0] + "l") ? m.slice(0, -1) + "l" : m));
   let paired = s;
-  for (const [two, sym] of CAPITAL_PAIRS) if (paired.includes(two)) paired = paired.split(two).join(sym);
-  // Every letter typed stands in a symbol that a re-casing keeps: nothing to
-  // re-case but a pair of capitals (CO(OH)2), which is then the one candidate.
-  const keptS = keptSymbols(s);
-  if (asL === s && keptS.join("") === s.replace(/[^A-Za-z]/g, "")) {
+  if (hasPair) for (const [two, sym] of CAPITAL_PAIRS) if (paired.includes(two)) paired = paired.split(two).join(sym);
+  // Nothing to re-case but a pair of capitals (CO(OH)2), which is then the one candidate.
+  if (asL === s && cased) {
     const hit = paired === s ? null : cleanCompound(paired);
     return (
       hit &&
       message(s, "capitals", "capitals", { typed: shown(s), corrected: shown(paired), name: hit.name, letterI: false })
     );
   }
+  const keptS = keptSymbols(s);
   const keptPaired = paired === s ? keptS : keptSymbols(paired);
   const keptL = asL === s ? keptS : keptSymbols(asL);
-  const cased = caseReadings(s).filter((c) => keepsSymbols(s, c, keptS) || keepsSymbols(paired, c, keptPaired));
+  const recased = caseReadings(s).filter((c) => keepsSymbols(s, c, keptS) || keepsSymbols(paired, c, keptPaired));
   const fromL = asL === s ? [] : caseReadings(asL).filter((c) => keepsSymbols(asL, c, keptL));
-  const hit = onlyClean([...cased, ...fromL], s);
+  const hit = onlyClean(fromL.length ? [...recased, ...fromL] : recased, s);
   if (!hit) return null;
-  const letterI = !cased.includes(hit[0]);
+  const letterI = !recased.includes(hit[0]);
   return message(s, "capitals", "capitals", { typed: shown(s), corrected: shown(hit[0]), name: hit[1].name, letterI });
 }
 
@@ -479,8 +518,10 @@ export function isKnownCompound(reading) {
     case "knownOutside": {
       const t = reading.typed;
       const hg = reading.ions.cation.f === "Hg2" && t.form === "metal";
-      const units = hg ? BigInt(t.nc) / 2n : BigInt(t.nc);
-      return bigGcd(units, BigInt(t.na)) === 1n;
+      // Counts as numbers while exact, as BigInt beyond.
+      const N = t.nc.length > 15 || t.na.length > 15 ? BigInt : Number;
+      const units = hg ? N(t.nc) / N(2) : N(t.nc);
+      return gcd(units, N(t.na)) === N(1);
     }
     case "covalent": {
       const order = reading.warnings.find((w) => w.code === "order");
@@ -490,8 +531,4 @@ export function isKnownCompound(reading) {
     default:
       return true;
   }
-}
-
-function bigGcd(a, b) {
-  return b === 0n ? a : bigGcd(b, a % b);
 }

@@ -4,8 +4,9 @@
 // message reading (mercury(I) typed as Hg, a carbide that is no ionic
 // carbide of the metal), or nothing when the formula is not ionic in this sense.
 //
-// Counts are read as BigInt so that the charge arithmetic stays exact for
-// any run of digits a user may type; a reading keeps them as digit strings.
+// Counts are numbers while they are short enough for exact arithmetic, and
+// BigInt beyond, so that the charge arithmetic stays exact for any run of
+// digits a user may type; a reading keeps them as digit strings.
 
 import { IONS } from "../data/ions.js";
 import { EL, CATS, ANS, XAN } from "../data/derived.js";
@@ -23,11 +24,15 @@ const DISULFIDE = XAN.find((a) => a.f === "S2");
 
 // The cation at the start of s: { form: "nh4" | "hg2" | "metal", sym, nc, digits, rest }, or nothing.
 function ionicCation(s) {
-  let m = /^\(NH4\)(\d+)/.exec(s);
-  if (m) return { form: "nh4", nc: BigInt(m[1]), rest: s.slice(m[0].length) };
-  if (s.startsWith("NH4")) return { form: "nh4", nc: 1n, rest: s.slice(3) };
-  m = /^\(Hg2\)(\d+)/.exec(s);
-  if (m) return { form: "hg2", sym: "Hg", nc: BigInt(m[1]), rest: s.slice(m[0].length) };
+  let m;
+  if (s[0] === "(") {
+    m = /^\(NH4\)(\d+)/.exec(s);
+    if (m) return { form: "nh4", nc: typedCount(m[1]), rest: s.slice(m[0].length) };
+    m = /^\(Hg2\)(\d+)/.exec(s);
+    if (m) return { form: "hg2", sym: "Hg", nc: typedCount(m[1]), rest: s.slice(m[0].length) };
+    return null;
+  }
+  if (s.startsWith("NH4")) return { form: "nh4", nc: 1, rest: s.slice(3) };
   m = /^([A-Z][a-z]?)(\d*)/.exec(s);
   if (!m) return null;
   const el = EL.get(m[1]);
@@ -35,9 +40,11 @@ function ionicCation(s) {
   return { form: "metal", sym: m[1], nc: typedCount(m[2]), rest: s.slice(m[0].length) };
 }
 
-// A typed count: its digits, or 1 when there are none.
+// A typed count: its digits, or 1 when there are none. Fifteen digits times
+// a charge of at most 4 stay well inside a number's exact integers.
 function typedCount(digits) {
-  return digits ? BigInt(digits) : 1n;
+  if (!digits) return 1;
+  return digits.length > 15 ? BigInt(digits) : Number(digits);
 }
 
 // The anions of ANS by formula text, each list in table order; and the
@@ -53,17 +60,34 @@ for (const an of ANS) {
   }
 }
 const NONE = [];
+// The cations of CATS by symbol and charge ("Fe:3"): the first in table order.
+const CATION = new Map();
+for (const c of CATS) if (!CATION.has(c.f + ":" + c.q)) CATION.set(c.f + ":" + c.q, c);
 
-// Every reading of the text after the cation as [anion, count] (the count a
-// BigInt), in the order tried: one symbol and its count, a bracketed anion
+// A text that is one symbol-shaped piece (a capital, perhaps a small
+// letter) and its digits, as [piece, digits]; or nothing.
+function symbolWithCount(t) {
+  const c0 = t.charCodeAt(0);
+  if (!(c0 >= 65 && c0 <= 90)) return null;
+  const c1 = t.charCodeAt(1);
+  const end = c1 >= 97 && c1 <= 122 ? 2 : 1;
+  for (let i = end; i < t.length; i++) {
+    const c = t.charCodeAt(i);
+    if (c < 48 || c > 57) return null;
+  }
+  return [t.slice(0, end), t.slice(end)];
+}
+
+// Every reading of the text after the cation as [anion, count] (the count as
+// typedCount reads it), in the order tried: one symbol and its count, a bracketed anion
 // and its count, the whole text as one anion.
 export function ionicCandidates(rest) {
   const cands = [];
-  let m = /^([A-Z][a-z]?)(\d*)$/.exec(rest);
-  if (m) for (const an of MONO_BY_SYMBOL.get(m[1]) || NONE) cands.push([an, typedCount(m[2])]);
-  m = /^[\(\[](.+)[\)\]](\d+)?$/.exec(rest);
+  const sym = symbolWithCount(rest);
+  if (sym) for (const an of MONO_BY_SYMBOL.get(sym[0]) || NONE) cands.push([an, typedCount(sym[1])]);
+  const m = rest[0] === "(" || rest[0] === "[" ? /^[\(\[](.+)[\)\]](\d+)?$/.exec(rest) : null;
   if (m) for (const an of ANIONS_BY_F.get(m[1]) || NONE) cands.push([an, typedCount(m[2])]);
-  for (const an of ANIONS_BY_F.get(rest) || NONE) cands.push([an, 1n]);
+  for (const an of ANIONS_BY_F.get(rest) || NONE) cands.push([an, 1]);
   return cands;
 }
 
@@ -109,11 +133,14 @@ export function ionicReadings(s) {
   const out = [];
   const c = ionicCation(s);
   if (!c || c.rest === "") return Object.assign(out, { cation: c });
-  const nc = c.nc;
-  for (const [an, na] of ionicCandidates(c.rest)) {
-    const tot = BigInt(-an.q) * na;
+  for (const [an, typed] of ionicCandidates(c.rest)) {
+    // Both counts as numbers, or both as BigInt when either is long.
+    const N = typeof c.nc === "bigint" || typeof typed === "bigint" ? BigInt : Number;
+    const nc = N(c.nc);
+    const na = N(typed);
+    const tot = N(-an.q) * na;
     // A count of zero names no compound: nothing balances with it.
-    if (tot === 0n || nc === 0n) continue;
+    if (tot === N(0) || nc === N(0)) continue;
     const metal = c.form === "metal" ? c.sym : undefined;
     const why = pairing(metal, an);
     if (why === "acetylide" || why === "notMethanide") {
@@ -124,13 +151,13 @@ export function ionicReadings(s) {
     if (c.form === "nh4") {
       if (tot === nc) cat = AMMONIUM;
     } else if (c.form === "hg2") {
-      if (tot === 2n * nc) cat = HG1;
+      if (tot === N(2) * nc) cat = HG1;
     } else {
-      if (tot % nc !== 0n) continue;
+      if (tot % nc !== N(0)) continue;
       const q = Number(tot / nc);
-      cat = CATS.find((x) => x.f === c.sym && x.q === q) || null;
+      cat = CATION.get(c.sym + ":" + q) || null;
       if (!cat && c.sym === "Hg" && q === 1) {
-        if (nc % 2n === 0n) cat = HG1;
+        if (nc % N(2) === N(0)) cat = HG1;
         else {
           out.hgErr = an;
           continue;

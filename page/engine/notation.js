@@ -28,7 +28,18 @@ export const TWO_ELEMENTS = /^([A-Z][a-z]?)(\d*)([A-Z][a-z]?)(\d*)$/;
 // Display formula: each run of ASCII digits as a subscript, except the water
 // count straight after the hydrate dot.
 export function fHTML(f) {
-  return f.replace(/[0-9]+/g, (d, at, s) => (s[at - 1] === "·" ? d : "<sub>" + d + "</sub>"));
+  let out = "";
+  let from = 0;
+  for (let i = 0; i < f.length; i++) {
+    if (f.charCodeAt(i) < 48 || f.charCodeAt(i) > 57) continue;
+    let j = i + 1;
+    while (j < f.length && f.charCodeAt(j) >= 48 && f.charCodeAt(j) <= 57) j++;
+    if (f[i - 1] !== "·") out += f.slice(from, i) + "<sub>" + f.slice(i, j) + "</sub>";
+    else out += f.slice(from, j);
+    from = j;
+    i = j - 1;
+  }
+  return from === 0 ? f : out + f.slice(from);
 }
 
 // Charge as a superscript: magnitude unless 1, then + or the minus sign.
@@ -98,8 +109,9 @@ export function bare(name) {
   return name.endsWith(" ion") ? name.slice(0, -4) : name;
 }
 
+// The greatest common divisor of two numbers, or of two BigInts.
 export function gcd(a, b) {
-  return b === 0 ? a : gcd(b, a % b);
+  return b === 0 || b === 0n ? a : gcd(b, a % b);
 }
 
 // Formula text of n units of an ion. The mercury(I) unit and ions with their

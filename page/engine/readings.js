@@ -36,7 +36,7 @@
 
 // A reading of a compound.
 export function compoundReading(side, input, rule, fields) {
-  return Object.assign({ side, input, rule, ok: true, water: 0, warnings: [] }, fields);
+  return { side, input, rule, ok: true, water: 0, warnings: [], ...fields };
 }
 
 // A reading that ends in a message: `code` names it, `data` holds what the
