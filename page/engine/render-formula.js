@@ -233,7 +233,7 @@ export function renderSteps(reading, voice = HTML_VOICE) {
   return steps;
 }
 
-// The record of a reading (nothing for nothing), with the reading attached.
+// The record of a reading (nothing for nothing).
 export function renderFormulaRecord(reading) {
   if (reading == null) return null;
   let rec;
