@@ -13,14 +13,21 @@
 
 import { IONS } from "../../data/ions.js";
 import { EL, ELN, ANS } from "../../data/derived.js";
-import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT } from "../../data/vocabulary.js";
-import { EXAM_WORDS } from "../../data/mistakes.js";
+import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT, NUMERAL_METALS } from "../../data/vocabulary.js";
+import { EXAM_WORDS, ION_SPELLINGS } from "../../data/mistakes.js";
 import { bare, genCat, gcd, upperNumerals, formulaText, ionText } from "../notation.js";
 import { formulaReading, formulaReadingText, isKnownCompound, norm } from "../formula-to-name.js";
-import { nameReading, nameReadingInAnySystem, nameReadingText, foldTypedName } from "../name-to-formula.js";
+import {
+  nameReading,
+  nameReadingInAnySystem,
+  nameReadingText,
+  foldTypedName,
+  examWordsReplaced,
+} from "../name-to-formula.js";
 import { hasWarning } from "../readings.js";
 import { coach } from "../coach/index.js";
 import { readFormula as readFormulaText, asciiDigits } from "../formula-reader.js";
+import { oneSlipApart } from "../coach/spelling.js";
 
 // ---- reading names ----
 
@@ -29,9 +36,12 @@ const HYDROGEN_WORDS = EXAM_WORDS.filter(([w]) => /hydrogen[a-z]/.test(w));
 
 // A typed name folded for reading: trimmed, lower case, one blank between
 // words, American spellings, no blank before or inside a numeral's brackets,
-// the hydrogen anions in two words.
+// an IUPAC charge number ("iron(3+)") as its Roman numeral, the hydrogen
+// anions in two words.
 export function foldName(text) {
-  let t = foldTypedName(text).replace(/ \(/g, "(");
+  let t = foldTypedName(text)
+    .replace(/ \(/g, "(")
+    .replace(/\(([1-8])\+\)/g, (_, d) => `(${ROM[d].toLowerCase()})`);
   for (const [one, two] of HYDROGEN_WORDS) t = t.split(one).join(two);
   return t;
 }
@@ -108,18 +118,20 @@ function whatNameIs(T) {
 const ION_LIST = IONS.filter((i) => i.f !== "Fe(CN)6" && i.f !== "Al(OH)4");
 const knownIon = (body, q) => ION_LIST.some((i) => i.f === body && i.q === q);
 
-// A typed ion formula → { body, q } (q 0 when no charge is written), or null.
-// The formula reader reads the charge in every way students write it; a size
+// A typed ion formula → { body, q, written } (q 0 when no charge is written;
+// `body` as this tool writes the ion, `written` as typed), or null. The
+// formula reader reads the charge in every way students write it; a size
 // run into the last count (SO42-) is split where a known ion results, the
 // asked ion first.
 function readIonFormula(text, asked) {
   const r = readFormulaText(text.trim());
-  if (!r.charge) return /^[A-Za-z0-9()₀-₉]+$/.test(text.trim()) ? { body: r.compact, q: 0 } : null;
+  const ion = (written, q) => ({ body: respelled(written), q, written });
+  if (!r.charge) return /^[A-Za-z0-9()₀-₉]+$/.test(text.trim()) ? ion(r.compact, 0) : null;
   if (r.problems.some((p) => p.code === "letters" || p.code === "other") || r.hydrate || r.state) return null;
   const q = (size) => r.charge.sign * size;
-  if (!r.charge.splits) return { body: r.compact, q: q(r.charge.size) };
+  if (!r.charge.splits) return ion(r.compact, q(r.charge.size));
   const stem = r.compact.slice(0, r.compact.length - r.charge.splits[0].count.length);
-  const splits = r.charge.splits.map((s) => ({ body: stem + s.count, q: q(s.size) }));
+  const splits = r.charge.splits.map((s) => ion(stem + s.count, q(s.size)));
   return (
     splits.find((s) => s.body === asked.f && s.q === asked.q) ||
     splits.find((s) => knownIon(s.body, s.q)) ||
@@ -128,10 +140,18 @@ function readIonFormula(text, asked) {
   );
 }
 
+// A formula with each ion put as this tool writes it where other textbooks
+// write it otherwise (C2H3O2, CH3CO2, OCl: ION_SPELLINGS).
+function respelled(f) {
+  for (const [from, to] of ION_SPELLINGS) f = f.split(from).join(to);
+  return f;
+}
+
 // A typed ion name → { ion, old } (old: a traditional name), or { el } for a
-// bare element name, or null.
+// bare element name, or null. The words of IUPAC's and the UK syllabi's
+// names (ethanoate, oxonium, chlorate(I)) read as this tool's.
 function readIonName(text) {
-  const t = foldName(text).replace(/ ?ion$/, "");
+  const t = examWordsReplaced(foldName(text).replace(/ ?ion$/, ""), (kind) => kind !== "stem")[0];
   for (const i of ION_LIST) {
     if (bare(i.n).toLowerCase() === t) return { ion: i, old: false };
     if (i.old && bare(i.old).toLowerCase() === t) return { ion: i, old: true };
@@ -160,7 +180,7 @@ function markIon(side, ion, typed) {
     if (!r) return wrong("unreadable", "Write the ion's formula with its charge, e.g. NO3- or NO₃⁻.");
     const other = ION_LIST.find((i) => i.f === r.body && i.q === r.q);
     if (r.body === ion.f) {
-      if (r.q === ion.q) return right();
+      if (r.q === ion.q) return right(r.body === r.written ? "" : ionText(ion));
       if (r.q === 0) return wrong("counts", `An ion's formula shows its charge: ${want}.`);
       if (ion.k === "tm")
         return wrong(
@@ -169,7 +189,10 @@ function markIon(side, ion, typed) {
         );
       return wrong("counts", `The charge is ${chargeWords(ion.q)}: ${want}.`);
     }
-    if (other) return wrong("ion", `${ionText(other)} is the ${bare(other.n)} ion; ${want}.`);
+    if (other) return wrong(ionKind(other, ion), `${ionText(other)} is the ${bare(other.n)} ion; ${want}.`);
+    const compound = r.q === 0 && readFormula(typed).d;
+    if (compound && known(compound))
+      return wrong("ion", `${whatFormulaIs(compound)}, a compound, not an ion; ${want}.`);
     return wrong("unreadable", `This is no ion this tool knows; ${want}.`);
   }
   const r = readIonName(typed);
@@ -206,10 +229,9 @@ function markIon(side, ion, typed) {
     );
   if (ion.t === "anion" && ion.k === "mono" && r?.el?.s === ion.f && r.q === undefined)
     return wrong("ending", `${r.el.n} is the element; its ion ${ionText(ion)} takes the ending -ide: ${usual}.`);
-  if (r?.ion) {
-    const kind = endingsExchanged(bare(r.ion.n), usual) ? "ending" : "ion";
-    return wrong(kind, `${bare(r.ion.n)} is ${ionText(r.ion)}; ${ionText(ion)} is ${usual}.`);
-  }
+  if (r?.ion) return wrong(ionKind(r.ion, ion), `${bare(r.ion.n)} is ${ionText(r.ion)}; ${ionText(ion)} is ${usual}.`);
+  const compound = !r && readName(typed).d;
+  if (compound && known(compound)) return wrong("ion", `${whatNameIs(compound)}, a compound, not an ion; ${want}.`);
   return wrong("unreadable", `This is not the name of an ion this tool knows; ${ionText(ion)} is ${usual}.`);
 }
 
@@ -222,10 +244,15 @@ function right(note) {
 function wrong(mistake, say) {
   return { right: false, say: capital(upperNumerals(say)), mistake };
 }
-// Right, with a note when the typed name differs from the usual one in more than letter case and blanks.
+// Right, with a note when the typed name differs from the usual one in more
+// than letter case, blanks and spelling: aluminium, caesium and sulphur are
+// IUPAC's and British spellings, equals of aluminum, cesium and sulfur.
 function rightNoted(typed, usual) {
-  return right(typed.trim().toLowerCase().replace(/\s+/g, " ") === usual.toLowerCase() ? "" : usual);
+  return right(foldTypedName(typed) === usual.toLowerCase() ? "" : usual);
 }
+
+// The kind of mistake of one ion for another: their endings exchanged, or another ion.
+const ionKind = (typed, asked) => (endingsExchanged(bare(typed.n), bare(asked.n)) ? "ending" : "ion");
 
 // Two anion names, or two acid names, that differ only in -ate/-ite or -ic/-ous.
 function endingsExchanged(a, b) {
@@ -247,7 +274,11 @@ function chargeFromAnion(d) {
 }
 
 // The mistake between two compounds that both read: what the typed one is,
-// and what differs from the asked one.
+// and what differs from the asked one. The kind follows from the two
+// compounds alone, so a neighbour gets the same kind typed as a formula or
+// as a name: another charge of the metal is the numeral, another water count
+// or other numbers of atoms the prefixes, an anion or acid with the other
+// ending the ending.
 // The typed compound is named only when it is one known as such; otherwise
 // the sentence says so, and what follows starts a sentence of its own.
 function compare(T, A, side) {
@@ -259,7 +290,7 @@ function compare(T, A, side) {
   if (ionicT && ionicA) {
     const metal = (c) => (c.f === "Hg2" ? "Hg" : c.f);
     if (metal(T.cat) === metal(A.cat) && T.cat !== A.cat && T.an === A.an) {
-      if (side === "formula") return wrong("counts", `${lead}. ${balance(A)}`);
+      if (side === "formula") return wrong("numeral", `${lead}. ${balance(A)}`);
       let say = `${lead}. ${chargeFromAnion(A)}`;
       if (A.nc > 1 && T.cat.q === A.nc) say += " The numeral is the charge of one ion, not the number of metal atoms.";
       return wrong("numeral", say);
@@ -267,15 +298,17 @@ function compare(T, A, side) {
     if (T.cat !== A.cat && (T.cat.f !== A.cat.f || T.an !== A.an))
       return wrong("ion", colon(`${bare(A.cat.n)} is ${ionText(A.cat)}, ${bare(T.cat.n)} is ${ionText(T.cat)}.`));
     if (T.an !== A.an) {
-      const kind = side === "name" && endingsExchanged(bare(T.an.n), bare(A.an.n)) ? "ending" : "ion";
-      return wrong(kind, colon(`${bare(A.an.n)} is ${ionText(A.an)}, ${bare(T.an.n)} is ${ionText(T.an)}.`));
+      return wrong(
+        ionKind(T.an, A.an),
+        colon(`${bare(A.an.n)} is ${ionText(A.an)}, ${bare(T.an.n)} is ${ionText(T.an)}.`),
+      );
     }
     if (T.water !== A.water) {
       const need =
         A.water === 0
           ? "the question asks for the compound without water."
           : `${A.water} water molecule${A.water > 1 ? "s" : ""} make${A.water > 1 ? "" : "s"} a ${HYD[A.water]}hydrate: ${side === "name" ? upperNumerals(A.name) : shownF(A)}.`;
-      return wrong(side === "name" ? "prefix" : "counts", `${lead}; ${need}`);
+      return wrong("prefix", `${lead}; ${need}`);
     }
     return wrong("counts", `${lead}. ${balance(A)}`);
   }
@@ -284,12 +317,11 @@ function compare(T, A, side) {
       return wrong("hydro", colon(`hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`));
     if (A.name === "hydro" + T.name)
       return wrong("hydro", colon(`${bare(A.an.n)} is an -ide anion, so its acid takes hydro-: ${A.name}.`));
-    const kind = side === "name" && endingsExchanged(T.name, A.name) ? "ending" : "ion";
+    const kind = endingsExchanged(T.name, A.name) ? "ending" : "ion";
     return wrong(kind, colon(`${A.name} comes from ${bare(A.an.n)}, ${ionText(A.an)}.`));
   }
   if (T.type === "covalent" && A.type === "covalent" && T.el1 && A.el1) {
-    if (T.el1 === A.el1 && T.el2 === A.el2)
-      return wrong(side === "name" ? "prefix" : "counts", `${lead}. ${prefixCounts(A)}`);
+    if (T.el1 === A.el1 && T.el2 === A.el2) return wrong("prefix", `${lead}. ${prefixCounts(A)}`);
     if (T.el1 === A.el2 && T.el2 === A.el1)
       return wrong("order", colon(`${elName(A.el1)} comes first, as in ${side === "name" ? A.name : shownF(A)}.`));
   }
@@ -374,6 +406,22 @@ function unitsMistake(t, A, T) {
   return wrong("counts", `A count of 1 is not written: ${shownF(A)}.`);
 }
 
+// A unit of a formula taken n times: Cl2, (SO4)3.
+const unitTimes = (u, n) => (n === 1 ? u : multiAtom(u) ? `(${u})${n}` : `${u}${n}`);
+
+// A carboxylate salt written anion first, as organic chemistry writes it
+// (CH3COONa, (CH3COO)2Ca), or "".
+function anionFirst(A) {
+  if (!A.cat || !A.an || !/COO$/.test(A.an.f) || A.water) return "";
+  return unitTimes(A.an.f, A.na) + unitTimes(A.cat.f, A.nc);
+}
+
+// A mercury(I) compound written with single mercury atoms (HgCl for Hg2Cl2), or "".
+function mercuryAlone(A) {
+  if (A.cat?.f !== "Hg2" || A.na % 2 !== 0) return "";
+  return `Hg${unitTimes(A.an.f, A.na / 2)}${A.water ? `.${A.water > 1 ? A.water : ""}H2O` : ""}`;
+}
+
 function markFormula(A, typed, askedText) {
   const read = readFormula(typed);
   const T = read.d;
@@ -386,9 +434,13 @@ function markFormula(A, typed, askedText) {
     const dotted = asciiDigits(usual);
     return right(plain === dotted ? "" : shownF(A));
   }
+  // Other textbooks' ways of writing an ion (LiC2H3O2, HOCl), a carboxylate
+  // salt written anion first (CH3COONa), an acid with its state.
+  const usualIons = respelled(t);
+  if (usualIons === A.f || usualIons === anionFirst(A)) return right(shownF(A));
   if (A.type === "acid") {
     const bare2 = t.replace(/\(aq\)$/, "");
-    if (bare2 === A.f || ACIDALT.get(bare2) === A.f) return right(shownF(A));
+    if (respelled(bare2) === A.f || ACIDALT.get(bare2) === A.f) return right(shownF(A));
   }
   if (norm(typed.toLowerCase()) === A.f.toLowerCase() && t !== A.f) {
     const r = read.reading;
@@ -401,11 +453,22 @@ function markFormula(A, typed, askedText) {
   }
   if (A.water && t === A.f.replace(".", ""))
     return wrong("unreadable", `A hydrate's water is written after a dot: ${shownF(A)}.`);
+  const waterFirst = /^(\d*)H2O\.(.+)$/.exec(t);
+  if (waterFirst && `${waterFirst[2]}.${waterFirst[1]}H2O` === A.f)
+    return wrong("order", `A hydrate's water is written last, after a dot: ${shownF(A)}.`);
+  if (t === mercuryAlone(A))
+    return wrong(
+      "counts",
+      `Mercury(I) is the ion Hg₂²⁺, two mercury atoms bonded together, so its formula keeps Hg₂: ${shownF(A)}.`,
+    );
+  // Another compound, written as its formula is written, is compared with
+  // the asked one as its name would be.
+  if (T && norm(T.reading.formula) === T.f && T.f !== A.f) return compare(T, A, "formula");
   const byUnits = unitsMistake(t, A, T);
   if (byUnits) return byUnits;
   if (T) return T.f === A.f ? right(shownF(A)) : compare(T, A, "formula");
   if (readName(typed).d) return wrong("unreadable", "This is a name; the question asks for the formula.");
-  return unreadable("formula", typed, read.reading);
+  return unreadable("formula", typed, read.reading, A);
 }
 
 // ---- the name side ----
@@ -436,14 +499,30 @@ function otherSystem(t, T, A) {
       );
   }
   if (T) return null;
+  // A name with IUPAC's or the UK syllabi's words (EXAM_WORDS: ethanoate,
+  // sulfate(VI), oxonium) is a right name; a common name (COMMON_NAMES) is
+  // another system. Either may name another compound.
   const other = nameReadingInAnySystem(t);
-  if (!other?.ok || !other.old?.system || norm(other.formula) !== A.f) return null;
+  if (!other?.ok || !other.old?.system) return null;
+  const O = described(other, norm(other.formula), t);
+  if (O.f !== A.f) return compare(O, A, "name");
   if (other.old.system === t)
     return wrong(
       "system",
       `${t} is a common name for ${shownF(A)}; the question asks for the systematic name: ${usual}.`,
     );
-  return wrong("system", `${t} is a name in another system for ${shownF(A)}; the question asks for: ${usual}.`);
+  return otherSystem(t, O, A) || right(usual);
+}
+
+// A word without its Greek prefix; before "oxide" the prefix may have lost
+// its vowel (monoxide, pentoxide).
+function stripPrefix(w) {
+  for (let k = 10; k >= 1; k--) {
+    const short = shortPrefix(PRE[k]);
+    if (short !== PRE[k] && w.startsWith(short + "ox")) return w.slice(short.length);
+    if (w.startsWith(PRE[k]) && w.length > PRE[k].length + 2) return w.slice(PRE[k].length);
+  }
+  return w;
 }
 
 // Names that do not read, held against the asked compound: prefixes in an
@@ -454,17 +533,21 @@ function nameMistake(t, A) {
   const words = t.split(" ");
   const { base, water } = splitHydrate(t);
   const { base: askedBase } = splitHydrate(A.name);
-  const stripPrefix = (w) => {
-    for (let k = 10; k >= 1; k--)
-      for (const p of [PRE[k], shortPrefix(PRE[k])])
-        if (w.startsWith(p) && w.length > p.length + 2) return w.slice(p.length);
-    return w;
-  };
   if (A.cat) {
     const metal = A.cat.f === "NH4" ? "ammonium" : elName(EL.get(A.cat.f === "Hg2" ? "Hg" : A.cat.f));
     const plain = askedBase.replace(/\([ivx]+\)/, "");
-    const unprefixed = base.split(" ").map(stripPrefix).join(" ");
-    if (unprefixed !== base && (unprefixed === askedBase || unprefixed === plain) && water === A.water) {
+    // Each word the asked one or the asked one with a Greek prefix
+    // ("dipotassium dichromate", "magnesium monoxide"), one at least prefixed.
+    const typedWords = base.split(" ");
+    const prefixedOnly = (name) => {
+      const want = name.split(" ");
+      return (
+        want.length === typedWords.length &&
+        typedWords.every((w, i) => w === want[i] || stripPrefix(w) === want[i]) &&
+        typedWords.some((w, i) => w !== want[i])
+      );
+    };
+    if ((prefixedOnly(askedBase) || prefixedOnly(plain)) && water === A.water) {
       const tail = A.cat.k === "tm" ? "; the metal's charge is given as a Roman numeral instead" : "";
       return wrong(
         "prefix",
@@ -533,11 +616,30 @@ function nameMistake(t, A) {
   }
   if (words.length === 1 && A.type === "acid" && t + " acid" === A.name)
     return wrong("ending", `An acid's name ends with the word acid: ${A.name}.`);
+  // The other ending of an anion or an acid that this tool has no ion for
+  // ("potassium phosphite", "hydrochlorous acid").
+  if (A.an && water === A.water && endingsExchanged(base, askedBase)) {
+    const an = bare(A.an.n);
+    if (A.type === "acid")
+      return wrong(
+        "ending",
+        `${capital(A.name)} is the acid of ${an}, ${ionText(A.an)}: ${ACID_ENDINGS[an.slice(-3)]}.`,
+      );
+    return wrong("ending", `The anion is ${an}, ${ionText(A.an)}, with the ending -${an.slice(-3)}: ${usual}.`);
+  }
   return null;
 }
 
-function markName(A, typed) {
-  const t = foldName(typed.replace(/\.\s*$/, ""));
+// How an anion's ending gives its acid's name.
+const ACID_ENDINGS = {
+  ide: "an -ide anion's acid takes hydro- and the ending -ic",
+  ate: "an -ate anion's acid takes the ending -ic",
+  ite: "an -ite anion's acid takes the ending -ous",
+};
+
+function markName(A, typedText) {
+  const typed = typedText.replace(/\.\s*$/, "");
+  const t = foldName(typed);
   const usual = upperNumerals(A.name);
   if (squash(t) === squash(A.name)) return rightNoted(typed, usual);
   const read = readName(typed);
@@ -550,16 +652,105 @@ function markName(A, typed) {
   }
   const system = otherSystem(t, null, A);
   if (system) return system;
-  const byName = nameMistake(t, A);
+  const byName = nameMistake(t, A) || nameSlip(t, A);
   if (byName) return byName;
   if (readFormula(typed).d) return wrong("unreadable", "This is a formula; the question asks for the name.");
-  return unreadable("name", typed, read.reading);
+  return unreadable("name", typed, read.reading, A);
+}
+
+// The words of a name: its base's words and its hydrate word, if any.
+function nameWords(t) {
+  const { base, water } = splitHydrate(t);
+  return { words: base.split(" "), hydrate: water ? ` ${HYD[water]}hydrate` : "" };
+}
+
+// Slips that keep a name from reading, each mended to what the student most
+// plausibly meant: { kind, mend(t, A) → [mended name, what was wrong] or
+// null, asked: whether only a mend to the asked compound counts }. Mended to
+// the asked compound, the slip is named with its kind; mended to another
+// compound, that one is compared with the asked one and the slip is said first.
+const NAME_SLIPS = [
+  // An element's name in place of its anion's ("sodium chlorine").
+  {
+    kind: "ending",
+    mend(t) {
+      const { words, hydrate } = nameWords(t);
+      const el = ELN.get(words[words.length - 1]);
+      const an = el && ANS.find((a) => a.k === "mono" && a.f === el.s);
+      if (!an || words.length < 2) return null;
+      const name = [...words.slice(0, -1), bare(an.n)].join(" ") + hydrate;
+      return [name, `${el.n} is the element; its ion ${ionText(an)} takes the ending -ide`];
+    },
+  },
+  // A hydrate without its water count ("copper(II) sulfate hydrate").
+  {
+    kind: "prefix",
+    asked: true,
+    mend(t, A) {
+      const m = /^(.+) hydrate$/.exec(t);
+      if (!m) return null;
+      const why = A.water
+        ? `A hydrate's name gives its number of water molecules with a Greek prefix`
+        : "The question asks for the compound without water";
+      return [m[1] + (A.water ? ` ${HYD[A.water]}hydrate` : ""), why];
+    },
+  },
+  // The words in another order ("chloride sodium", "pentahydrate copper(II) sulfate").
+  {
+    kind: "order",
+    mend(t, A) {
+      const words = t.split(" ");
+      const first =
+        A.type === "acid"
+          ? "the word acid comes last"
+          : A.el1
+            ? `${elName(A.el1)} is named first`
+            : `the cation is named first${A.water ? ", the water last" : ""}`;
+      for (let k = 1; k < words.length; k++) {
+        const name = [...words.slice(k), ...words.slice(0, k)].join(" ");
+        if (readName(name).d) return [name, `The words are in the wrong order: ${first}`];
+      }
+      return null;
+    },
+  },
+  // A digit for the Roman numeral ("iron(3) oxide").
+  {
+    kind: "numeral",
+    mend(t) {
+      const name = t.replace(/\(([1-8])\)/, (_, d) => `(${ROM[d].toLowerCase()})`);
+      return name === t ? null : [name, "The charge is written as a Roman numeral"];
+    },
+  },
+];
+
+function nameSlip(t, A) {
+  for (const slip of NAME_SLIPS) {
+    const mended = slip.mend(t, A);
+    const M = mended && readName(mended[0]).d;
+    if (!M || (slip.asked && M.f !== A.f)) continue;
+    const [, why] = mended;
+    if (M.f === A.f) return wrong(slip.kind, `${why}: ${upperNumerals(A.name)}.`);
+    const c = compare(M, A, "name");
+    return wrong(c.mistake, `${why}. ${c.say}`);
+  }
+  return otherMetal(t, A);
+}
+
+// A name that starts with another metal than the asked one, without the
+// numeral that metal needs ("copper chloride" for nickel(II) chloride): the
+// mistake is the metal.
+function otherMetal(t, A) {
+  const metal = /^([a-z]+) /.exec(t)?.[1];
+  const el = metal && ELN.get(metal);
+  if (!A.cat || !el || !NUMERAL_METALS.includes(metal) || A.cat.f === el.s || A.cat.f === el.s + "2") return null;
+  const usual = upperNumerals(A.name);
+  return wrong("ion", `The metal of ${usual} is ${bare(A.cat.n)}, ${ionText(A.cat)}, not ${metal}.`);
 }
 
 // The coach's hint for a text that does not read; its correction only when
 // it is a text of the same side. `reading` is the engine's reading of the
 // text on that side: the coach is handed it, and its message is quoted.
-function unreadable(side, typed, reading) {
+function unreadable(side, typed, reading, A) {
   // Words of three or more small letters with a blank between are a name;
   // capitals and digits without such words a formula.
   const nameLike = /[a-z]{3,}/.test(typed) && /\S\s+\S/.test(typed.trim());
@@ -573,7 +764,9 @@ function unreadable(side, typed, reading) {
         ? "This looks like a name; the question asks for the formula."
         : "This looks like a formula; the question asks for the name.",
     );
-  if (c) return wrong("unreadable", c.hint + (c.suggest ? ` Did you mean ${c.suggest}?` : ""));
+  const suggest = c?.suggest && readsAs(side, c.suggest, A) ? c.suggest : side === "name" && nearAsked(typed, A);
+  if (c) return wrong("unreadable", c.hint + (suggest ? ` Did you mean ${suggest}?` : ""));
+  if (suggest) return wrong("unreadable", `Check the spelling. Did you mean ${suggest}?`);
   if (reading && !reading.ok && reading.message.code !== "notRecognised")
     return wrong("unreadable", side === "formula" ? formulaReadingText(reading) : nameReadingText(reading));
   return wrong(
@@ -582,6 +775,31 @@ function unreadable(side, typed, reading) {
       ? "This formula does not read as a compound: check the symbols and counts."
       : "This name does not read as a compound: check the spelling.",
   );
+}
+
+// Whether a text reads on its side as the asked compound: a correction is
+// offered only toward it.
+function readsAs(side, text, A) {
+  const d = side === "name" ? readName(text).d : readFormula(text).d;
+  return !!d && (d.f === A.f || norm(d.reading.formula) === A.f);
+}
+
+// The asked name, when the typed one is it with a slip or two in its words
+// (each word the asked one or one typing slip from it, a numeral's I typed
+// as a small L: "iron(lll) oxide", "phosphorous pentachloride"), else "".
+function nearAsked(typed, A) {
+  const words = foldName(typed)
+    .replace(/\(([ivxl]+)\)/g, (m) => m.replace(/l/g, "i"))
+    .split(" ");
+  const want = A.name.split(" ");
+  if (words.length !== want.length) return "";
+  let slips = 0;
+  for (let i = 0; i < words.length; i++) {
+    if (words[i] === want[i]) continue;
+    if (want[i].length < 4 || !oneSlipApart(words[i], want[i])) return "";
+    slips++;
+  }
+  return slips <= 2 ? upperNumerals(A.name) : "";
 }
 
 // ---- the entry ----
@@ -601,6 +819,9 @@ function readAsked(side, asked) {
   return ion && { ion };
 }
 
+// A full stop closing a typed formula, as a sentence ends, is no part of it.
+const withoutFullStop = (typed) => typed.replace(/\.\s*$/, "");
+
 export function mark(side, asked, typed) {
   if ((side !== "formula" && side !== "name") || typeof asked !== "string")
     return wrong("unreadable", 'The side is "formula" or "name", and the asked answer is text.');
@@ -608,6 +829,6 @@ export function mark(side, asked, typed) {
   if (!A) return wrong("unreadable", "The asked answer is not one this tool reads.");
   if (typeof typed !== "string" || typed.trim() === "")
     return wrong("unreadable", `Nothing was typed: type the ${side === "formula" ? "formula" : "name"}.`);
-  if (A.ion) return markIon(side, A.ion, typed);
-  return side === "formula" ? markFormula(A, typed, asked) : markName(A, typed);
+  if (A.ion) return markIon(side, A.ion, side === "formula" ? withoutFullStop(typed) : typed);
+  return side === "formula" ? markFormula(A, withoutFullStop(typed), asked) : markName(A, typed);
 }
