@@ -117,6 +117,7 @@ const TABLE = [
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate trihydrate", "prefix"],
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate", "prefix"],
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate hydrate", "prefix"],
+  ["name", "copper(II) sulfate pentahydrate", "hydrated copper(II) sulfate", "prefix"],
   ["name", "magnesium oxide", "magnesium monoxide", "prefix"],
   ["name", "potassium dichromate", "dipotassium dichromate", "prefix"],
   // ending
@@ -130,6 +131,7 @@ const TABLE = [
   ["name", "hydrochloric acid", "hydrochlorous acid", "ending"],
   ["name", "potassium phosphate", "potassium phosphite", "ending"],
   ["name", "lithium nitrate", "lithium nitrite", "ending"],
+  ["name", "sulfuric acid", "sulfuric(IV) acid", "ending"],
   ["formula", "LiNO3", "LiNO2", "ending"],
   // hydro
   ["name", "sulfuric acid", "hydrosulfuric acid", "hydro"],
@@ -145,6 +147,8 @@ const TABLE = [
   ["name", "iron(III) chloride", "iron(III) chlorate", "ion"],
   ["name", "sulfate ion", "sulfide", "ion"],
   ["formula", "NH₄⁺", "NH3", "ion"],
+  ["formula", "NH₄Cl", "NH3Cl", "ion"],
+  ["name", "ammonium chloride", "ammonia chloride", "ion"],
   ["name", "ammonium ion", "ammonia", "ion"],
   ["name", "nickel(II) chloride hexahydrate", "copper chloride", "ion"],
   ["name", "zinc sulfate heptahydrate", "iron(3) oxide", "ion"],
@@ -207,6 +211,30 @@ test("marking: each accepted form is right, each near miss names its kind", () =
     assert.ok(!/[<>]/.test(r.say), `plain text: ${r.say}`);
   }
   assert.deepEqual(failures, []);
+});
+
+test("marking: a correction is offered only toward the asked compound", () => {
+  // [side, asked, typed, the correction offered, or "" for none]
+  const cases = [
+    ["formula", "CuCl₂·2H₂O", "NaCl2", ""],
+    ["formula", "NaHCO₃", "NaCO3", ""],
+    ["formula", "Hg₂Cl₂", "HgCl", ""],
+    ["name", "zinc sulfate heptahydrate", "iron(3) oxide", ""],
+    ["name", "nickel(II) chloride hexahydrate", "copper chloride", ""],
+    ["name", "iron(III) oxide", "iron(lll) oxide", "iron(III) oxide"],
+    ["name", "iron(II) oxide", "iron(lll) oxide", ""],
+    ["name", "phosphorus pentachloride", "phosphorous pentachloride", "phosphorus pentachloride"],
+    ["name", "sodium fluoride", "sodium flouride", "sodium fluoride"],
+    ["name", "sodium chloride", "sodium flouride", ""],
+  ];
+  for (const [side, asked, typed, offered] of cases) {
+    const r = mark(side, asked, typed);
+    assert.equal(r.right, false, typed);
+    assert.equal(/Did you mean (.+)\?$/.exec(r.say)?.[1] || "", offered, `${asked} ← ${typed}: ${r.say}`);
+  }
+  assert.doesNotMatch(mark("formula", "Hg₂Cl₂", "HgCl").say, /HgCl2|HgCl₂/);
+  assert.doesNotMatch(mark("name", "zinc sulfate heptahydrate", "iron(3) oxide").say, /Did you mean|e\.g\./);
+  assert.match(mark("name", "nickel(II) chloride hexahydrate", "copper chloride").say, /metal/);
 });
 
 test("marking: the sentences name what the two readings show", () => {

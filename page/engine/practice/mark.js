@@ -317,7 +317,7 @@ function compare(T, A, side) {
       return wrong("hydro", colon(`hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`));
     if (A.name === "hydro" + T.name)
       return wrong("hydro", colon(`${bare(A.an.n)} is an -ide anion, so its acid takes hydro-: ${A.name}.`));
-    const kind = endingsExchanged(T.name, A.name) ? "ending" : "ion";
+    const kind = endingsExchanged(T.reading.name?.toLowerCase() || T.name, A.name) ? "ending" : "ion";
     return wrong(kind, colon(`${A.name} comes from ${bare(A.an.n)}, ${ionText(A.an)}.`));
   }
   if (T.type === "covalent" && A.type === "covalent" && T.el1 && A.el1) {
@@ -456,6 +456,7 @@ function markFormula(A, typed, askedText) {
   const waterFirst = /^(\d*)H2O\.(.+)$/.exec(t);
   if (waterFirst && `${waterFirst[2]}.${waterFirst[1]}H2O` === A.f)
     return wrong("order", `A hydrate's water is written last, after a dot: ${shownF(A)}.`);
+  if (/NH3(?!\d)/.test(t) && t.replace(/NH3(?!\d)/g, "NH4") === A.f) return wrong("ion", `${AMMONIA}: ${shownF(A)}.`);
   if (t === mercuryAlone(A))
     return wrong(
       "counts",
@@ -682,17 +683,25 @@ const NAME_SLIPS = [
       return [name, `${el.n} is the element; its ion ${ionText(an)} takes the ending -ide`];
     },
   },
-  // A hydrate without its water count ("copper(II) sulfate hydrate").
+  // A hydrate without its water count ("copper(II) sulfate hydrate", "hydrated copper(II) sulfate").
   {
     kind: "prefix",
     asked: true,
     mend(t, A) {
-      const m = /^(.+) hydrate$/.exec(t);
+      const m = /^(.+) hydrate$/.exec(t) || /^hydrated (.+)$/.exec(t);
       if (!m) return null;
       const why = A.water
         ? `A hydrate's name gives its number of water molecules with a Greek prefix`
         : "The question asks for the compound without water";
       return [m[1] + (A.water ? ` ${HYD[A.water]}hydrate` : ""), why];
+    },
+  },
+  // Ammonia, the molecule, for its ion ammonium ("ammonia chloride").
+  {
+    kind: "ion",
+    mend(t) {
+      const name = t.replace(/\bammonia\b/, "ammonium");
+      return name === t ? null : [name, AMMONIA];
     },
   },
   // The words in another order ("chloride sodium", "pentahydrate copper(II) sulfate").
@@ -722,6 +731,8 @@ const NAME_SLIPS = [
     },
   },
 ];
+
+const AMMONIA = "Ammonia, NH₃, is a molecule; the ion NH₄⁺ is ammonium";
 
 function nameSlip(t, A) {
   for (const slip of NAME_SLIPS) {
@@ -764,7 +775,13 @@ function unreadable(side, typed, reading, A) {
         ? "This looks like a name; the question asks for the formula."
         : "This looks like a formula; the question asks for the name.",
     );
-  const suggest = c?.suggest && readsAs(side, c.suggest, A) ? c.suggest : side === "name" && nearAsked(typed, A);
+  const near = side === "name" ? nearAsked(typed, A) : "";
+  const suggest = c?.suggest && readsAs(side, c.suggest, A) ? c.suggest : near && upperNumerals(A.name);
+  if (near === "numeral")
+    return wrong(
+      "unreadable",
+      `A Roman numeral is written with the capital letter I, not a small l. Did you mean ${suggest}?`,
+    );
   if (c) return wrong("unreadable", c.hint + (suggest ? ` Did you mean ${suggest}?` : ""));
   if (suggest) return wrong("unreadable", `Check the spelling. Did you mean ${suggest}?`);
   if (reading && !reading.ok && reading.message.code !== "notRecognised")
@@ -784,22 +801,24 @@ function readsAs(side, text, A) {
   return !!d && (d.f === A.f || norm(d.reading.formula) === A.f);
 }
 
-// The asked name, when the typed one is it with a slip or two in its words
-// (each word the asked one or one typing slip from it, a numeral's I typed
-// as a small L: "iron(lll) oxide", "phosphorous pentachloride"), else "".
+// Whether the typed name is the asked one with a slip or two in its words,
+// each word the asked one or one typing slip from it ("phosphorous
+// pentachloride"): "spelling"; the asked one with a numeral's I typed as a
+// small L ("iron(lll) oxide"): "numeral"; else "".
 function nearAsked(typed, A) {
-  const words = foldName(typed)
-    .replace(/\(([ivxl]+)\)/g, (m) => m.replace(/l/g, "i"))
-    .split(" ");
+  const folded = foldName(typed);
+  const words = folded.replace(/\(([ivxl]+)\)/g, (m) => m.replace(/l/g, "i")).split(" ");
   const want = A.name.split(" ");
   if (words.length !== want.length) return "";
   let slips = 0;
   for (let i = 0; i < words.length; i++) {
     if (words[i] === want[i]) continue;
-    if (want[i].length < 4 || !oneSlipApart(words[i], want[i])) return "";
+    // A numeral is the charge: another one is never a slip of spelling.
+    if (want[i].length < 4 || want[i].includes("(") || !oneSlipApart(words[i], want[i])) return "";
     slips++;
   }
-  return slips <= 2 ? upperNumerals(A.name) : "";
+  if (slips === 0) return words.join(" ") === folded ? "" : "numeral";
+  return slips <= 2 ? "spelling" : "";
 }
 
 // ---- the entry ----
