@@ -19,6 +19,7 @@ import {
 } from "../../page/engine/practice/index.js";
 import { CATS, ANS } from "../../page/data/derived.js";
 import { NOT_KNOWN } from "../../page/data/compounds.js";
+import { EXAM_WORDS, ION_SPELLINGS } from "../../page/data/mistakes.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
 import { ionicFormula, bare, acidOf } from "../../page/engine/notation.js";
@@ -283,6 +284,12 @@ test("every question: the engine's answer and its accepted forms are right", () 
       );
       if (q.q === undefined) check(q, subscripts(q.f));
       if (q.f.includes("·")) check(q, q.f.replace("·", "."));
+      // other textbooks' ion formulas, a full stop
+      for (const [from, to] of ION_SPELLINGS) {
+        const ion = new RegExp(`${to}(?![0-9a-z])`, "g");
+        if (ion.test(plain)) check(q, plain.replace(ion, from));
+      }
+      check(q, q.asked + ".", false);
     } else {
       check(q, q.asked.toUpperCase(), false);
       check(q, "  " + q.asked.replace(/ /g, "   ") + " ", false);
@@ -290,6 +297,16 @@ test("every question: the engine's answer and its accepted forms are right", () 
       if (/aluminum|cesium|sulf/.test(q.asked))
         check(q, q.asked.replace("aluminum", "aluminium").replace("cesium", "caesium").replace("sulf", "sulph"));
       if (/hydrogen /.test(q.asked) && q.topic !== "acids") check(q, q.asked.replace(/hydrogen /, "hydrogen"));
+      // IUPAC's and the UK syllabi's words, a charge number for the numeral, a full stop
+      for (const [from, to, kind] of EXAM_WORDS) {
+        const word = new RegExp(`(^| )${to.replace(/[()]/g, "\\$&")}(?= |$)`);
+        if (kind !== "stem" && word.test(q.asked)) check(q, q.asked.replace(word, `$1${from}`));
+      }
+      check(
+        q,
+        q.asked.replace(/\(([IV]+)\)/, (_, r) => `(${["", "I", "II", "III", "IV"].indexOf(r)}+)`),
+      );
+      check(q, q.asked + ".", false);
     }
   }
   assert.deepEqual(failures, []);

@@ -142,8 +142,11 @@ function readIonFormula(text, asked) {
 
 // A formula with each ion put as this tool writes it where other textbooks
 // write it otherwise (C2H3O2, CH3CO2, OCl: ION_SPELLINGS).
+// A group counts as the ion only when no count or small letter follows it
+// (HOCl, Ca(OCl)2; not the O and I3 of HOI3).
+const SPELLINGS = ION_SPELLINGS.map(([from, to]) => [new RegExp(`${from}(?![0-9a-z])`, "g"), to]);
 function respelled(f) {
-  for (const [from, to] of ION_SPELLINGS) f = f.split(from).join(to);
+  for (const [from, to] of SPELLINGS) f = f.replace(from, to);
   return f;
 }
 
@@ -410,15 +413,15 @@ function unitsMistake(t, A, T) {
 const unitTimes = (u, n) => (n === 1 ? u : multiAtom(u) ? `(${u})${n}` : `${u}${n}`);
 
 // A carboxylate salt written anion first, as organic chemistry writes it
-// (CH3COONa, (CH3COO)2Ca), or "".
+// (CH3COONa, (CH3COO)2Ca), or null.
 function anionFirst(A) {
-  if (!A.cat || !A.an || !/COO$/.test(A.an.f) || A.water) return "";
+  if (!A.cat || !A.an || !/COO$/.test(A.an.f) || A.water) return null;
   return unitTimes(A.an.f, A.na) + unitTimes(A.cat.f, A.nc);
 }
 
-// A mercury(I) compound written with single mercury atoms (HgCl for Hg2Cl2), or "".
+// A mercury(I) compound written with single mercury atoms (HgCl for Hg2Cl2), or null.
 function mercuryAlone(A) {
-  if (A.cat?.f !== "Hg2" || A.na % 2 !== 0) return "";
+  if (A.cat?.f !== "Hg2" || A.na % 2 !== 0) return null;
   return `Hg${unitTimes(A.an.f, A.na / 2)}${A.water ? `.${A.water > 1 ? A.water : ""}H2O` : ""}`;
 }
 
@@ -462,9 +465,15 @@ function markFormula(A, typed, askedText) {
       "counts",
       `Mercury(I) is the ion Hg₂²⁺, two mercury atoms bonded together, so its formula keeps Hg₂: ${shownF(A)}.`,
     );
-  // Another compound, written as its formula is written, is compared with
-  // the asked one as its name would be.
-  if (T && norm(T.reading.formula) === T.f && T.f !== A.f) return compare(T, A, "formula");
+  // Another compound of the same family (a salt for a salt, an acid for an
+  // acid, the same two elements in their order), written as its formula is
+  // written, is compared with the asked one as its name would be.
+  const family =
+    T &&
+    ((T.cat && A.cat) ||
+      (T.an && A.an && T.type === "acid" && A.type === "acid") ||
+      (T.el1 && T.el1 === A.el1 && T.el2 === A.el2));
+  if (family && norm(T.reading.formula) === T.f && T.f !== A.f) return compare(T, A, "formula");
   const byUnits = unitsMistake(t, A, T);
   if (byUnits) return byUnits;
   if (T) return T.f === A.f ? right(shownF(A)) : compare(T, A, "formula");
@@ -522,6 +531,7 @@ function stripPrefix(w) {
     const short = shortPrefix(PRE[k]);
     if (short !== PRE[k] && w.startsWith(short + "ox")) return w.slice(short.length);
     if (w.startsWith(PRE[k]) && w.length > PRE[k].length + 2) return w.slice(PRE[k].length);
+    if (w.startsWith(short) && w.length > short.length + 2) return w.slice(short.length);
   }
   return w;
 }
@@ -638,8 +648,7 @@ const ACID_ENDINGS = {
   ite: "an -ite anion's acid takes the ending -ous",
 };
 
-function markName(A, typedText) {
-  const typed = typedText.replace(/\.\s*$/, "");
+function markName(A, typed) {
   const t = foldName(typed);
   const usual = upperNumerals(A.name);
   if (squash(t) === squash(A.name)) return rightNoted(typed, usual);
@@ -838,7 +847,7 @@ function readAsked(side, asked) {
   return ion && { ion };
 }
 
-// A full stop closing a typed formula, as a sentence ends, is no part of it.
+// A full stop closing a typed answer, as a sentence ends, is no part of it.
 const withoutFullStop = (typed) => typed.replace(/\.\s*$/, "");
 
 export function mark(side, asked, typed) {
@@ -846,8 +855,9 @@ export function mark(side, asked, typed) {
     return wrong("unreadable", 'The side is "formula" or "name", and the asked answer is text.');
   const A = readAsked(side, asked);
   if (!A) return wrong("unreadable", "The asked answer is not one this tool reads.");
-  if (typeof typed !== "string" || typed.trim() === "")
+  const answer = typeof typed === "string" ? withoutFullStop(typed) : "";
+  if (answer.trim() === "")
     return wrong("unreadable", `Nothing was typed: type the ${side === "formula" ? "formula" : "name"}.`);
-  if (A.ion) return markIon(side, A.ion, side === "formula" ? withoutFullStop(typed) : typed);
-  return side === "formula" ? markFormula(A, withoutFullStop(typed), asked) : markName(A, typed);
+  if (A.ion) return markIon(side, A.ion, answer);
+  return side === "formula" ? markFormula(A, answer, asked) : markName(A, answer);
 }
