@@ -9,7 +9,11 @@
 //
 // Both answers are read with the engine and compared as compounds (or ions):
 // the mistake is worked out from the two readings, and each sentence states
-// only what the tables say about them. Pure: the same call gives the same answer.
+// only what the tables say about them. A mistake's kind follows from the two
+// compounds alone, so a slip gets the same kind typed as a formula or as a
+// name. A name that does not read is mended slip by slip (NAME_SLIPS) to
+// see what was meant; a correction is offered only toward the asked answer.
+// Pure: the same call gives the same answer.
 
 import { IONS } from "../../data/ions.js";
 import { EL, ELN, ANS } from "../../data/derived.js";
@@ -724,7 +728,7 @@ const NAME_SLIPS = [
           : A.el1
             ? `${elName(A.el1)} is named first`
             : `the cation is named first${A.water ? ", the water last" : ""}`;
-      for (let k = 1; k < words.length; k++) {
+      for (let k = 1; k < Math.min(words.length, 6); k++) {
         const name = [...words.slice(k), ...words.slice(0, k)].join(" ");
         if (readName(name).d) return [name, `The words are in the wrong order: ${first}`];
       }
