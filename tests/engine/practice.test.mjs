@@ -107,6 +107,9 @@ const TABLE = [
   ["name", "sodium chloride", "sodium(I) chloride", "numeral"],
   ["name", "iron(III) ion", "iron(II)", "numeral"],
   ["name", "iron(III) ion", "iron", "numeral"],
+  ["name", "copper(I) ion", "copper(1) ion", "numeral"],
+  ["name", "mercury(I) ion", "mercury ion", "numeral"],
+  ["name", "sodium ion", "sodium(1) ion", "numeral"],
   ["formula", "Fe³⁺", "Fe2+", "numeral"],
   // prefix
   ["name", "calcium chloride", "calcium dichloride", "prefix"],
@@ -128,6 +131,9 @@ const TABLE = [
   ["name", "sulfate ion", "sulfite", "ending"],
   ["name", "chloride ion", "chlorine", "ending"],
   ["name", "sodium chloride", "sodium chlorine", "ending"],
+  ["name", "phosphorus pentachloride", "phosphorus pentachlorine", "ending"],
+  ["name", "lithium carbonate", "lithium carbonide", "ending"],
+  ["name", "thiocyanate ion", "thiocyanite ion", "ending"],
   ["name", "copper(II) fluoride", "copper(II) fluorine", "ending"],
   ["name", "hydrochloric acid", "hydrochlorous acid", "ending"],
   ["name", "potassium phosphate", "potassium phosphite", "ending"],
@@ -150,6 +156,7 @@ const TABLE = [
   ["formula", "NH₄⁺", "NH3", "ion"],
   ["formula", "NH₄Cl", "NH3Cl", "ion"],
   ["name", "ammonium chloride", "ammonia chloride", "ion"],
+  ["formula", "NH₄⁺", "NH3+", "ion"],
   ["name", "ammonium ion", "ammonia", "ion"],
   ["name", "nickel(II) chloride hexahydrate", "copper chloride", "ion"],
   ["name", "zinc sulfate heptahydrate", "iron(3) oxide", "ion"],
@@ -227,6 +234,8 @@ test("marking: a correction is offered only toward the asked compound", () => {
     ["name", "phosphorus pentachloride", "phosphorous pentachloride", "phosphorus pentachloride"],
     ["name", "sodium fluoride", "sodium flouride", "sodium fluoride"],
     ["name", "sodium chloride", "sodium flouride", ""],
+    ["name", "fluoride ion", "flouride ion", "fluoride"],
+    ["name", "iron(III) ion", "iron(lll)", "iron(III)"],
   ];
   for (const [side, asked, typed, offered] of cases) {
     const r = mark(side, asked, typed);

@@ -163,13 +163,19 @@ function readIonName(text) {
     if (bare(i.n).toLowerCase() === t) return { ion: i, old: false };
     if (i.old && bare(i.old).toLowerCase() === t) return { ion: i, old: true };
   }
-  const m = /^([a-z]+)\((i|ii|iii|iv|v|vi|vii|viii)\)$/.exec(t);
+  const m = /^([a-z]+)\((i|ii|iii|iv|v|vi|vii|viii|[1-8])\)$/.exec(t);
   const el = ELN.get(m ? m[1] : t);
   if (!el) return null;
   if (!m) return { el };
-  const q = ROM.indexOf(m[2].toUpperCase());
-  return { el, q, ion: genCat(el.s, q) || undefined };
+  const digit = /\d/.test(m[2]);
+  const q = digit ? Number(m[2]) : ROM.indexOf(m[2].toUpperCase());
+  const named = `${m[1]}(${(ROM[q] || "").toLowerCase()})`;
+  const ion = ION_LIST.find((i) => bare(i.n).toLowerCase() === named) || genCat(el.s, q);
+  return { el, q, digit, ion: ion || undefined };
 }
+
+// The element of a cation's formula: Hg for the mercury(I) pair Hg2.
+const metalOf = (f) => (f === "Hg2" ? "Hg" : f);
 
 function readAskedIon(side, asked) {
   if (side === "name") return readIonName(asked)?.ion || null;
@@ -197,6 +203,8 @@ function markIon(side, ion, typed) {
       return wrong("counts", `The charge is ${chargeWords(ion.q)}: ${want}.`);
     }
     if (other) return wrong(ionKind(other, ion), `${ionText(other)} is the ${bare(other.n)} ion; ${want}.`);
+    const ammonia = ion.f === "NH4" && readIonFormula(typed, { f: "NH3", q: ion.q });
+    if (ammonia?.body === "NH3") return wrong("ion", `${AMMONIA}.`);
     const compound = r.q === 0 && readFormula(typed).d;
     if (compound && known(compound))
       return wrong("ion", `${whatFormulaIs(compound)}, a compound, not an ion; ${want}.`);
@@ -207,6 +215,8 @@ function markIon(side, ion, typed) {
   const asFormula = !r && readIonFormula(typed, ion);
   if (asFormula && asFormula.q !== 0 && knownIon(asFormula.body, asFormula.q))
     return wrong("unreadable", "This is a formula; the question asks for the name.");
+  if (r?.digit && r.ion === ion && ion.k === "tm")
+    return wrong("numeral", `Write the charge as a Roman numeral: ${want}.`);
   if (r?.ion === ion) {
     if (r.old)
       return wrong(
@@ -215,8 +225,8 @@ function markIon(side, ion, typed) {
       );
     return rightNoted(typed.trim().replace(/\s*ion$/i, ""), usual);
   }
-  const typedEl = r?.el || (r?.ion?.t === "cation" && r.ion.k !== "poly" ? EL.get(r.ion.f) : undefined);
-  if (ion.t === "cation" && ion.k === "tm" && typedEl?.s === ion.f) {
+  const typedEl = r?.el || (r?.ion?.t === "cation" && r.ion.k !== "poly" ? EL.get(metalOf(r.ion.f)) : undefined);
+  if (ion.t === "cation" && ion.k === "tm" && typedEl?.s === metalOf(ion.f)) {
     if (r.ion)
       return wrong("numeral", `The Roman numeral is the charge: ${ionText(r.ion)} is ${bare(r.ion.n)}, ${want}.`);
     if (r.q === undefined)
@@ -237,8 +247,14 @@ function markIon(side, ion, typed) {
   if (ion.t === "anion" && ion.k === "mono" && r?.el?.s === ion.f && r.q === undefined)
     return wrong("ending", `${r.el.n} is the element; its ion ${ionText(ion)} takes the ending -ide: ${usual}.`);
   if (r?.ion) return wrong(ionKind(r.ion, ion), `${bare(r.ion.n)} is ${ionText(r.ion)}; ${ionText(ion)} is ${usual}.`);
+  if (ion.f === "NH4" && /^ammonia( ion)?$/.test(foldName(typed))) return wrong("ion", `${AMMONIA}.`);
+  const typedName = foldName(typed).replace(/ ?ion$/, "");
+  if (ion.t === "anion" && (endingsExchanged(typedName, usual) || anionEndingExchanged(typedName, usual)))
+    return wrong("ending", `${capital(usual)}, ${ionText(ion)}, ends in -${usual.slice(-3)}.`);
   const compound = !r && readName(typed).d;
   if (compound && known(compound)) return wrong("ion", `${whatNameIs(compound)}, a compound, not an ion; ${want}.`);
+  const near = nearAsked(typedName, usual);
+  if (near) return wrong("unreadable", `${NEAR_HINTS[near]} Did you mean ${usual}?`);
   return wrong("unreadable", `This is not the name of an ion this tool knows; ${ionText(ion)} is ${usual}.`);
 }
 
@@ -632,8 +648,8 @@ function nameMistake(t, A) {
   if (words.length === 1 && A.type === "acid" && t + " acid" === A.name)
     return wrong("ending", `An acid's name ends with the word acid: ${A.name}.`);
   // The other ending of an anion or an acid that this tool has no ion for
-  // ("potassium phosphite", "hydrochlorous acid").
-  if (A.an && water === A.water && endingsExchanged(base, askedBase)) {
+  // ("potassium phosphite", "sodium carbonide", "hydrochlorous acid").
+  if (A.an && water === A.water && (endingsExchanged(base, askedBase) || anionEndingExchanged(base, askedBase))) {
     const an = bare(A.an.n);
     if (A.type === "acid")
       return wrong(
@@ -643,6 +659,12 @@ function nameMistake(t, A) {
     return wrong("ending", `The anion is ${an}, ${ionText(A.an)}, with the ending -${an.slice(-3)}: ${usual}.`);
   }
   return null;
+}
+
+// Two names that differ only in the ending of their last word, -ide, -ate or -ite.
+function anionEndingExchanged(a, b) {
+  const [ma, mb] = [a, b].map((n) => /^(.*)(ide|ate|ite)$/.exec(n));
+  return !!ma && !!mb && ma[1] === mb[1] && ma[2] !== mb[2];
 }
 
 // How an anion's ending gives its acid's name.
@@ -687,13 +709,21 @@ const NAME_SLIPS = [
   // An element's name in place of its anion's ("sodium chlorine").
   {
     kind: "ending",
-    mend(t) {
+    mend(t, A) {
       const { words, hydrate } = nameWords(t);
-      const el = ELN.get(words[words.length - 1]);
+      const last = words[words.length - 1];
+      const el = ELN.get(last) || ELN.get(stripPrefix(last));
       const an = el && ANS.find((a) => a.k === "mono" && a.f === el.s);
       if (!an || words.length < 2) return null;
-      const name = [...words.slice(0, -1), bare(an.n)].join(" ") + hydrate;
-      return [name, `${el.n} is the element; its ion ${ionText(an)} takes the ending -ide`];
+      // A covalent name keeps its prefix: pentachlorine → pentachloride, dioxygen → dioxide.
+      const prefix = last.slice(0, last.length - elName(el).length);
+      const root = bare(an.n);
+      const word = (root === "oxide" ? shortPrefix(prefix) : prefix) + root;
+      const name = [...words.slice(0, -1), word].join(" ") + hydrate;
+      const ending = A.el1
+        ? "named second in a compound, it takes the ending -ide"
+        : `its ion ${ionText(an)} takes the ending -ide`;
+      return [name, `${el.n} is the element; ${ending}`];
     },
   },
   // A hydrate without its water count ("copper(II) sulfate hydrate", "hydrated copper(II) sulfate").
@@ -788,15 +818,10 @@ function unreadable(side, typed, reading, A) {
         ? "This looks like a name; the question asks for the formula."
         : "This looks like a formula; the question asks for the name.",
     );
-  const near = side === "name" ? nearAsked(typed, A) : "";
+  const near = side === "name" ? nearAsked(typed, A.name) : "";
   const suggest = c?.suggest && readsAs(side, c.suggest, A) ? c.suggest : near && upperNumerals(A.name);
-  if (near === "numeral")
-    return wrong(
-      "unreadable",
-      `A Roman numeral is written with the capital letter I, not a small l. Did you mean ${suggest}?`,
-    );
-  if (c) return wrong("unreadable", c.hint + (suggest ? ` Did you mean ${suggest}?` : ""));
-  if (suggest) return wrong("unreadable", `Check the spelling. Did you mean ${suggest}?`);
+  const hint = near === "numeral" || !c ? NEAR_HINTS[near] : c.hint;
+  if (hint) return wrong("unreadable", hint + (suggest ? ` Did you mean ${suggest}?` : ""));
   if (reading && !reading.ok && reading.message.code !== "notRecognised")
     return wrong("unreadable", side === "formula" ? formulaReadingText(reading) : nameReadingText(reading));
   return wrong(
@@ -806,6 +831,11 @@ function unreadable(side, typed, reading, A) {
       : "This name does not read as a compound: check the spelling.",
   );
 }
+
+const NEAR_HINTS = {
+  numeral: "A Roman numeral is written with the capital letter I, not a small l.",
+  spelling: "Check the spelling.",
+};
 
 // Whether a text reads on its side as the asked compound: a correction is
 // offered only toward it.
@@ -818,10 +848,10 @@ function readsAs(side, text, A) {
 // each word the asked one or one typing slip from it ("phosphorous
 // pentachloride"): "spelling"; the asked one with a numeral's I typed as a
 // small L ("iron(lll) oxide"): "numeral"; else "".
-function nearAsked(typed, A) {
+function nearAsked(typed, name) {
   const folded = foldName(typed);
   const words = folded.replace(/\(([ivxl]+)\)/g, (m) => m.replace(/l/g, "i")).split(" ");
-  const want = A.name.split(" ");
+  const want = name.toLowerCase().split(" ");
   if (words.length !== want.length) return "";
   let slips = 0;
   for (let i = 0; i < words.length; i++) {
