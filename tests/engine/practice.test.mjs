@@ -371,6 +371,9 @@ function neighbours(q) {
         formulaToName(ionicFormula(cat, a).f).name === `${bare(cat.n)} ${bare(a.n)}`,
     );
     if (sibling) add(ionicFormula(cat, sibling).f, bare(cat.n) + " " + bare(sibling.n), "ion");
+    const { nc, na } = ionicFormula(cat, an);
+    const unit = (u, n) => (n === 1 ? u : /\d|[A-Z].*[A-Z]/.test(u) && u !== "Hg2" ? `(${u})${n}` : `${u}${n}`);
+    if (!/COO$/.test(an.f)) add(unit(an.f, na) + unit(cat.f, nc), bare(an.n) + " " + bare(cat.n), "order");
   }
   if (q.topic === "hydrates") {
     const [base, water] = q.f.split("·");
@@ -431,7 +434,7 @@ test("every question: each neighbouring answer is wrong, with the same kind type
     }
   }
   assert.ok(count > 400, `${count} neighbours`);
-  assert.deepEqual([...kinds].sort(), ["ending", "ion", "numeral", "prefix"]);
+  assert.deepEqual([...kinds].sort(), ["ending", "ion", "numeral", "order", "prefix"]);
   assert.deepEqual(failures.slice(0, 20), []);
 });
 
