@@ -108,6 +108,7 @@ const TABLE = [
   ["name", "iron(III) ion", "iron(II)", "numeral"],
   ["name", "iron(III) ion", "iron", "numeral"],
   ["name", "copper(I) ion", "copper(1) ion", "numeral"],
+  ["name", "iron(III) oxide", "iron III oxide", "numeral"],
   ["name", "mercury(I) ion", "mercury ion", "numeral"],
   ["name", "sodium ion", "sodium(1) ion", "numeral"],
   ["formula", "Fe³⁺", "Fe2+", "numeral"],
@@ -122,6 +123,7 @@ const TABLE = [
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate", "prefix"],
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate hydrate", "prefix"],
   ["name", "copper(II) sulfate pentahydrate", "hydrated copper(II) sulfate", "prefix"],
+  ["formula", "CuSO₄·5H₂O", "CuSO4·xH2O", "prefix"],
   ["name", "magnesium oxide", "magnesium monoxide", "prefix"],
   ["name", "potassium dichromate", "dipotassium dichromate", "prefix"],
   // ending

@@ -311,8 +311,7 @@ function compare(T, A, side) {
   const ionicT = T.cat && (T.type === "ionic" || T.type === "hydrate");
   const ionicA = A.cat && (A.type === "ionic" || A.type === "hydrate");
   if (ionicT && ionicA) {
-    const metal = (c) => (c.f === "Hg2" ? "Hg" : c.f);
-    if (metal(T.cat) === metal(A.cat) && T.cat !== A.cat && T.an === A.an) {
+    if (metalOf(T.cat.f) === metalOf(A.cat.f) && T.cat !== A.cat && T.an === A.an) {
       if (side === "formula") return wrong("numeral", `${lead}. ${balance(A)}`);
       let say = `${lead}. ${chargeFromAnion(A)}`;
       if (A.nc > 1 && T.cat.q === A.nc) say += " The numeral is the charge of one ion, not the number of metal atoms.";
@@ -476,6 +475,9 @@ function markFormula(A, typed, askedText) {
   }
   if (A.water && t === A.f.replace(".", ""))
     return wrong("unreadable", `A hydrate's water is written after a dot: ${shownF(A)}.`);
+  const noCount = /^(.+)\.[a-z]H2O$/.exec(t);
+  if (noCount && A.water && `${noCount[1]}.${A.water > 1 ? A.water : ""}H2O` === A.f)
+    return wrong("prefix", `A hydrate's formula gives its number of water molecules: ${shownF(A)}.`);
   const waterFirst = /^(\d*)H2O\.(.+)$/.exec(t);
   if (waterFirst && `${waterFirst[2]}.${waterFirst[1]}H2O` === A.f)
     return wrong("order", `A hydrate's water is written last, after a dot: ${shownF(A)}.`);
@@ -763,6 +765,14 @@ const NAME_SLIPS = [
         if (readName(name).d) return [name, `The words are in the wrong order: ${first}`];
       }
       return null;
+    },
+  },
+  // A Roman numeral without its brackets ("iron III oxide").
+  {
+    kind: "numeral",
+    mend(t) {
+      const name = t.replace(/^([a-z]+) (i{1,3}|iv|vi{0,3}|viii) /, "$1($2) ");
+      return name === t ? null : [name, "The Roman numeral goes in brackets straight after the metal"];
     },
   },
   // A digit for the Roman numeral ("iron(3) oxide").
