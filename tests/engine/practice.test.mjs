@@ -152,6 +152,7 @@ const TABLE = [
   ["formula", "H2SO4", "H2SO3", "ending"],
   ["formula", "SO₄²⁻", "SO3 2-", "ending"],
   ["formula", "NaCl", "KCl", "ion"],
+  ["formula", "CuCl", "CoCl", "ion"],
   ["name", "iron(III) chloride", "copper(II) chloride", "ion"],
   ["name", "iron(III) chloride", "iron(III) chlorate", "ion"],
   ["name", "sulfate ion", "sulfide", "ion"],

@@ -444,6 +444,17 @@ function mercuryAlone(A) {
   return `Hg${unitTimes(A.an.f, A.na / 2)}${A.water ? `.${A.water > 1 ? A.water : ""}H2O` : ""}`;
 }
 
+// A salt's formula with another element's symbol in the cation's place that
+// does not read ("CoCl" for CuCl): the mistake is the metal.
+function otherSymbol(t, A) {
+  if (!A.cat || !A.nc) return null;
+  const rest = A.f.slice(unitTimes(A.cat.f, A.nc).length);
+  const m = /^([A-Z][a-z]?)(\d*)(.+)$/.exec(t);
+  const el = m && m[3] === rest && EL.get(m[1]);
+  if (!el || el.s === metalOf(A.cat.f)) return null;
+  return wrong("ion", `${el.s} is ${elName(el)}; ${shownF(A)} has ${bare(A.cat.n)}, ${ionText(A.cat)}.`);
+}
+
 function markFormula(A, typed, askedText) {
   const read = readFormula(typed);
   const T = read.d;
@@ -496,7 +507,7 @@ function markFormula(A, typed, askedText) {
       (T.an && A.an && T.type === "acid" && A.type === "acid") ||
       (T.el1 && T.el1 === A.el1 && T.el2 === A.el2));
   if (family && norm(T.reading.formula) === T.f && T.f !== A.f) return compare(T, A, "formula");
-  const byUnits = unitsMistake(t, A, T);
+  const byUnits = unitsMistake(t, A, T) || (!T && otherSymbol(t, A));
   if (byUnits) return byUnits;
   if (T) return T.f === A.f ? right(shownF(A)) : compare(T, A, "formula");
   if (readName(typed).d) return wrong("unreadable", "This is a name; the question asks for the formula.");
