@@ -91,6 +91,15 @@ const TABLE = [
   ["name", "potassium permanganate", "Potassium Manganate (VII)", "note"],
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate(VI) pentahydrate", "note"],
   ["name", "sodium chloride", "sodium chloride.", ""],
+  // a question asked in the UK forms or spellings
+  ["name", "sodium sulfate(VI)", "sodium sulfate(VI)", ""],
+  ["name", "sodium sulfate(VI)", "sodium sulfate", "note"],
+  ["name", "potassium manganate(VII)", "potassium permanganate", "note"],
+  ["name", "ethanoic acid", "acetic acid", "note"],
+  ["name", "aluminium sulphate", "aluminum sulfate", ""],
+  ["name", "sulfate(VI) ion", "sulfate(VI)", ""],
+  ["name", "sodium sulfate(VI)", "sodium sulfate(IV)", "ending"],
+  ["name", "potassium manganate(VII)", "potassium manganate", "ion"],
   // their neighbours stay apart
   ["name", "potassium permanganate", "potassium manganate", "ion"],
   ["name", "potassium manganate", "potassium manganate(VII)", "ion"],

@@ -19,7 +19,7 @@ import { IONS } from "../../data/ions.js";
 import { EL, ELN, ANS } from "../../data/derived.js";
 import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT, NUMERAL_METALS } from "../../data/vocabulary.js";
 import { EXAM_WORDS, ION_SPELLINGS } from "../../data/mistakes.js";
-import { bare, genCat, gcd, upperNumerals, formulaText, ionText } from "../notation.js";
+import { bare, genCat, gcd, upperNumerals, formulaText, ionText, singleSpaced } from "../notation.js";
 import { formulaReading, formulaReadingText, isKnownCompound, norm } from "../formula-to-name.js";
 import {
   nameReading,
@@ -185,7 +185,7 @@ function readAskedIon(side, asked) {
 
 const chargeWords = (q) => (Math.abs(q) === 1 ? "" : Math.abs(q)) + (q > 0 ? "+" : "−");
 
-function markIon(side, ion, typed) {
+function markIon(side, ion, typed, shown) {
   const want = `${bare(ion.n)} is ${ionText(ion)}`;
   if (side === "formula") {
     if (readIonName(typed)?.ion) return wrong("unreadable", "This is a name; the question asks for the formula.");
@@ -211,7 +211,7 @@ function markIon(side, ion, typed) {
     return wrong("unreadable", `This is no ion this tool knows; ${want}.`);
   }
   const r = readIonName(typed);
-  const usual = bare(ion.n);
+  const usual = shown || bare(ion.n);
   const asFormula = !r && readIonFormula(typed, ion);
   if (asFormula && asFormula.q !== 0 && knownIon(asFormula.body, asFormula.q))
     return wrong("unreadable", "This is a formula; the question asks for the name.");
@@ -271,7 +271,7 @@ function wrong(mistake, say) {
 // than letter case, blanks and spelling: aluminium, caesium and sulphur are
 // IUPAC's and British spellings, equals of aluminum, cesium and sulfur.
 function rightNoted(typed, usual) {
-  return right(foldTypedName(typed) === usual.toLowerCase() ? "" : usual);
+  return right(foldTypedName(typed) === foldTypedName(usual) ? "" : usual);
 }
 
 // The kind of mistake of one ion for another: their endings exchanged, or another ion.
@@ -329,7 +329,7 @@ function compare(T, A, side) {
       const need =
         A.water === 0
           ? "the question asks for the compound without water."
-          : `${A.water} water molecule${A.water > 1 ? "s" : ""} make${A.water > 1 ? "" : "s"} a ${HYD[A.water]}hydrate: ${side === "name" ? upperNumerals(A.name) : shownF(A)}.`;
+          : `${A.water} water molecule${A.water > 1 ? "s" : ""} make${A.water > 1 ? "" : "s"} a ${HYD[A.water]}hydrate: ${side === "name" ? A.shown : shownF(A)}.`;
       return wrong("prefix", `${lead}; ${need}`);
     }
     return wrong("counts", `${lead}. ${balance(A)}`);
@@ -518,7 +518,7 @@ function markFormula(A, typed, askedText) {
 
 // Another naming system for the asked compound, read from the typed name, or null.
 function otherSystem(t, T, A) {
-  const usual = upperNumerals(A.name);
+  const usual = A.shown;
   if (T && T.f === A.f) {
     if (A.type === "acid" && T.type !== "acid")
       return wrong(
@@ -573,7 +573,7 @@ function stripPrefix(w) {
 // ionic name, a missing, needless or impossible numeral, a covalent name
 // without prefixes or with a numeral, hydro- on an oxoacid's name.
 function nameMistake(t, A) {
-  const usual = upperNumerals(A.name);
+  const usual = A.shown;
   const words = t.split(" ");
   const { base, water } = splitHydrate(t);
   const { base: askedBase } = splitHydrate(A.name);
@@ -689,8 +689,8 @@ const ACID_ENDINGS = {
 
 function markName(A, typed) {
   const t = foldName(typed);
-  const usual = upperNumerals(A.name);
-  if (squash(t) === squash(A.name)) return rightNoted(typed, usual);
+  const usual = A.shown;
+  if (squash(t) === squash(A.name) || squash(t) === squash(foldName(usual))) return rightNoted(typed, usual);
   const read = readName(typed);
   const T = read.d;
   if (T) {
@@ -773,7 +773,7 @@ const NAME_SLIPS = [
             : `the cation is named first${A.water ? ", the water last" : ""}`;
       for (let k = 1; k < Math.min(words.length, 6); k++) {
         const name = [...words.slice(k), ...words.slice(0, k)].join(" ");
-        if (readName(name).d) return [name, `The words are in the wrong order: ${first}`];
+        if (readName(name).d) return [name, `The words are in the wrong order; ${first}`];
       }
       return null;
     },
@@ -804,7 +804,7 @@ function nameSlip(t, A) {
     const M = mended && readName(mended[0]).d;
     if (!M || (slip.asked && M.f !== A.f)) continue;
     const [, why] = mended;
-    if (M.f === A.f) return wrong(slip.kind, `${why}: ${upperNumerals(A.name)}.`);
+    if (M.f === A.f) return wrong(slip.kind, `${why}: ${A.shown}.`);
     const c = compare(M, A, "name");
     return wrong(c.mistake, `${why}. ${c.say}`);
   }
@@ -818,7 +818,7 @@ function otherMetal(t, A) {
   const metal = /^([a-z]+) /.exec(t)?.[1];
   const el = metal && ELN.get(metal);
   if (!A.cat || !el || !NUMERAL_METALS.includes(metal) || A.cat.f === el.s || A.cat.f === el.s + "2") return null;
-  const usual = upperNumerals(A.name);
+  const usual = A.shown;
   return wrong("ion", `The metal of ${usual} is ${bare(A.cat.n)}, ${ionText(A.cat)}, not ${metal}.`);
 }
 
@@ -840,7 +840,7 @@ function unreadable(side, typed, reading, A) {
         : "This looks like a formula; the question asks for the name.",
     );
   const near = side === "name" ? nearAsked(typed, A.name) : "";
-  const suggest = c?.suggest && readsAs(side, c.suggest, A) ? c.suggest : near && upperNumerals(A.name);
+  const suggest = c?.suggest && readsAs(side, c.suggest, A) ? c.suggest : near && A.shown;
   const hint = near === "numeral" || !c ? NEAR_HINTS[near] : c.hint;
   if (hint) return wrong("unreadable", hint + (suggest ? ` Did you mean ${suggest}?` : ""));
   if (reading && !reading.ok && reading.message.code !== "notRecognised")
@@ -896,10 +896,21 @@ function readAsked(side, asked) {
     }
     return readFormula(asked).d;
   }
-  const A = readName(asked).d;
-  if (A) return A;
+  // A name is shown as the question writes it (its spelling, its UK or
+  // IUPAC words); its reading is what the marking decides on.
+  const shown = upperNumerals(singleSpaced(asked).toLowerCase().replace(/ \(/g, "("));
+  const A = readName(asked).d || readInAnySystem(asked);
+  if (A) return Object.assign(A, { shown });
   const ion = readAskedIon(side, asked);
-  return ion && { ion };
+  return ion && { ion, shown: shown.replace(/ ion$/, "") };
+}
+
+// A name with IUPAC's or the UK syllabi's words read as the compound it names, or null.
+function readInAnySystem(text) {
+  const t = foldName(text);
+  const r = nameReadingInAnySystem(t);
+  if (!r?.ok || !r.old?.system || r.old.system === t) return null;
+  return described(r, norm(r.formula), r.name.toLowerCase());
 }
 
 // A full stop closing a typed answer, as a sentence ends, is no part of it.
@@ -913,6 +924,6 @@ export function mark(side, asked, typed) {
   const answer = typeof typed === "string" ? withoutFullStop(typed) : "";
   if (answer.trim() === "")
     return wrong("unreadable", `Nothing was typed: type the ${side === "formula" ? "formula" : "name"}.`);
-  if (A.ion) return markIon(side, A.ion, answer);
+  if (A.ion) return markIon(side, A.ion, answer, A.shown);
   return side === "formula" ? markFormula(A, answer, asked) : markName(A, answer);
 }
