@@ -303,9 +303,10 @@ function chargeFromAnion(d) {
 // or other numbers of atoms the prefixes, an anion or acid with the other
 // ending the ending.
 // The typed compound is named only when it is one known as such; otherwise
-// the sentence says so, and what follows starts a sentence of its own.
-function compare(T, A, side) {
-  const lead = side === "name" ? whatNameIs(T) : whatFormulaIs(T);
+// the sentence says so, and what follows starts a sentence of its own. A
+// compound the marking mended from a slip is not named at all: `lead` then
+// says what was wrong, and that the answer is another compound.
+function compare(T, A, side, lead = side === "name" ? whatNameIs(T) : whatFormulaIs(T)) {
   const isKnown = known(T);
   const colon = (rest) => (isKnown ? `${lead}: ${rest}` : `${lead}. ${capital(rest)}`);
   const ionicT = T.cat && (T.type === "ionic" || T.type === "hydrate");
@@ -805,8 +806,7 @@ function nameSlip(t, A) {
     if (!M || (slip.asked && M.f !== A.f)) continue;
     const [, why] = mended;
     if (M.f === A.f) return wrong(slip.kind, `${why}: ${A.shown}.`);
-    const c = compare(M, A, "name");
-    return wrong(c.mistake, `${why}. ${c.say}`);
+    return compare(M, A, "name", `${why}; even so, this names another compound`);
   }
   return otherMetal(t, A);
 }
