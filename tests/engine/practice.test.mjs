@@ -259,6 +259,23 @@ test("marking: a correction is offered only toward the asked compound", () => {
   assert.match(mark("name", "nickel(II) chloride hexahydrate", "copper chloride").say, /metal/);
 });
 
+test("marking: any correction offered reads as the asked answer", () => {
+  const questions = ALL.filter((_, i) => i % 3 === 0);
+  const reads = (side, text) => {
+    const r = side === "name" ? nameToFormula(text) : formulaToName(text);
+    return r && !r.err ? (side === "name" ? r.f : r.name) : null;
+  };
+  fc.assert(
+    fc.property(fc.constantFrom(...questions), fc.integer({ min: 0, max: 1e6 }), (q, seed) => {
+      const typed = fc.sample(mutated([q.asked]), { seed, numRuns: 1 })[0];
+      const offered = /Did you mean (.+)\?$/.exec(mark(q.side, q.asked, typed).say)?.[1];
+      if (!offered || q.q !== undefined) return;
+      assert.equal(reads(q.side, offered), reads(q.side, q.asked), `${q.asked} ← ${typed}: ${offered}`);
+    }),
+    { seed: 26, numRuns: 3000 },
+  );
+});
+
 test("marking: the sentences name what the two readings show", () => {
   assert.match(mark("name", "copper(I) oxide", "copper(II) oxide").say, /not the number of metal atoms/);
   assert.match(mark("name", "iron(III) chloride", "iron(II) chloride").say, /FeCl₂.*\+3: iron\(III\) chloride/);
