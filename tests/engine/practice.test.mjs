@@ -104,6 +104,7 @@ const TABLE = [
   ["name", "potassium permanganate", "potassium manganate", "ion"],
   ["name", "potassium manganate", "potassium manganate(VII)", "ion"],
   ["name", "sodium sulfate", "sodium sulfate(IV)", "ending"],
+  ["name", "sodium thiosulfate", "sodium thiosulfate(VI)", "unreadable"],
   ["name", "iron(III) oxide", "iron(2+) oxide", "numeral"],
   ["name", "sodium chloride", "sodium(1+) chloride", "numeral"],
   ["formula", "NaCl", "Na1Cl1", "counts"],
