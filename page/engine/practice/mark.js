@@ -651,7 +651,7 @@ function nameMistake(t, A) {
       return wrong("hydro", `hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`);
     if ("hydro" + t === A.name)
       return wrong("hydro", `${capital(bare(A.an.n))} is an -ide anion, so its acid takes hydro-: ${A.name}.`);
-    const h = /^(di|tri)?hydrogen (.+)$/.exec(t);
+    const h = /^(di|tri)?hydrogen (.+)$/.exec(examWordsReplaced(t, (kind) => kind !== "stem")[0]);
     const k = Math.abs(A.an.q);
     if (h && h[2] === bare(A.an.n) && (h[1] ? PRE.indexOf(h[1]) : 1) === k)
       return wrong(
