@@ -48,7 +48,20 @@ export const COMMON_OUTSIDE = new Map([
 
 // British and exam forms of words in a name → the form this tool reads, and
 // acid stems cut short ("stem"). Applied to the lower-cased name, longest first.
+// Every entry but the stems is a right name, which the practice marking
+// accepts with a note on the usual form:
+// - an oxoanion or oxoacid with the oxidation number of its central atom,
+//   as the UK syllabi (AQA, OCR, Edexcel, WJEC) teach them: sulfate(VI),
+//   sulfuric(VI) acid, manganate(VII) (permanganate), sulfate(IV) (sulfite);
+// - the systematic names of the carboxylates and their acids, IUPAC's
+//   organic nomenclature (2013 recommendations, P-65) and the UK syllabi's:
+//   ethanoate, ethanoic acid, methanoate, ethanedioate;
+// - oxonium for H3O+, IUPAC 2005 (the Red Book, IR-6.4: oxidanium, with
+//   oxonium acceptable);
+// - the hydrogen anions in one word, as IUPAC 2005 writes them (IR-8.5:
+//   hydrogencarbonate, dihydrogenphosphate).
 export const EXAM_WORDS = [
+  ["oxonium", "hydronium"],
   ["manganate(vii)", "permanganate"],
   ["manganate(vi)", "manganate"],
   ["chlorate(vii)", "perchlorate"],

@@ -535,18 +535,24 @@ export function nameReadingInAnySystem(raw) {
   return (first && asSystem(nameReading(out), text, first[0])) || r;
 }
 
+// Each EXAM_WORDS entry as a pattern that matches at the start of a word
+// only, so that sulfate(vi) is not found inside thiosulfate(vi).
+const EXAM_WORD_STARTS = EXAM_WORDS.map(([from]) => new RegExp(`(^| )${from.replace(/[()]/g, "\\$&")}`, "g"));
+
 // A name with every word of another system or exam (EXAM_WORDS, those of
 // the kinds `takes` accepts) replaced by the word this tool writes, and the
 // first entry replaced ([from, to, kind]), or null when none is there.
 export function examWordsReplaced(text, takes = () => true) {
   let out = text;
   let first = null;
-  for (const entry of EXAM_WORDS) {
+  EXAM_WORDS.forEach((entry, i) => {
     const [from, to, kind] = entry;
-    if (!takes(kind) || !out.includes(from)) continue;
-    out = out.split(from).join(to);
+    if (!takes(kind) || !out.includes(from)) return;
+    const replaced = out.replace(EXAM_WORD_STARTS[i], `$1${to}`);
+    if (replaced === out) return;
+    out = replaced;
     first = first || entry;
-  }
+  });
   return [out, first];
 }
 

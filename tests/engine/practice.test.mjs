@@ -19,6 +19,7 @@ import {
 } from "../../page/engine/practice/index.js";
 import { CATS, ANS } from "../../page/data/derived.js";
 import { NOT_KNOWN } from "../../page/data/compounds.js";
+import { EXAM_WORDS, ION_SPELLINGS } from "../../page/data/mistakes.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
 import { ionicFormula, bare, acidOf } from "../../page/engine/notation.js";
@@ -46,15 +47,67 @@ const TABLE = [
   ["name", "iron(III) chloride", "iron (III) chloride", "note"],
   ["name", "iron(III) chloride", "iron(iii)   chloride", ""],
   ["name", "sodium chloride", "sodiumchloride", "note"],
-  ["name", "aluminum sulfate", "aluminium sulphate", "note"],
-  ["name", "cesium chloride", "caesium chloride", "note"],
-  ["name", "sulfuric acid", "Sulphuric acid", "note"],
+  // IUPAC's and British spellings are equals: no note calls one unusual
+  ["name", "aluminum sulfate", "aluminium sulphate", ""],
+  ["name", "cesium chloride", "caesium chloride", ""],
+  ["name", "sulfuric acid", "Sulphuric acid", ""],
   ["name", "sodium hydrogen carbonate", "sodium hydrogencarbonate", "note"],
   ["name", "potassium dihydrogen phosphate", "potassium dihydrogenphosphate", "note"],
   ["name", "dinitrogen tetroxide", "dinitrogen tetraoxide", "note"],
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulphate penta hydrate", "note"],
   ["name", "sulfate ion", "sulfate", ""],
   ["name", "hydrogen carbonate ion", "hydrogencarbonate", "note"],
+  // charges written the old way and with a plain hyphen, a charge of 1 written
+  ["formula", "Mg²⁺", "Mg++", ""],
+  ["formula", "Zn²⁺", "Zn++", ""],
+  ["formula", "O²⁻", "O--", ""],
+  ["formula", "SO₄²⁻", "SO4--", ""],
+  ["formula", "SO₄²⁻", "SO4²-", ""],
+  ["formula", "Na⁺", "Na⁺¹", ""],
+  // acetate and hypochlorite as other textbooks write them; a full stop after the formula
+  ["formula", "CH₃COO⁻", "C2H3O2-", "note"],
+  ["formula", "CH₃COO⁻", "CH3CO2-", "note"],
+  ["formula", "ClO⁻", "OCl-", "note"],
+  ["formula", "LiCH₃COO", "LiC2H3O2", "note"],
+  ["formula", "Mg(CH₃COO)₂", "Mg(C2H3O2)2", "note"],
+  ["formula", "NaCH₃COO", "CH3COONa", "note"],
+  ["formula", "Ca(CH₃COO)₂", "(CH3COO)2Ca", "note"],
+  ["formula", "HClO", "HOCl", "note"],
+  ["formula", "NaClO", "NaOCl", "note"],
+  ["formula", "NaCl", "NaCl.", ""],
+  ["formula", "CuSO₄·5H₂O", "CuSO4.5H2O.", "note"],
+  ["formula", "SO₄²⁻", "SO4 2-.", ""],
+  // IUPAC's names, its charge number, the UK syllabi's oxidation numbers
+  ["name", "acetic acid", "ethanoic acid", "note"],
+  ["name", "sodium acetate", "sodium ethanoate", "note"],
+  ["name", "acetate ion", "ethanoate ion", "note"],
+  ["name", "hydronium ion", "oxonium ion", "note"],
+  ["name", "iron(III) oxide", "iron(3+) oxide", "note"],
+  ["name", "iron(III) ion", "iron(3+) ion", "note"],
+  ["name", "sulfuric acid", "sulfuric(VI) acid", "note"],
+  ["name", "sodium sulfate", "sodium sulfate(VI)", "note"],
+  ["name", "sodium sulfite", "sodium sulfate(IV)", "note"],
+  ["name", "potassium permanganate", "potassium manganate(VII)", "note"],
+  ["name", "potassium permanganate", "Potassium Manganate (VII)", "note"],
+  ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate(VI) pentahydrate", "note"],
+  ["name", "sodium chloride", "sodium chloride.", ""],
+  // a question asked in the UK forms or spellings
+  ["name", "sodium sulfate(VI)", "sodium sulfate(VI)", ""],
+  ["name", "sodium sulfate(VI)", "sodium sulfate", "note"],
+  ["name", "potassium manganate(VII)", "potassium permanganate", "note"],
+  ["name", "ethanoic acid", "acetic acid", "note"],
+  ["name", "aluminium sulphate", "aluminum sulfate", ""],
+  ["name", "sulfate(VI) ion", "sulfate(VI)", ""],
+  ["name", "sodium sulfate(VI)", "sodium sulfate(IV)", "ending"],
+  ["name", "potassium manganate(VII)", "potassium manganate", "ion"],
+  // their neighbours stay apart
+  ["name", "potassium permanganate", "potassium manganate", "ion"],
+  ["name", "potassium manganate", "potassium manganate(VII)", "ion"],
+  ["name", "sodium sulfate", "sodium sulfate(IV)", "ending"],
+  ["name", "sodium thiosulfate", "sodium thiosulfate(VI)", "unreadable"],
+  ["name", "iron(III) oxide", "iron(2+) oxide", "numeral"],
+  ["name", "sodium chloride", "sodium(1+) chloride", "numeral"],
+  ["formula", "NaCl", "Na1Cl1", "counts"],
   // numeral
   ["name", "iron(III) chloride", "iron(II) chloride", "numeral"],
   ["name", "iron(III) chloride", "iron chloride", "numeral"],
@@ -64,6 +117,10 @@ const TABLE = [
   ["name", "sodium chloride", "sodium(I) chloride", "numeral"],
   ["name", "iron(III) ion", "iron(II)", "numeral"],
   ["name", "iron(III) ion", "iron", "numeral"],
+  ["name", "copper(I) ion", "copper(1) ion", "numeral"],
+  ["name", "iron(III) oxide", "iron III oxide", "numeral"],
+  ["name", "mercury(I) ion", "mercury ion", "numeral"],
+  ["name", "sodium ion", "sodium(1) ion", "numeral"],
   ["formula", "Fe³⁺", "Fe2+", "numeral"],
   // prefix
   ["name", "calcium chloride", "calcium dichloride", "prefix"],
@@ -74,35 +131,60 @@ const TABLE = [
   ["name", "carbon monoxide", "carbon oxide", "prefix"],
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate trihydrate", "prefix"],
   ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate", "prefix"],
+  ["name", "copper(II) sulfate pentahydrate", "copper(II) sulfate hydrate", "prefix"],
+  ["name", "copper(II) sulfate pentahydrate", "hydrated copper(II) sulfate", "prefix"],
+  ["formula", "CuSO₄·5H₂O", "CuSO4·xH2O", "prefix"],
+  ["name", "magnesium oxide", "magnesium monoxide", "prefix"],
+  ["name", "potassium dichromate", "dipotassium dichromate", "prefix"],
   // ending
   ["name", "sodium nitrate", "sodium nitrite", "ending"],
   ["name", "sulfuric acid", "sulfurous acid", "ending"],
   ["name", "nitrous acid", "nitric acid", "ending"],
   ["name", "sulfate ion", "sulfite", "ending"],
   ["name", "chloride ion", "chlorine", "ending"],
+  ["name", "sodium chloride", "sodium chlorine", "ending"],
+  ["name", "phosphorus pentachloride", "phosphorus pentachlorine", "ending"],
+  ["name", "lithium carbonate", "lithium carbonide", "ending"],
+  ["name", "thiocyanate ion", "thiocyanite ion", "ending"],
+  ["name", "copper(II) fluoride", "copper(II) fluorine", "ending"],
+  ["name", "hydrochloric acid", "hydrochlorous acid", "ending"],
+  ["name", "potassium phosphate", "potassium phosphite", "ending"],
+  ["name", "lithium nitrate", "lithium nitrite", "ending"],
+  ["name", "sulfuric acid", "sulfuric(IV) acid", "ending"],
+  ["formula", "LiNO3", "LiNO2", "ending"],
   // hydro
   ["name", "sulfuric acid", "hydrosulfuric acid", "hydro"],
   ["name", "nitric acid", "hydronitric acid", "hydro"],
   ["name", "hydrochloric acid", "chloric acid", "hydro"],
   ["name", "hydrofluoric acid", "fluoric acid", "hydro"],
   // ion
-  ["formula", "Fe(NO3)3", "Fe(NO2)3", "ion"],
-  ["formula", "H2SO4", "H2SO3", "ion"],
-  ["formula", "SO₄²⁻", "SO3 2-", "ion"],
+  ["formula", "Fe(NO3)3", "Fe(NO2)3", "ending"],
+  ["formula", "H2SO4", "H2SO3", "ending"],
+  ["formula", "SO₄²⁻", "SO3 2-", "ending"],
+  ["formula", "NaCl", "KCl", "ion"],
+  ["formula", "CuCl", "CoCl", "ion"],
   ["name", "iron(III) chloride", "copper(II) chloride", "ion"],
   ["name", "iron(III) chloride", "iron(III) chlorate", "ion"],
   ["name", "sulfate ion", "sulfide", "ion"],
+  ["formula", "NH₄⁺", "NH3", "ion"],
+  ["formula", "NH₄Cl", "NH3Cl", "ion"],
+  ["name", "ammonium chloride", "ammonia chloride", "ion"],
+  ["formula", "NH₄⁺", "NH3+", "ion"],
+  ["name", "ammonium ion", "ammonia", "ion"],
+  ["name", "nickel(II) chloride hexahydrate", "copper chloride", "ion"],
+  ["name", "zinc sulfate heptahydrate", "iron(3) oxide", "ion"],
   // counts
-  ["formula", "FeCl3", "FeCl2", "counts"],
+  ["formula", "FeCl3", "FeCl2", "numeral"],
   ["formula", "MgO", "Mg2O2", "counts"],
   ["formula", "MgCl2", "MgCl", "counts"],
   ["formula", "Ca(OH)2", "Ca(OH)3", "counts"],
-  ["formula", "N2O4", "NO2", "counts"],
+  ["formula", "N2O4", "NO2", "prefix"],
   ["formula", "H2SO4", "HSO4", "counts"],
-  ["formula", "CuSO4·5H2O", "CuSO4·3H2O", "counts"],
-  ["formula", "CuSO4·5H2O", "CuSO4", "counts"],
+  ["formula", "CuSO4·5H2O", "CuSO4·3H2O", "prefix"],
+  ["formula", "CuSO4·5H2O", "CuSO4", "prefix"],
   ["formula", "SO₄²⁻", "SO4", "counts"],
   ["formula", "SO₄²⁻", "SO4-", "counts"],
+  ["formula", "Hg2Cl2", "HgCl", "counts"],
   // brackets
   ["formula", "Ca(OH)2", "CaOH2", "brackets"],
   ["formula", "Al2(SO4)3", "Al2SO43", "brackets"],
@@ -113,11 +195,12 @@ const TABLE = [
   ["formula", "Na2SO4", "SO4Na2", "order"],
   ["formula", "N2O4", "O4N2", "order"],
   ["name", "oxygen difluoride", "fluorine oxide", "order"],
+  ["formula", "CuSO4·5H2O", "5H2O.CuSO4", "order"],
+  ["name", "sodium chloride", "chloride sodium", "order"],
+  ["name", "copper(II) sulfate pentahydrate", "pentahydrate copper(II) sulfate", "order"],
   // system
   ["name", "iron(III) chloride", "ferric chloride", "system"],
   ["name", "iron(II) sulfate heptahydrate", "ferrous sulfate heptahydrate", "system"],
-  ["name", "acetic acid", "ethanoic acid", "system"],
-  ["name", "potassium permanganate", "potassium manganate(VII)", "system"],
   ["name", "copper(I) oxide", "cuprous oxide", "system"],
   ["name", "sodium hydrogen carbonate", "sodium bicarbonate", "system"],
   ["name", "sodium hydrogen carbonate", "baking soda", "system"],
@@ -149,6 +232,49 @@ test("marking: each accepted form is right, each near miss names its kind", () =
     assert.ok(!/[<>]/.test(r.say), `plain text: ${r.say}`);
   }
   assert.deepEqual(failures, []);
+});
+
+test("marking: a correction is offered only toward the asked compound", () => {
+  // [side, asked, typed, the correction offered, or "" for none]
+  const cases = [
+    ["formula", "CuCl₂·2H₂O", "NaCl2", ""],
+    ["formula", "NaHCO₃", "NaCO3", ""],
+    ["formula", "Hg₂Cl₂", "HgCl", ""],
+    ["name", "zinc sulfate heptahydrate", "iron(3) oxide", ""],
+    ["name", "nickel(II) chloride hexahydrate", "copper chloride", ""],
+    ["name", "iron(III) oxide", "iron(lll) oxide", "iron(III) oxide"],
+    ["name", "iron(II) oxide", "iron(lll) oxide", ""],
+    ["name", "phosphorus pentachloride", "phosphorous pentachloride", "phosphorus pentachloride"],
+    ["name", "sodium fluoride", "sodium flouride", "sodium fluoride"],
+    ["name", "sodium chloride", "sodium flouride", ""],
+    ["name", "fluoride ion", "flouride ion", "fluoride"],
+    ["name", "iron(III) ion", "iron(lll)", "iron(III)"],
+  ];
+  for (const [side, asked, typed, offered] of cases) {
+    const r = mark(side, asked, typed);
+    assert.equal(r.right, false, typed);
+    assert.equal(/Did you mean (.+)\?$/.exec(r.say)?.[1] || "", offered, `${asked} ← ${typed}: ${r.say}`);
+  }
+  assert.doesNotMatch(mark("formula", "Hg₂Cl₂", "HgCl").say, /HgCl2|HgCl₂/);
+  assert.doesNotMatch(mark("name", "zinc sulfate heptahydrate", "iron(3) oxide").say, /Did you mean|e\.g\./);
+  assert.match(mark("name", "nickel(II) chloride hexahydrate", "copper chloride").say, /metal/);
+});
+
+test("marking: any correction offered reads as the asked answer", () => {
+  const questions = ALL.filter((_, i) => i % 3 === 0);
+  const reads = (side, text) => {
+    const r = side === "name" ? nameToFormula(text) : formulaToName(text);
+    return r && !r.err ? (side === "name" ? r.f : r.name) : null;
+  };
+  fc.assert(
+    fc.property(fc.constantFrom(...questions), fc.integer({ min: 0, max: 1e6 }), (q, seed) => {
+      const typed = fc.sample(mutated([q.asked]), { seed, numRuns: 1 })[0];
+      const offered = /Did you mean (.+)\?$/.exec(mark(q.side, q.asked, typed).say)?.[1];
+      if (!offered || q.q !== undefined) return;
+      assert.equal(reads(q.side, offered), reads(q.side, q.asked), `${q.asked} ← ${typed}: ${offered}`);
+    }),
+    { seed: 26, numRuns: 3000 },
+  );
 });
 
 test("marking: the sentences name what the two readings show", () => {
@@ -197,6 +323,12 @@ test("every question: the engine's answer and its accepted forms are right", () 
       );
       if (q.q === undefined) check(q, subscripts(q.f));
       if (q.f.includes("·")) check(q, q.f.replace("·", "."));
+      // other textbooks' ion formulas, a full stop
+      for (const [from, to] of ION_SPELLINGS) {
+        const ion = new RegExp(`${to}(?![0-9a-z])`, "g");
+        if (ion.test(plain)) check(q, plain.replace(ion, from));
+      }
+      check(q, q.asked + ".", false);
     } else {
       check(q, q.asked.toUpperCase(), false);
       check(q, "  " + q.asked.replace(/ /g, "   ") + " ", false);
@@ -204,6 +336,16 @@ test("every question: the engine's answer and its accepted forms are right", () 
       if (/aluminum|cesium|sulf/.test(q.asked))
         check(q, q.asked.replace("aluminum", "aluminium").replace("cesium", "caesium").replace("sulf", "sulph"));
       if (/hydrogen /.test(q.asked) && q.topic !== "acids") check(q, q.asked.replace(/hydrogen /, "hydrogen"));
+      // IUPAC's and the UK syllabi's words, a charge number for the numeral, a full stop
+      for (const [from, to, kind] of EXAM_WORDS) {
+        const word = new RegExp(`(^| )${to.replace(/[()]/g, "\\$&")}(?= |$)`);
+        if (kind !== "stem" && word.test(q.asked)) check(q, q.asked.replace(word, `$1${from}`));
+      }
+      check(
+        q,
+        q.asked.replace(/\(([IV]+)\)/, (_, r) => `(${["", "I", "II", "III", "IV"].indexOf(r)}+)`),
+      );
+      check(q, q.asked + ".", false);
     }
   }
   assert.deepEqual(failures, []);
@@ -237,24 +379,39 @@ test("every question: the same compound in another naming system is marked syste
 });
 
 // The neighbours of a compound: another numeral, another ion with the other
-// ending, another prefix; each with the kind it must be marked with on each side.
+// ending, another anion, another prefix, another water count. Each is one
+// slip, and gets one kind whichever way it is typed.
 function neighbours(q) {
   const out = [];
-  if (q.topic === "numeral") {
+  const add = (f, name, kind) => out.push({ f, name, kind });
+  if (q.topic === "numeral" || q.topic === "onecharge") {
     const [cat, an] = ionsOf(q.name);
-    for (const c of CATS) {
-      if (c.f !== cat.f || c.q === cat.q || c.k !== "tm") continue;
-      const f = ionicFormula(c, an).f;
-      const name = bare(c.n) + " " + bare(an.n);
-      out.push({ f, name, formula: "counts", nameKind: "numeral" });
-    }
-  }
-  if (q.topic === "onecharge" || q.topic === "numeral") {
-    const [cat, an] = ionsOf(q.name);
+    for (const c of CATS)
+      if (c.f === cat.f && c.q !== cat.q && c.k === "tm")
+        add(ionicFormula(c, an).f, bare(c.n) + " " + bare(an.n), "numeral");
     const swap = bare(an.n).replace(/ate$/, "ITE").replace(/ite$/, "ate").replace("ITE", "ite");
     const other = ANS.find((a) => bare(a.n) === swap && a !== an);
-    if (other) {
-      out.push({ f: ionicFormula(cat, other).f, name: bare(cat.n) + " " + swap, formula: "ion", nameKind: "ending" });
+    if (other) add(ionicFormula(cat, other).f, bare(cat.n) + " " + swap, "ending");
+    const sibling = ANS.find(
+      (a) =>
+        a.k === an.k &&
+        a.q === an.q &&
+        a !== an &&
+        a !== other &&
+        formulaToName(ionicFormula(cat, a).f).name === `${bare(cat.n)} ${bare(a.n)}`,
+    );
+    if (sibling) add(ionicFormula(cat, sibling).f, bare(cat.n) + " " + bare(sibling.n), "ion");
+    const { nc, na } = ionicFormula(cat, an);
+    const unit = (u, n) => (n === 1 ? u : /\d|[A-Z].*[A-Z]/.test(u) && u !== "Hg2" ? `(${u})${n}` : `${u}${n}`);
+    if (!/COO$/.test(an.f)) add(unit(an.f, na) + unit(cat.f, nc), bare(an.n) + " " + bare(cat.n), "order");
+  }
+  if (q.topic === "hydrates") {
+    const [base, water] = q.f.split("·");
+    const n = parseInt(water, 10) || 1;
+    for (const k of [n - 1, n + 1]) {
+      const f = k === 0 ? base : `${base}·${k > 1 ? k : ""}H2O`;
+      const r = formulaToName(f);
+      if (!r.err) add(f, r.name, "prefix");
     }
   }
   if (q.topic === "covalent") {
@@ -263,7 +420,7 @@ function neighbours(q) {
     const k = c2 < 10 ? c2 + 1 : c2 - 1;
     const f = m[1] + m[2] + m[3] + k;
     const r = formulaToName(f);
-    if (!r.err) out.push({ f, name: r.name, formula: "counts", nameKind: "prefix" });
+    if (!r.err) add(f, r.name, "prefix");
   }
   if (q.topic === "acids") {
     const swap = q.name
@@ -271,12 +428,11 @@ function neighbours(q) {
       .replace(/ous acid$/, "ic acid")
       .replace("OUS", "ous");
     const r = nameToFormula(swap);
-    if (swap !== q.name && !r.err) out.push({ f: r.f, name: swap, formula: "ion", nameKind: "ending" });
+    if (swap !== q.name && !r.err) add(r.f, swap, "ending");
   }
   if (q.topic === "single" && q.q > 0) {
     for (const c of CATS)
-      if (c.f === q.f && c.q !== q.q && c.k === "tm")
-        out.push({ f: c.f + (c.q > 1 ? c.q : "") + "+", name: bare(c.n), formula: "numeral", nameKind: "numeral" });
+      if (c.f === q.f && c.q !== q.q && c.k === "tm") add(c.f + (c.q > 1 ? c.q : "") + "+", bare(c.n), "numeral");
   }
   return out;
 }
@@ -287,21 +443,29 @@ function ionsOf(name) {
   return [cat, an];
 }
 
-test("every question: neighbouring answers are wrong, with the right kind", () => {
+test("every question: each neighbouring answer is wrong, with the same kind typed as a formula or as a name", () => {
   const failures = [];
+  const kinds = new Set();
   let count = 0;
-  for (const q of ALL) {
+  const asked = new Map(ALL.map((q) => [`${q.side} ${q.f} ${q.q}`, q]));
+  for (const q of ALL.filter((x) => x.side === "formula")) {
+    const named = asked.get(`name ${q.f} ${q.q}`);
     for (const n of neighbours(q)) {
       count++;
-      const typed = q.side === "formula" ? n.f : n.name;
-      const want = q.side === "formula" ? n.formula : n.nameKind;
-      const r = mark(q.side, q.asked, typed);
-      if (r.right || r.mistake !== want)
-        failures.push(`${q.asked} ← ${typed}: ${r.mistake} (${r.say}), wanted ${want}`);
+      kinds.add(n.kind);
+      for (const [side, a, typed] of [
+        ["formula", q.asked, n.f],
+        ["name", named.asked, n.name],
+      ]) {
+        const r = mark(side, a, typed);
+        if (r.right || r.mistake !== n.kind)
+          failures.push(`${side} ${a} ← ${typed}: ${r.mistake} (${r.say}), wanted ${n.kind}`);
+      }
     }
   }
-  assert.ok(count > 300, `${count} neighbours`);
-  assert.deepEqual(failures, []);
+  assert.ok(count > 400, `${count} neighbours`);
+  assert.deepEqual([...kinds].sort(), ["ending", "ion", "numeral", "order", "prefix"]);
+  assert.deepEqual(failures.slice(0, 20), []);
 });
 
 test("set codes: round trip, case and blanks ignored, slips reported", () => {

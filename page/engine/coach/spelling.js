@@ -52,27 +52,29 @@ function oneAdded(shorter, longer) {
   return shorter.slice(i) === longer.slice(i + 1);
 }
 
-// The words one typing slip away from `word` (a letter dropped, a small
-// letter added or put in place of another, or two neighbours swapped) that a
-// name may hold. `word` is small letters only.
-function nearWords(word) {
-  const out = [];
+// Whether `w` is one typing slip away from `word` (a letter dropped, a small
+// letter added or put in place of another, or two neighbours swapped), or the same.
+export function oneSlipApart(word, w) {
   const n = word.length;
-  for (const w of wordsOfLength(n - 1)) if (oneAdded(w, word)) out.push(w);
-  for (const w of wordsOfLength(n + 1)) if (/^[a-z]+$/.test(w) && oneAdded(word, w)) out.push(w);
-  for (const w of wordsOfLength(n)) {
-    let i = 0;
-    while (i < n && w[i] === word[i]) i++;
-    const rest = word.slice(i + 1);
-    if (
-      i === n ||
-      (w.slice(i + 1) === rest
-        ? /[a-z]/.test(w[i])
-        : w[i] === word[i + 1] && w[i + 1] === word[i] && w.slice(i + 2) === word.slice(i + 2))
-    )
-      out.push(w);
-  }
-  return out;
+  if (w.length === n - 1) return oneAdded(w, word);
+  if (w.length === n + 1) return /^[a-z]+$/.test(w) && oneAdded(word, w);
+  if (w.length !== n) return false;
+  let i = 0;
+  while (i < n && w[i] === word[i]) i++;
+  const rest = word.slice(i + 1);
+  return (
+    i === n ||
+    (w.slice(i + 1) === rest
+      ? /[a-z]/.test(w[i])
+      : w[i] === word[i + 1] && w[i + 1] === word[i] && w.slice(i + 2) === word.slice(i + 2))
+  );
+}
+
+// The words one typing slip away from `word` that a name may hold. `word` is
+// small letters only.
+function nearWords(word) {
+  const n = word.length;
+  return [n - 1, n + 1, n].flatMap((k) => wordsOfLength(k).filter((w) => oneSlipApart(word, w)));
 }
 
 // One misspelt word: the names made by putting a near word in its place.

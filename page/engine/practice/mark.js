@@ -9,18 +9,29 @@
 //
 // Both answers are read with the engine and compared as compounds (or ions):
 // the mistake is worked out from the two readings, and each sentence states
-// only what the tables say about them. Pure: the same call gives the same answer.
+// only what the tables say about them. A mistake's kind follows from the two
+// compounds alone, so a slip gets the same kind typed as a formula or as a
+// name. A name that does not read is mended slip by slip (NAME_SLIPS) to
+// see what was meant; a correction is offered only toward the asked answer.
+// Pure: the same call gives the same answer.
 
 import { IONS } from "../../data/ions.js";
 import { EL, ELN, ANS } from "../../data/derived.js";
-import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT } from "../../data/vocabulary.js";
-import { EXAM_WORDS } from "../../data/mistakes.js";
-import { bare, genCat, gcd, upperNumerals, formulaText, ionText } from "../notation.js";
+import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT, NUMERAL_METALS } from "../../data/vocabulary.js";
+import { EXAM_WORDS, ION_SPELLINGS } from "../../data/mistakes.js";
+import { bare, genCat, gcd, upperNumerals, formulaText, ionText, singleSpaced } from "../notation.js";
 import { formulaReading, formulaReadingText, isKnownCompound, norm } from "../formula-to-name.js";
-import { nameReading, nameReadingInAnySystem, nameReadingText, foldTypedName } from "../name-to-formula.js";
+import {
+  nameReading,
+  nameReadingInAnySystem,
+  nameReadingText,
+  foldTypedName,
+  examWordsReplaced,
+} from "../name-to-formula.js";
 import { hasWarning } from "../readings.js";
 import { coach } from "../coach/index.js";
 import { readFormula as readFormulaText, asciiDigits } from "../formula-reader.js";
+import { oneSlipApart } from "../coach/spelling.js";
 
 // ---- reading names ----
 
@@ -29,9 +40,12 @@ const HYDROGEN_WORDS = EXAM_WORDS.filter(([w]) => /hydrogen[a-z]/.test(w));
 
 // A typed name folded for reading: trimmed, lower case, one blank between
 // words, American spellings, no blank before or inside a numeral's brackets,
-// the hydrogen anions in two words.
+// an IUPAC charge number ("iron(3+)") as its Roman numeral, the hydrogen
+// anions in two words.
 export function foldName(text) {
-  let t = foldTypedName(text).replace(/ \(/g, "(");
+  let t = foldTypedName(text)
+    .replace(/ \(/g, "(")
+    .replace(/\(([1-8])\+\)/g, (_, d) => `(${ROM[d].toLowerCase()})`);
   for (const [one, two] of HYDROGEN_WORDS) t = t.split(one).join(two);
   return t;
 }
@@ -108,18 +122,20 @@ function whatNameIs(T) {
 const ION_LIST = IONS.filter((i) => i.f !== "Fe(CN)6" && i.f !== "Al(OH)4");
 const knownIon = (body, q) => ION_LIST.some((i) => i.f === body && i.q === q);
 
-// A typed ion formula → { body, q } (q 0 when no charge is written), or null.
-// The formula reader reads the charge in every way students write it; a size
+// A typed ion formula → { body, q, written } (q 0 when no charge is written;
+// `body` as this tool writes the ion, `written` as typed), or null. The
+// formula reader reads the charge in every way students write it; a size
 // run into the last count (SO42-) is split where a known ion results, the
 // asked ion first.
 function readIonFormula(text, asked) {
   const r = readFormulaText(text.trim());
-  if (!r.charge) return /^[A-Za-z0-9()₀-₉]+$/.test(text.trim()) ? { body: r.compact, q: 0 } : null;
+  const ion = (written, q) => ({ body: respelled(written), q, written });
+  if (!r.charge) return /^[A-Za-z0-9()₀-₉]+$/.test(text.trim()) ? ion(r.compact, 0) : null;
   if (r.problems.some((p) => p.code === "letters" || p.code === "other") || r.hydrate || r.state) return null;
   const q = (size) => r.charge.sign * size;
-  if (!r.charge.splits) return { body: r.compact, q: q(r.charge.size) };
+  if (!r.charge.splits) return ion(r.compact, q(r.charge.size));
   const stem = r.compact.slice(0, r.compact.length - r.charge.splits[0].count.length);
-  const splits = r.charge.splits.map((s) => ({ body: stem + s.count, q: q(s.size) }));
+  const splits = r.charge.splits.map((s) => ion(stem + s.count, q(s.size)));
   return (
     splits.find((s) => s.body === asked.f && s.q === asked.q) ||
     splits.find((s) => knownIon(s.body, s.q)) ||
@@ -128,21 +144,38 @@ function readIonFormula(text, asked) {
   );
 }
 
+// A formula with each ion put as this tool writes it where other textbooks
+// write it otherwise (C2H3O2, CH3CO2, OCl: ION_SPELLINGS).
+// A group counts as the ion only when no count or small letter follows it
+// (HOCl, Ca(OCl)2; not the O and I3 of HOI3).
+const SPELLINGS = ION_SPELLINGS.map(([from, to]) => [new RegExp(`${from}(?![0-9a-z])`, "g"), to]);
+function respelled(f) {
+  for (const [from, to] of SPELLINGS) f = f.replace(from, to);
+  return f;
+}
+
 // A typed ion name → { ion, old } (old: a traditional name), or { el } for a
-// bare element name, or null.
+// bare element name, or null. The words of IUPAC's and the UK syllabi's
+// names (ethanoate, oxonium, chlorate(I)) read as this tool's.
 function readIonName(text) {
-  const t = foldName(text).replace(/ ?ion$/, "");
+  const t = examWordsReplaced(foldName(text).replace(/ ?ion$/, ""), (kind) => kind !== "stem")[0];
   for (const i of ION_LIST) {
     if (bare(i.n).toLowerCase() === t) return { ion: i, old: false };
     if (i.old && bare(i.old).toLowerCase() === t) return { ion: i, old: true };
   }
-  const m = /^([a-z]+)\((i|ii|iii|iv|v|vi|vii|viii)\)$/.exec(t);
+  const m = /^([a-z]+)\((i|ii|iii|iv|v|vi|vii|viii|[1-8])\)$/.exec(t);
   const el = ELN.get(m ? m[1] : t);
   if (!el) return null;
   if (!m) return { el };
-  const q = ROM.indexOf(m[2].toUpperCase());
-  return { el, q, ion: genCat(el.s, q) || undefined };
+  const digit = /\d/.test(m[2]);
+  const q = digit ? Number(m[2]) : ROM.indexOf(m[2].toUpperCase());
+  const named = `${m[1]}(${(ROM[q] || "").toLowerCase()})`;
+  const ion = ION_LIST.find((i) => bare(i.n).toLowerCase() === named) || genCat(el.s, q);
+  return { el, q, digit, ion: ion || undefined };
 }
+
+// The element of a cation's formula: Hg for the mercury(I) pair Hg2.
+const metalOf = (f) => (f === "Hg2" ? "Hg" : f);
 
 function readAskedIon(side, asked) {
   if (side === "name") return readIonName(asked)?.ion || null;
@@ -152,7 +185,7 @@ function readAskedIon(side, asked) {
 
 const chargeWords = (q) => (Math.abs(q) === 1 ? "" : Math.abs(q)) + (q > 0 ? "+" : "−");
 
-function markIon(side, ion, typed) {
+function markIon(side, ion, typed, shown) {
   const want = `${bare(ion.n)} is ${ionText(ion)}`;
   if (side === "formula") {
     if (readIonName(typed)?.ion) return wrong("unreadable", "This is a name; the question asks for the formula.");
@@ -160,7 +193,7 @@ function markIon(side, ion, typed) {
     if (!r) return wrong("unreadable", "Write the ion's formula with its charge, e.g. NO3- or NO₃⁻.");
     const other = ION_LIST.find((i) => i.f === r.body && i.q === r.q);
     if (r.body === ion.f) {
-      if (r.q === ion.q) return right();
+      if (r.q === ion.q) return right(r.body === r.written ? "" : ionText(ion));
       if (r.q === 0) return wrong("counts", `An ion's formula shows its charge: ${want}.`);
       if (ion.k === "tm")
         return wrong(
@@ -169,14 +202,21 @@ function markIon(side, ion, typed) {
         );
       return wrong("counts", `The charge is ${chargeWords(ion.q)}: ${want}.`);
     }
-    if (other) return wrong("ion", `${ionText(other)} is the ${bare(other.n)} ion; ${want}.`);
+    if (other) return wrong(ionKind(other, ion), `${ionText(other)} is the ${bare(other.n)} ion; ${want}.`);
+    const ammonia = ion.f === "NH4" && readIonFormula(typed, { f: "NH3", q: ion.q });
+    if (ammonia?.body === "NH3") return wrong("ion", `${AMMONIA}.`);
+    const compound = r.q === 0 && readFormula(typed).d;
+    if (compound && known(compound))
+      return wrong("ion", `${whatFormulaIs(compound)}, a compound, not an ion; ${want}.`);
     return wrong("unreadable", `This is no ion this tool knows; ${want}.`);
   }
   const r = readIonName(typed);
-  const usual = bare(ion.n);
+  const usual = shown || bare(ion.n);
   const asFormula = !r && readIonFormula(typed, ion);
   if (asFormula && asFormula.q !== 0 && knownIon(asFormula.body, asFormula.q))
     return wrong("unreadable", "This is a formula; the question asks for the name.");
+  if (r?.digit && r.ion === ion && ion.k === "tm")
+    return wrong("numeral", `Write the charge as a Roman numeral: ${want}.`);
   if (r?.ion === ion) {
     if (r.old)
       return wrong(
@@ -185,8 +225,8 @@ function markIon(side, ion, typed) {
       );
     return rightNoted(typed.trim().replace(/\s*ion$/i, ""), usual);
   }
-  const typedEl = r?.el || (r?.ion?.t === "cation" && r.ion.k !== "poly" ? EL.get(r.ion.f) : undefined);
-  if (ion.t === "cation" && ion.k === "tm" && typedEl?.s === ion.f) {
+  const typedEl = r?.el || (r?.ion?.t === "cation" && r.ion.k !== "poly" ? EL.get(metalOf(r.ion.f)) : undefined);
+  if (ion.t === "cation" && ion.k === "tm" && typedEl?.s === metalOf(ion.f)) {
     if (r.ion)
       return wrong("numeral", `The Roman numeral is the charge: ${ionText(r.ion)} is ${bare(r.ion.n)}, ${want}.`);
     if (r.q === undefined)
@@ -206,10 +246,15 @@ function markIon(side, ion, typed) {
     );
   if (ion.t === "anion" && ion.k === "mono" && r?.el?.s === ion.f && r.q === undefined)
     return wrong("ending", `${r.el.n} is the element; its ion ${ionText(ion)} takes the ending -ide: ${usual}.`);
-  if (r?.ion) {
-    const kind = endingsExchanged(bare(r.ion.n), usual) ? "ending" : "ion";
-    return wrong(kind, `${bare(r.ion.n)} is ${ionText(r.ion)}; ${ionText(ion)} is ${usual}.`);
-  }
+  if (r?.ion) return wrong(ionKind(r.ion, ion), `${bare(r.ion.n)} is ${ionText(r.ion)}; ${ionText(ion)} is ${usual}.`);
+  if (ion.f === "NH4" && /^ammonia( ion)?$/.test(foldName(typed))) return wrong("ion", `${AMMONIA}.`);
+  const typedName = foldName(typed).replace(/ ?ion$/, "");
+  if (ion.t === "anion" && (endingsExchanged(typedName, usual) || anionEndingExchanged(typedName, usual)))
+    return wrong("ending", `${capital(usual)}, ${ionText(ion)}, ends in -${usual.slice(-3)}.`);
+  const compound = !r && readName(typed).d;
+  if (compound && known(compound)) return wrong("ion", `${whatNameIs(compound)}, a compound, not an ion; ${want}.`);
+  const near = nearAsked(typedName, usual);
+  if (near) return wrong("unreadable", `${NEAR_HINTS[near]} Did you mean ${usual}?`);
   return wrong("unreadable", `This is not the name of an ion this tool knows; ${ionText(ion)} is ${usual}.`);
 }
 
@@ -222,10 +267,15 @@ function right(note) {
 function wrong(mistake, say) {
   return { right: false, say: capital(upperNumerals(say)), mistake };
 }
-// Right, with a note when the typed name differs from the usual one in more than letter case and blanks.
+// Right, with a note when the typed name differs from the usual one in more
+// than letter case, blanks and spelling: aluminium, caesium and sulphur are
+// IUPAC's and British spellings, equals of aluminum, cesium and sulfur.
 function rightNoted(typed, usual) {
-  return right(typed.trim().toLowerCase().replace(/\s+/g, " ") === usual.toLowerCase() ? "" : usual);
+  return right(foldTypedName(typed) === foldTypedName(usual) ? "" : usual);
 }
+
+// The kind of mistake of one ion for another: their endings exchanged, or another ion.
+const ionKind = (typed, asked) => (endingsExchanged(bare(typed.n), bare(asked.n)) ? "ending" : "ion");
 
 // Two anion names, or two acid names, that differ only in -ate/-ite or -ic/-ous.
 function endingsExchanged(a, b) {
@@ -247,19 +297,23 @@ function chargeFromAnion(d) {
 }
 
 // The mistake between two compounds that both read: what the typed one is,
-// and what differs from the asked one.
+// and what differs from the asked one. The kind follows from the two
+// compounds alone, so a neighbour gets the same kind typed as a formula or
+// as a name: another charge of the metal is the numeral, another water count
+// or other numbers of atoms the prefixes, an anion or acid with the other
+// ending the ending.
 // The typed compound is named only when it is one known as such; otherwise
-// the sentence says so, and what follows starts a sentence of its own.
-function compare(T, A, side) {
-  const lead = side === "name" ? whatNameIs(T) : whatFormulaIs(T);
+// the sentence says so, and what follows starts a sentence of its own. A
+// compound the marking mended from a slip is not named at all: `lead` then
+// says what was wrong, and that the answer is another compound.
+function compare(T, A, side, lead = side === "name" ? whatNameIs(T) : whatFormulaIs(T)) {
   const isKnown = known(T);
   const colon = (rest) => (isKnown ? `${lead}: ${rest}` : `${lead}. ${capital(rest)}`);
   const ionicT = T.cat && (T.type === "ionic" || T.type === "hydrate");
   const ionicA = A.cat && (A.type === "ionic" || A.type === "hydrate");
   if (ionicT && ionicA) {
-    const metal = (c) => (c.f === "Hg2" ? "Hg" : c.f);
-    if (metal(T.cat) === metal(A.cat) && T.cat !== A.cat && T.an === A.an) {
-      if (side === "formula") return wrong("counts", `${lead}. ${balance(A)}`);
+    if (metalOf(T.cat.f) === metalOf(A.cat.f) && T.cat !== A.cat && T.an === A.an) {
+      if (side === "formula") return wrong("numeral", `${lead}. ${balance(A)}`);
       let say = `${lead}. ${chargeFromAnion(A)}`;
       if (A.nc > 1 && T.cat.q === A.nc) say += " The numeral is the charge of one ion, not the number of metal atoms.";
       return wrong("numeral", say);
@@ -267,15 +321,17 @@ function compare(T, A, side) {
     if (T.cat !== A.cat && (T.cat.f !== A.cat.f || T.an !== A.an))
       return wrong("ion", colon(`${bare(A.cat.n)} is ${ionText(A.cat)}, ${bare(T.cat.n)} is ${ionText(T.cat)}.`));
     if (T.an !== A.an) {
-      const kind = side === "name" && endingsExchanged(bare(T.an.n), bare(A.an.n)) ? "ending" : "ion";
-      return wrong(kind, colon(`${bare(A.an.n)} is ${ionText(A.an)}, ${bare(T.an.n)} is ${ionText(T.an)}.`));
+      return wrong(
+        ionKind(T.an, A.an),
+        colon(`${bare(A.an.n)} is ${ionText(A.an)}, ${bare(T.an.n)} is ${ionText(T.an)}.`),
+      );
     }
     if (T.water !== A.water) {
       const need =
         A.water === 0
           ? "the question asks for the compound without water."
-          : `${A.water} water molecule${A.water > 1 ? "s" : ""} make${A.water > 1 ? "" : "s"} a ${HYD[A.water]}hydrate: ${side === "name" ? upperNumerals(A.name) : shownF(A)}.`;
-      return wrong(side === "name" ? "prefix" : "counts", `${lead}; ${need}`);
+          : `${A.water} water molecule${A.water > 1 ? "s" : ""} make${A.water > 1 ? "" : "s"} a ${HYD[A.water]}hydrate: ${side === "name" ? A.shown : shownF(A)}.`;
+      return wrong("prefix", `${lead}; ${need}`);
     }
     return wrong("counts", `${lead}. ${balance(A)}`);
   }
@@ -284,12 +340,11 @@ function compare(T, A, side) {
       return wrong("hydro", colon(`hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`));
     if (A.name === "hydro" + T.name)
       return wrong("hydro", colon(`${bare(A.an.n)} is an -ide anion, so its acid takes hydro-: ${A.name}.`));
-    const kind = side === "name" && endingsExchanged(T.name, A.name) ? "ending" : "ion";
+    const kind = endingsExchanged(T.reading.name?.toLowerCase() || T.name, A.name) ? "ending" : "ion";
     return wrong(kind, colon(`${A.name} comes from ${bare(A.an.n)}, ${ionText(A.an)}.`));
   }
   if (T.type === "covalent" && A.type === "covalent" && T.el1 && A.el1) {
-    if (T.el1 === A.el1 && T.el2 === A.el2)
-      return wrong(side === "name" ? "prefix" : "counts", `${lead}. ${prefixCounts(A)}`);
+    if (T.el1 === A.el1 && T.el2 === A.el2) return wrong("prefix", `${lead}. ${prefixCounts(A)}`);
     if (T.el1 === A.el2 && T.el2 === A.el1)
       return wrong("order", colon(`${elName(A.el1)} comes first, as in ${side === "name" ? A.name : shownF(A)}.`));
   }
@@ -374,6 +429,33 @@ function unitsMistake(t, A, T) {
   return wrong("counts", `A count of 1 is not written: ${shownF(A)}.`);
 }
 
+// A unit of a formula taken n times: Cl2, (SO4)3.
+const unitTimes = (u, n) => (n === 1 ? u : multiAtom(u) ? `(${u})${n}` : `${u}${n}`);
+
+// A carboxylate salt written anion first, as organic chemistry writes it
+// (CH3COONa, (CH3COO)2Ca), or null.
+function anionFirst(A) {
+  if (!A.cat || !A.an || !/COO$/.test(A.an.f) || A.water) return null;
+  return unitTimes(A.an.f, A.na) + unitTimes(A.cat.f, A.nc);
+}
+
+// A mercury(I) compound written with single mercury atoms (HgCl for Hg2Cl2), or null.
+function mercuryAlone(A) {
+  if (A.cat?.f !== "Hg2" || A.na % 2 !== 0) return null;
+  return `Hg${unitTimes(A.an.f, A.na / 2)}${A.water ? `.${A.water > 1 ? A.water : ""}H2O` : ""}`;
+}
+
+// A salt's formula with another element's symbol in the cation's place that
+// does not read ("CoCl" for CuCl): the mistake is the metal.
+function otherSymbol(t, A) {
+  if (!A.cat || !A.nc) return null;
+  const rest = A.f.slice(unitTimes(A.cat.f, A.nc).length);
+  const m = /^([A-Z][a-z]?)(\d*)(.+)$/.exec(t);
+  const el = m && m[3] === rest && EL.get(m[1]);
+  if (!el || el.s === metalOf(A.cat.f)) return null;
+  return wrong("ion", `${el.s} is ${elName(el)}; ${shownF(A)} has ${bare(A.cat.n)}, ${ionText(A.cat)}.`);
+}
+
 function markFormula(A, typed, askedText) {
   const read = readFormula(typed);
   const T = read.d;
@@ -386,9 +468,13 @@ function markFormula(A, typed, askedText) {
     const dotted = asciiDigits(usual);
     return right(plain === dotted ? "" : shownF(A));
   }
+  // Other textbooks' ways of writing an ion (LiC2H3O2, HOCl), a carboxylate
+  // salt written anion first (CH3COONa), an acid with its state.
+  const usualIons = respelled(t);
+  if (usualIons === A.f || usualIons === anionFirst(A)) return right(shownF(A));
   if (A.type === "acid") {
     const bare2 = t.replace(/\(aq\)$/, "");
-    if (bare2 === A.f || ACIDALT.get(bare2) === A.f) return right(shownF(A));
+    if (respelled(bare2) === A.f || ACIDALT.get(bare2) === A.f) return right(shownF(A));
   }
   if (norm(typed.toLowerCase()) === A.f.toLowerCase() && t !== A.f) {
     const r = read.reading;
@@ -401,18 +487,39 @@ function markFormula(A, typed, askedText) {
   }
   if (A.water && t === A.f.replace(".", ""))
     return wrong("unreadable", `A hydrate's water is written after a dot: ${shownF(A)}.`);
-  const byUnits = unitsMistake(t, A, T);
+  const noCount = /^(.+)\.[a-z]H2O$/.exec(t);
+  if (noCount && A.water && `${noCount[1]}.${A.water > 1 ? A.water : ""}H2O` === A.f)
+    return wrong("prefix", `A hydrate's formula gives its number of water molecules: ${shownF(A)}.`);
+  const waterFirst = /^(\d*)H2O\.(.+)$/.exec(t);
+  if (waterFirst && `${waterFirst[2]}.${waterFirst[1]}H2O` === A.f)
+    return wrong("order", `A hydrate's water is written last, after a dot: ${shownF(A)}.`);
+  if (/NH3(?!\d)/.test(t) && t.replace(/NH3(?!\d)/g, "NH4") === A.f) return wrong("ion", `${AMMONIA}: ${shownF(A)}.`);
+  if (t === mercuryAlone(A))
+    return wrong(
+      "counts",
+      `Mercury(I) is the ion Hg₂²⁺, two mercury atoms bonded together, so its formula keeps Hg₂: ${shownF(A)}.`,
+    );
+  // Another compound of the same family (a salt for a salt, an acid for an
+  // acid, the same two elements in their order), written as its formula is
+  // written, is compared with the asked one as its name would be.
+  const family =
+    T &&
+    ((T.cat && A.cat) ||
+      (T.an && A.an && T.type === "acid" && A.type === "acid") ||
+      (T.el1 && T.el1 === A.el1 && T.el2 === A.el2));
+  if (family && norm(T.reading.formula) === T.f && T.f !== A.f) return compare(T, A, "formula");
+  const byUnits = unitsMistake(t, A, T) || (!T && otherSymbol(t, A));
   if (byUnits) return byUnits;
   if (T) return T.f === A.f ? right(shownF(A)) : compare(T, A, "formula");
   if (readName(typed).d) return wrong("unreadable", "This is a name; the question asks for the formula.");
-  return unreadable("formula", typed, read.reading);
+  return unreadable("formula", typed, read.reading, A);
 }
 
 // ---- the name side ----
 
 // Another naming system for the asked compound, read from the typed name, or null.
 function otherSystem(t, T, A) {
-  const usual = upperNumerals(A.name);
+  const usual = A.shown;
   if (T && T.f === A.f) {
     if (A.type === "acid" && T.type !== "acid")
       return wrong(
@@ -436,35 +543,56 @@ function otherSystem(t, T, A) {
       );
   }
   if (T) return null;
+  // A name with IUPAC's or the UK syllabi's words (EXAM_WORDS: ethanoate,
+  // sulfate(VI), oxonium) is a right name; a common name (COMMON_NAMES) is
+  // another system. Either may name another compound.
   const other = nameReadingInAnySystem(t);
-  if (!other?.ok || !other.old?.system || norm(other.formula) !== A.f) return null;
+  if (!other?.ok || !other.old?.system) return null;
+  const O = described(other, norm(other.formula), t);
+  if (O.f !== A.f) return compare(O, A, "name");
   if (other.old.system === t)
     return wrong(
       "system",
       `${t} is a common name for ${shownF(A)}; the question asks for the systematic name: ${usual}.`,
     );
-  return wrong("system", `${t} is a name in another system for ${shownF(A)}; the question asks for: ${usual}.`);
+  return otherSystem(t, O, A) || right(usual);
+}
+
+// A word without its Greek prefix; before "oxide" the prefix may have lost
+// its vowel (monoxide, pentoxide).
+function stripPrefix(w) {
+  for (let k = 10; k >= 1; k--) {
+    const short = shortPrefix(PRE[k]);
+    if (short !== PRE[k] && w.startsWith(short + "ox")) return w.slice(short.length);
+    if (w.startsWith(PRE[k]) && w.length > PRE[k].length + 2) return w.slice(PRE[k].length);
+    if (w.startsWith(short) && w.length > short.length + 2) return w.slice(short.length);
+  }
+  return w;
 }
 
 // Names that do not read, held against the asked compound: prefixes in an
 // ionic name, a missing, needless or impossible numeral, a covalent name
 // without prefixes or with a numeral, hydro- on an oxoacid's name.
 function nameMistake(t, A) {
-  const usual = upperNumerals(A.name);
+  const usual = A.shown;
   const words = t.split(" ");
   const { base, water } = splitHydrate(t);
   const { base: askedBase } = splitHydrate(A.name);
-  const stripPrefix = (w) => {
-    for (let k = 10; k >= 1; k--)
-      for (const p of [PRE[k], shortPrefix(PRE[k])])
-        if (w.startsWith(p) && w.length > p.length + 2) return w.slice(p.length);
-    return w;
-  };
   if (A.cat) {
     const metal = A.cat.f === "NH4" ? "ammonium" : elName(EL.get(A.cat.f === "Hg2" ? "Hg" : A.cat.f));
     const plain = askedBase.replace(/\([ivx]+\)/, "");
-    const unprefixed = base.split(" ").map(stripPrefix).join(" ");
-    if (unprefixed !== base && (unprefixed === askedBase || unprefixed === plain) && water === A.water) {
+    // Each word the asked one or the asked one with a Greek prefix
+    // ("dipotassium dichromate", "magnesium monoxide"), one at least prefixed.
+    const typedWords = base.split(" ");
+    const prefixedOnly = (name) => {
+      const want = name.split(" ");
+      return (
+        want.length === typedWords.length &&
+        typedWords.every((w, i) => w === want[i] || stripPrefix(w) === want[i]) &&
+        typedWords.some((w, i) => w !== want[i])
+      );
+    };
+    if ((prefixedOnly(askedBase) || prefixedOnly(plain)) && water === A.water) {
       const tail = A.cat.k === "tm" ? "; the metal's charge is given as a Roman numeral instead" : "";
       return wrong(
         "prefix",
@@ -523,7 +651,7 @@ function nameMistake(t, A) {
       return wrong("hydro", `hydro- is only for acids of -ide anions; ${bare(A.an.n)} gives ${A.name}.`);
     if ("hydro" + t === A.name)
       return wrong("hydro", `${capital(bare(A.an.n))} is an -ide anion, so its acid takes hydro-: ${A.name}.`);
-    const h = /^(di|tri)?hydrogen (.+)$/.exec(t);
+    const h = /^(di|tri)?hydrogen (.+)$/.exec(examWordsReplaced(t, (kind) => kind !== "stem")[0]);
     const k = Math.abs(A.an.q);
     if (h && h[2] === bare(A.an.n) && (h[1] ? PRE.indexOf(h[1]) : 1) === k)
       return wrong(
@@ -533,13 +661,37 @@ function nameMistake(t, A) {
   }
   if (words.length === 1 && A.type === "acid" && t + " acid" === A.name)
     return wrong("ending", `An acid's name ends with the word acid: ${A.name}.`);
+  // The other ending of an anion or an acid that this tool has no ion for
+  // ("potassium phosphite", "sodium carbonide", "hydrochlorous acid").
+  if (A.an && water === A.water && (endingsExchanged(base, askedBase) || anionEndingExchanged(base, askedBase))) {
+    const an = bare(A.an.n);
+    if (A.type === "acid")
+      return wrong(
+        "ending",
+        `${capital(A.name)} is the acid of ${an}, ${ionText(A.an)}: ${ACID_ENDINGS[an.slice(-3)]}.`,
+      );
+    return wrong("ending", `The anion is ${an}, ${ionText(A.an)}, with the ending -${an.slice(-3)}: ${usual}.`);
+  }
   return null;
 }
 
+// Two names that differ only in the ending of their last word, -ide, -ate or -ite.
+function anionEndingExchanged(a, b) {
+  const [ma, mb] = [a, b].map((n) => /^(.*)(ide|ate|ite)$/.exec(n));
+  return !!ma && !!mb && ma[1] === mb[1] && ma[2] !== mb[2];
+}
+
+// How an anion's ending gives its acid's name.
+const ACID_ENDINGS = {
+  ide: "an -ide anion's acid takes hydro- and the ending -ic",
+  ate: "an -ate anion's acid takes the ending -ic",
+  ite: "an -ite anion's acid takes the ending -ous",
+};
+
 function markName(A, typed) {
-  const t = foldName(typed.replace(/\.\s*$/, ""));
-  const usual = upperNumerals(A.name);
-  if (squash(t) === squash(A.name)) return rightNoted(typed, usual);
+  const t = foldName(typed);
+  const usual = A.shown;
+  if (squash(t) === squash(A.name) || squash(t) === squash(foldName(usual))) return rightNoted(typed, usual);
   const read = readName(typed);
   const T = read.d;
   if (T) {
@@ -550,16 +702,130 @@ function markName(A, typed) {
   }
   const system = otherSystem(t, null, A);
   if (system) return system;
-  const byName = nameMistake(t, A);
+  const byName = nameMistake(t, A) || nameSlip(t, A);
   if (byName) return byName;
   if (readFormula(typed).d) return wrong("unreadable", "This is a formula; the question asks for the name.");
-  return unreadable("name", typed, read.reading);
+  return unreadable("name", typed, read.reading, A);
+}
+
+// The words of a name: its base's words and its hydrate word, if any.
+function nameWords(t) {
+  const { base, water } = splitHydrate(t);
+  return { words: base.split(" "), hydrate: water ? ` ${HYD[water]}hydrate` : "" };
+}
+
+// Slips that keep a name from reading, each mended to what the student most
+// plausibly meant: { kind, mend(t, A) → [mended name, what was wrong] or
+// null, asked: whether only a mend to the asked compound counts }. Mended to
+// the asked compound, the slip is named with its kind; mended to another
+// compound, that one is compared with the asked one and the slip is said first.
+const NAME_SLIPS = [
+  // An element's name in place of its anion's ("sodium chlorine").
+  {
+    kind: "ending",
+    mend(t, A) {
+      const { words, hydrate } = nameWords(t);
+      const last = words[words.length - 1];
+      const el = ELN.get(last) || ELN.get(stripPrefix(last));
+      const an = el && ANS.find((a) => a.k === "mono" && a.f === el.s);
+      if (!an || words.length < 2) return null;
+      // A covalent name keeps its prefix: pentachlorine → pentachloride, dioxygen → dioxide.
+      const prefix = last.slice(0, last.length - elName(el).length);
+      const root = bare(an.n);
+      const word = (root === "oxide" ? shortPrefix(prefix) : prefix) + root;
+      const name = [...words.slice(0, -1), word].join(" ") + hydrate;
+      const ending = A.el1
+        ? "named second in a compound, it takes the ending -ide"
+        : `its ion ${ionText(an)} takes the ending -ide`;
+      return [name, `${el.n} is the element; ${ending}`];
+    },
+  },
+  // A hydrate without its water count ("copper(II) sulfate hydrate", "hydrated copper(II) sulfate").
+  {
+    kind: "prefix",
+    asked: true,
+    mend(t, A) {
+      const m = /^(.+) hydrate$/.exec(t) || /^hydrated (.+)$/.exec(t);
+      if (!m) return null;
+      const why = A.water
+        ? `A hydrate's name gives its number of water molecules with a Greek prefix`
+        : "The question asks for the compound without water";
+      return [m[1] + (A.water ? ` ${HYD[A.water]}hydrate` : ""), why];
+    },
+  },
+  // Ammonia, the molecule, for its ion ammonium ("ammonia chloride").
+  {
+    kind: "ion",
+    mend(t) {
+      const name = t.replace(/\bammonia\b/, "ammonium");
+      return name === t ? null : [name, AMMONIA];
+    },
+  },
+  // The words in another order ("chloride sodium", "pentahydrate copper(II) sulfate").
+  {
+    kind: "order",
+    mend(t, A) {
+      const words = t.split(" ");
+      const first =
+        A.type === "acid"
+          ? "the word acid comes last"
+          : A.el1
+            ? `${elName(A.el1)} is named first`
+            : `the cation is named first${A.water ? ", the water last" : ""}`;
+      for (let k = 1; k < Math.min(words.length, 6); k++) {
+        const name = [...words.slice(k), ...words.slice(0, k)].join(" ");
+        if (readName(name).d) return [name, `The words are in the wrong order; ${first}`];
+      }
+      return null;
+    },
+  },
+  // A Roman numeral without its brackets ("iron III oxide").
+  {
+    kind: "numeral",
+    mend(t) {
+      const name = t.replace(/^([a-z]+) (i{1,3}|iv|vi{0,3}|viii) /, "$1($2) ");
+      return name === t ? null : [name, "The Roman numeral goes in brackets straight after the metal"];
+    },
+  },
+  // A digit for the Roman numeral ("iron(3) oxide").
+  {
+    kind: "numeral",
+    mend(t) {
+      const name = t.replace(/\(([1-8])\)/, (_, d) => `(${ROM[d].toLowerCase()})`);
+      return name === t ? null : [name, "The charge is written as a Roman numeral"];
+    },
+  },
+];
+
+const AMMONIA = "Ammonia, NH₃, is a molecule; the ion NH₄⁺ is ammonium";
+
+function nameSlip(t, A) {
+  for (const slip of NAME_SLIPS) {
+    const mended = slip.mend(t, A);
+    const M = mended && readName(mended[0]).d;
+    if (!M || (slip.asked && M.f !== A.f)) continue;
+    const [, why] = mended;
+    if (M.f === A.f) return wrong(slip.kind, `${why}: ${A.shown}.`);
+    return compare(M, A, "name", `${why}; even so, this names another compound`);
+  }
+  return otherMetal(t, A);
+}
+
+// A name that starts with another metal than the asked one, without the
+// numeral that metal needs ("copper chloride" for nickel(II) chloride): the
+// mistake is the metal.
+function otherMetal(t, A) {
+  const metal = /^([a-z]+) /.exec(t)?.[1];
+  const el = metal && ELN.get(metal);
+  if (!A.cat || !el || !NUMERAL_METALS.includes(metal) || A.cat.f === el.s || A.cat.f === el.s + "2") return null;
+  const usual = A.shown;
+  return wrong("ion", `The metal of ${usual} is ${bare(A.cat.n)}, ${ionText(A.cat)}, not ${metal}.`);
 }
 
 // The coach's hint for a text that does not read; its correction only when
 // it is a text of the same side. `reading` is the engine's reading of the
 // text on that side: the coach is handed it, and its message is quoted.
-function unreadable(side, typed, reading) {
+function unreadable(side, typed, reading, A) {
   // Words of three or more small letters with a blank between are a name;
   // capitals and digits without such words a formula.
   const nameLike = /[a-z]{3,}/.test(typed) && /\S\s+\S/.test(typed.trim());
@@ -573,7 +839,10 @@ function unreadable(side, typed, reading) {
         ? "This looks like a name; the question asks for the formula."
         : "This looks like a formula; the question asks for the name.",
     );
-  if (c) return wrong("unreadable", c.hint + (c.suggest ? ` Did you mean ${c.suggest}?` : ""));
+  const near = side === "name" ? nearAsked(typed, A.name) : "";
+  const suggest = c?.suggest && readsAs(side, c.suggest, A) ? c.suggest : near && A.shown;
+  const hint = near === "numeral" || !c ? NEAR_HINTS[near] : c.hint;
+  if (hint) return wrong("unreadable", hint + (suggest ? ` Did you mean ${suggest}?` : ""));
   if (reading && !reading.ok && reading.message.code !== "notRecognised")
     return wrong("unreadable", side === "formula" ? formulaReadingText(reading) : nameReadingText(reading));
   return wrong(
@@ -582,6 +851,38 @@ function unreadable(side, typed, reading) {
       ? "This formula does not read as a compound: check the symbols and counts."
       : "This name does not read as a compound: check the spelling.",
   );
+}
+
+const NEAR_HINTS = {
+  numeral: "A Roman numeral is written with the capital letter I, not a small l.",
+  spelling: "Check the spelling.",
+};
+
+// Whether a text reads on its side as the asked compound: a correction is
+// offered only toward it.
+function readsAs(side, text, A) {
+  const d = side === "name" ? readName(text).d : readFormula(text).d;
+  return !!d && (d.f === A.f || norm(d.reading.formula) === A.f);
+}
+
+// Whether the typed name is the asked one with a slip or two in its words,
+// each word the asked one or one typing slip from it ("phosphorous
+// pentachloride"): "spelling"; the asked one with a numeral's I typed as a
+// small L ("iron(lll) oxide"): "numeral"; else "".
+function nearAsked(typed, name) {
+  const folded = foldName(typed);
+  const words = folded.replace(/\(([ivxl]+)\)/g, (m) => m.replace(/l/g, "i")).split(" ");
+  const want = name.toLowerCase().split(" ");
+  if (words.length !== want.length) return "";
+  let slips = 0;
+  for (let i = 0; i < words.length; i++) {
+    if (words[i] === want[i]) continue;
+    // A numeral is the charge: another one is never a slip of spelling.
+    if (want[i].length < 4 || want[i].includes("(") || !oneSlipApart(words[i], want[i])) return "";
+    slips++;
+  }
+  if (slips === 0) return words.join(" ") === folded ? "" : "numeral";
+  return slips <= 2 ? "spelling" : "";
 }
 
 // ---- the entry ----
@@ -595,19 +896,34 @@ function readAsked(side, asked) {
     }
     return readFormula(asked).d;
   }
-  const A = readName(asked).d;
-  if (A) return A;
+  // A name is shown as the question writes it (its spelling, its UK or
+  // IUPAC words); its reading is what the marking decides on.
+  const shown = upperNumerals(singleSpaced(asked).toLowerCase().replace(/ \(/g, "("));
+  const A = readName(asked).d || readInAnySystem(asked);
+  if (A) return Object.assign(A, { shown });
   const ion = readAskedIon(side, asked);
-  return ion && { ion };
+  return ion && { ion, shown: shown.replace(/ ion$/, "") };
 }
+
+// A name with IUPAC's or the UK syllabi's words read as the compound it names, or null.
+function readInAnySystem(text) {
+  const t = foldName(text);
+  const r = nameReadingInAnySystem(t);
+  if (!r?.ok || !r.old?.system || r.old.system === t) return null;
+  return described(r, norm(r.formula), r.name.toLowerCase());
+}
+
+// A full stop closing a typed answer, as a sentence ends, is no part of it.
+const withoutFullStop = (typed) => typed.replace(/\.\s*$/, "");
 
 export function mark(side, asked, typed) {
   if ((side !== "formula" && side !== "name") || typeof asked !== "string")
     return wrong("unreadable", 'The side is "formula" or "name", and the asked answer is text.');
   const A = readAsked(side, asked);
   if (!A) return wrong("unreadable", "The asked answer is not one this tool reads.");
-  if (typeof typed !== "string" || typed.trim() === "")
+  const answer = typeof typed === "string" ? withoutFullStop(typed) : "";
+  if (answer.trim() === "")
     return wrong("unreadable", `Nothing was typed: type the ${side === "formula" ? "formula" : "name"}.`);
-  if (A.ion) return markIon(side, A.ion, typed);
-  return side === "formula" ? markFormula(A, typed, asked) : markName(A, typed);
+  if (A.ion) return markIon(side, A.ion, answer, A.shown);
+  return side === "formula" ? markFormula(A, answer, asked) : markName(A, answer);
 }
