@@ -670,6 +670,7 @@ test("every table is named for a screen reader by the heading above it", async (
   }
   assert.deepEqual(named, {
     convert: ["The four kinds of names at a glance"],
+    ionic: ["Cations", "Anions", "Further anions, in compounds only"],
     covalent: ["Greek prefixes", "Common names that replace the systematic name"],
     acids: ["Common acids"],
     hydrates: ["Naming hydrates"],
