@@ -137,6 +137,10 @@ function layOutAhead(panes) {
       const width = shown.getBoundingClientRect().width;
       pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
       pane.getBoundingClientRect();
+      // Chromium writes a style set through the object model into the
+      // attribute only when the attribute is next read, and an attribute
+      // removed before then comes back empty: read, then remove.
+      pane.getAttribute("style");
       pane.removeAttribute("style");
     }
     layOutAhead(panes);
