@@ -3,9 +3,9 @@
 // The bar is a tab list for assistive technology: the tab with class "on" is
 // also the one with aria-selected "true" and the bar's only tab stop.
 // A fragment names a tab by its key, a practice set (#quiz-<code>), or a card
-// of a pane by the id of the card's heading: that card's tab opens, the card
-// is scrolled to the top of the window below the header, and the focus moves
-// to its heading.
+// of a pane by the id of the card's heading: that card's tab opens, and its
+// heading is scrolled to the top of the window, below the header, and takes
+// the focus.
 
 import { $, $$ } from "../dom/select.js";
 import { QZ, newQuiz } from "../panes/quiz.js";
