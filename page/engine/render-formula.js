@@ -10,12 +10,10 @@ import { PRE, HYD, PURE_LIQUID, IDE, NETWORK_SOLIDS, ROM, QOK } from "../data/vo
 import { fHTML, ionHTML, formulaText, ionText, bare, secondPrefix } from "./notation.js";
 import { namingResult, errorRecord } from "./records.js";
 
-// A voice: how formulas and ions are written.
-export const HTML_VOICE = { f: fHTML, ion: ionHTML };
-export const TEXT_VOICE = { f: formulaText, ion: ionText };
-
-const CHARGE_MSG =
-  "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
+// A voice: how formulas and ions are written, and the page's ion table named
+// (in markup a link to it).
+export const HTML_VOICE = { f: fHTML, ion: ionHTML, ionTable: '<a href="#ion-table">Brimvale table</a>' };
+export const TEXT_VOICE = { f: formulaText, ion: ionText, ionTable: "Brimvale table" };
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 const SUPERSCRIPT_MSG =
   "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
@@ -27,7 +25,8 @@ const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
 
 // Message renderers, by code: (data, voice) → one sentence or more.
 const MESSAGES = {
-  charge: () => CHARGE_MSG,
+  charge: (m, v) =>
+    `This looks like an ion (it has a charge). Enter a neutral compound, or see the ${v.ionTable} for ion names.`,
   superscript: () => SUPERSCRIPT_MSG,
   dots: () => "Use only one dot (for a hydrate).",
   hydratePart: () => "Hydrate part must look like 5H2O.",
@@ -114,7 +113,7 @@ function covalentSteps(r, v) {
   const steps = [];
   if (POLYF.has(r.input)) {
     steps.push(
-      `If you meant the polyatomic ion ${v.f(r.input)} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`,
+      `If you meant the polyatomic ion ${v.f(r.input)} (with a charge), that is an ion, not a neutral compound — see the ${v.ionTable}.`,
     );
   }
   const metalloids = EL.get(sym1).m === "Metalloid" || EL.get(sym2).m === "Metalloid" ? " (or metalloids)" : "";

@@ -17,10 +17,29 @@
 // text, because they may repeat what the user typed. Every formula in them
 // reaches assistive technology in its spoken form (engine/spoken-markup.js, dom/speak.js).
 //
-// The output areas are not live regions: each side's status line (visually
-// hidden, role "status") is given a plain-text summary of the answer once
-// typing pauses, so that a screen reader speaks the answer once rather than
-// every intermediate one.
+// The output areas are not live regions. Each side's field is described by a
+// hidden node that holds a plain-text summary of its answer, brought up to
+// date when typing pauses and when the field takes the focus; each side's
+// status line (visually hidden, role "status") is given that summary only
+// under the rule below, so that a screen reader speaks few answers, late, and
+// none that is already stale. A screen reader queues polite announcements
+// and the page cannot empty its queue: an announcement not made is the only
+// one that cannot go stale.
+//
+// The status line's rule:
+// - Nothing is said while keys keep coming: every input restarts the wait.
+// - After ANSWER_PAUSE_MS without input, a compound the side has read (its
+//   answer, with the coach's hint if any) is said, if it differs from what
+//   the student last heard of this side.
+// - Anything else (a message: not recognised, an element, an ion, a wrong
+//   capital; with the coach's hint) is said only after MESSAGE_PAUSE_MS
+//   without input, or at once on Enter, so that a finished wrong input is
+//   still told. A student still typing a word on the name side (its text ends
+//   in a letter that follows a letter, and does not read as a compound yet)
+//   thus hears nothing: a name read only up to the middle of a word is
+//   always a message.
+// - What the student last heard is also what the field's description said
+//   when it took the focus: that is not said again.
 
 import { $, $$ } from "../dom/select.js";
 import { fHTML } from "../engine/notation.js";
@@ -43,8 +62,9 @@ const TYPE_LABEL = {
   interstitial: "Interstitial carbide",
 };
 
-// How long typing must pause before the answer is announced.
-const ANNOUNCE_PAUSE_MS = 700;
+// How long typing must pause before an answer, and before a message, is announced.
+const ANSWER_PAUSE_MS = 1200;
+const MESSAGE_PAUSE_MS = 3000;
 
 // ------------------------------------------------------------ in-place patch
 
@@ -155,7 +175,13 @@ for (const side of Object.values(SIDES)) {
   side.out = $("#" + side.id + "Out");
   side.coach = $("#" + side.id + "Coach");
   side.say = $("#" + side.id + "Say");
+  side.about = $("#" + side.id + "About");
   side.timer = 0;
+  // Whether the side shows a compound, and whether the description is older than the output.
+  side.answered = false;
+  side.stale = true;
+  // What the student last heard of this side: the status line's or the description's text.
+  side.heard = "";
 }
 
 // The suggestion each coach button stands for: { side, value }.
@@ -174,7 +200,10 @@ function render(key) {
   // The text is read once: the answer shown is rendered from the reading,
   // and the coach is handed the same reading.
   const reading = side.read(text);
-  patch(side.out, side.parts(side.render(reading), reading));
+  const r = side.render(reading);
+  side.answered = r != null && !("err" in r);
+  side.stale = true;
+  patch(side.out, side.parts(r, reading));
   const c = coach(key, text, reading);
   patch(side.coach, coachParts(c));
   const button = side.coach.querySelector("button");
@@ -199,18 +228,38 @@ function summary(side) {
     .join(" ");
 }
 
-function announce(side) {
-  side.timer = 0;
-  const text = summary(side);
-  if (side.say.textContent !== text) side.say.textContent = text;
+// The summary of the side's answer, written into the field's description
+// when the output changed since.
+function described(side) {
+  if (side.stale) {
+    side.stale = false;
+    const text = summary(side);
+    if (side.about.textContent !== text) side.about.textContent = text;
+  }
+  return side.about.textContent;
 }
 
-// Converts one side now and announces its answer once typing has paused.
+function tell(side) {
+  clearTimeout(side.timer);
+  side.timer = 0;
+  const text = described(side);
+  if (text === side.heard) return;
+  side.heard = text;
+  side.say.textContent = text;
+}
+
+function paused(side) {
+  side.timer = 0;
+  if (side.answered || described(side) === "") tell(side);
+  else side.timer = setTimeout(tell, MESSAGE_PAUSE_MS - ANSWER_PAUSE_MS, side);
+}
+
+// Converts one side now and announces its answer by the rule above.
 function show(key) {
   const side = SIDES[key];
   render(key);
   clearTimeout(side.timer);
-  side.timer = setTimeout(announce, ANNOUNCE_PAUSE_MS, side);
+  side.timer = setTimeout(paused, ANSWER_PAUSE_MS, side);
 }
 
 function showF2N() {
@@ -236,6 +285,18 @@ for (const b of $$("[data-n]")) {
   });
 }
 for (const side of Object.values(SIDES)) {
+  side.input.addEventListener("keydown", (e) => {
+    if (e.key === "Enter" && !e.isComposing) tell(side);
+  });
+  // A field taking the focus is read with its description: the student has
+  // heard its answer, and the status line is emptied (silently) so that any
+  // later answer, even one heard before, is said.
+  side.input.addEventListener("focus", () => {
+    const text = described(side);
+    if (text === side.heard) return;
+    side.heard = text;
+    side.say.textContent = "";
+  });
   side.coach.addEventListener("click", (e) => {
     const s = suggestionOf.get(e.target.closest("button"));
     if (!s) return;
@@ -246,8 +307,12 @@ for (const side of Object.values(SIDES)) {
   });
 }
 
-// The pane opens with one worked example on each side, not announced.
+// The pane opens with one worked example on each side, not announced; the
+// fields' descriptions are written when the page is next idle.
 SIDES.formula.input.value = "Fe2(SO4)3";
 render("formula");
 SIDES.name.input.value = "dinitrogen pentoxide";
 render("name");
+(window.requestIdleCallback || setTimeout)(() => {
+  for (const side of Object.values(SIDES)) described(side);
+});

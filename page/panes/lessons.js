@@ -1,9 +1,13 @@
-// The two lesson tables built from the engine's own data, so that they always
+// The lesson tables built from the engine's own data, so that they always
 // agree with the converter and the quiz: the Greek prefixes (covalent lesson)
-// and the common acids (acids lesson). Filled once here, never changed later.
+// and the common acids (acids lesson), filled once here at start-up; and the
+// ion table at the end of the ionic lesson (every ion of the engine's ion
+// table and the further anions it accepts in compounds), filled the first
+// time its pane is opened or laid out ahead (fillIonTable). None changes later.
 
 import { $ } from "../dom/select.js";
-import { ANS } from "../data/derived.js";
+import { ANS, XAN } from "../data/derived.js";
+import { IONS } from "../data/ions.js";
 import { PRE } from "../data/vocabulary.js";
 import { fHTML, ionHTML, bare, acidOf } from "../engine/notation.js";
 import { spokenMarkup } from "../engine/spoken-markup.js";
@@ -52,3 +56,16 @@ function fillLessonTables() {
 }
 
 fillLessonTables();
+
+// A signed charge as the lessons write one: +3, −2.
+const signed = (q) => (q > 0 ? "+" : "−") + Math.abs(q);
+
+export function fillIonTable() {
+  const cations = $("#ionCatTbl");
+  if (cations.rows.length) return;
+  const head = ["Name", "Formula", "Charge"];
+  const rows = (ions) => ions.map((ion) => [bare(ion.n), ionHTML(ion), signed(ion.q)]);
+  fillTable(cations, head, rows(IONS.filter((ion) => ion.t === "cation")));
+  fillTable($("#ionAnTbl"), head, rows(IONS.filter((ion) => ion.t === "anion")));
+  fillTable($("#ionXanTbl"), head, rows(XAN));
+}

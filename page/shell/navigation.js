@@ -2,12 +2,21 @@
 // the tab button with class "on" and the panes without the hidden attribute.
 // The bar is a tab list for assistive technology: the tab with class "on" is
 // also the one with aria-selected "true" and the bar's only tab stop.
+// A fragment names a tab by its key, a practice set (#quiz-<code>), or a card
+// of a pane by the id of the card's heading: that card's tab opens, and its
+// heading is scrolled to the top of the window, below the header, and takes
+// the focus.
 
 import { $, $$ } from "../dom/select.js";
 import { QZ, newQuiz } from "../panes/quiz.js";
 import { preparePractice, showPractice, startFromCode } from "../panes/practice.js";
+import { fillIonTable } from "../panes/lessons.js";
+
+// Content a pane builds of its own, before it is first shown or laid out ahead.
+const BUILD = { "pane-quiz": preparePractice, "pane-ionic": fillIonTable };
 
 export function openTab(key) {
+  BUILD["pane-" + key]?.();
   const tabs = $$(".tab");
   for (const b of tabs) {
     const on = b.dataset.tab === key;
@@ -88,6 +97,19 @@ function fromHash() {
     openTab("quiz");
     startFromCode(set[1]);
   }
+  const heading = key && document.getElementById(key);
+  if (heading && heading.matches(".pane > .sec > h2")) showCard(heading);
+}
+
+// Opens the tab of a card, given the card's heading (which takes the focus:
+// tabindex -1), scrolls the heading to the top of the window, below the
+// sticky header by the page's scroll padding as when the browser scrolls to a
+// fragment itself, and moves the focus to it, so that a link from another tab
+// leaves neither the reader nor the keyboard in a hidden pane.
+function showCard(heading) {
+  openTab(heading.closest(".pane").id.slice("pane-".length));
+  heading.scrollIntoView({ block: "start", behavior: "instant" });
+  heading.focus({ preventScroll: true });
 }
 
 window.addEventListener("hashchange", fromHash);
@@ -103,19 +125,22 @@ fromHash();
 // but the browser reports every such forced rendering on its console.)
 // Browsers without content-visibility keep hidden panes undisplayed, and the
 // question costs them nothing. A pane that builds content of its own on its
-// first opening builds it first (AHEAD), so that it is laid out too.
-const AHEAD = { "pane-quiz": preparePractice };
+// first opening builds it first (BUILD), so that it is laid out too.
 const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
 function layOutAhead(panes) {
   if (!panes.length) return;
   whenIdle(() => {
     const pane = panes.shift();
-    AHEAD[pane.id]?.();
+    BUILD[pane.id]?.();
     const shown = $(".pane:not([hidden])");
     if (pane.hidden && shown && CSS.supports("content-visibility", "hidden")) {
       const width = shown.getBoundingClientRect().width;
       pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
       pane.getBoundingClientRect();
+      // Chromium writes a style set through the object model into the
+      // attribute only when the attribute is next read, and an attribute
+      // removed before then comes back empty: read, then remove.
+      pane.getAttribute("style");
       pane.removeAttribute("style");
     }
     layOutAhead(panes);

@@ -1,6 +1,7 @@
 // A student's visit, in Chromium, Firefox and WebKit, at a desktop and at a
 // phone width: every tab through the tab bar, both converters typed into key
-// by key, an example chip on each side, a whole quiz, and the offline copy,
+// by key, an example chip on each side, the link from an ion message to the
+// ion table, a whole quiz, and the offline copy,
 // with not one console error or warning from loading the page to the end.
 // What the converters showed after every key and the offline copy are
 // compared with Chromium's, so an engine that renders the page's answers
@@ -147,6 +148,31 @@ async function chips(p) {
   return out;
 }
 
+// The converter's ion message links to the ion table: following it opens the
+// Ionic tab with the fragment of the table's heading, which takes the focus
+// and stands in the window below the header.
+async function ionLink(p) {
+  await p.type("#f2nIn", "Na+");
+  await p.click("#f2nOut p.err a");
+  let state;
+  for (let tries = 0; tries < 50; tries++) {
+    state = await p.evaluate(() => {
+      const heading = document.getElementById("ion-table");
+      const top = heading.getBoundingClientRect().top;
+      return {
+        focus: document.activeElement.id,
+        inSight: top >= document.querySelector("header.top").getBoundingClientRect().bottom && top < innerHeight / 2,
+        rows: document.querySelectorAll("#pane-ionic tbody tr").length,
+      };
+    });
+    if (state.focus === "ion-table") break;
+    await new Promise((r) => setTimeout(r, 100));
+  }
+  assert.deepEqual(state, { focus: "ion-table", inSight: true, rows: 104 });
+  assert.deepEqual(await navState(p), { on: ["ionic"], shown: ["pane-ionic"], hash: "#ion-table" });
+  await p.click('nav.tabs > button.tab[data-tab="convert"]');
+}
+
 const quizState = (p) =>
   p.evaluate(() => {
     const body = document.querySelector("#quizBody");
@@ -229,6 +255,7 @@ async function visit(t, b, engine, { label, width, height }) {
 
     const record = { label, keys: await convertKeyByKey(p) };
     record.chips = await chips(p);
+    await ionLink(p);
     await playQuiz(p);
 
     const dl = await p.download(["#dlBtn", "#dlOffline"]);

@@ -38,13 +38,15 @@ const TABLE_FORMULAS = [
 const bases = tableInputs({ ...scope, COV, ACIDS });
 const MUTATED = fc.sample(mutated(bases.formulas), { seed: 20261218, numRuns: 4000 });
 
-// An HTML fragment of the converter written as the plain-text voice writes it.
+// An HTML fragment of the converter written as the plain-text voice writes it
+// (the link to the page's ion table as its words).
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
 const SUP = { 0: "⁰", 1: "¹", 2: "²", 3: "³", 4: "⁴", 5: "⁵", 6: "⁶", 7: "⁷", 8: "⁸", 9: "⁹", "+": "⁺", "−": "⁻" };
 const asText = (html) =>
   html
     .replace(/<sub>(\d+)<\/sub>/g, (m, d) => [...d].map((c) => SUB[c]).join(""))
-    .replace(/<sup>([^<]*)<\/sup>/g, (m, q) => [...q].map((c) => SUP[c]).join(""));
+    .replace(/<sup>([^<]*)<\/sup>/g, (m, q) => [...q].map((c) => SUP[c]).join(""))
+    .replace(/<a href="#ion-table">([^<]*)<\/a>/g, "$1");
 
 test("every answer is its reading rendered, and the plain-text voice says the same as the HTML", () => {
   const bad = [];

@@ -31,7 +31,7 @@ const caps = (typed, f, name) => err(`${typed}: check the capital letters; ${f} 
 
 // Fixed step and message texts.
 const CHARGE = err(
-  "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.",
+  'This looks like an ion (it has a charge). Enter a neutral compound, or see the <a href="#ion-table">Brimvale table</a> for ion names.',
 );
 const NR = err("Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.");
 const HYDPART = err("Hydrate part must look like 5H2O.");
@@ -100,7 +100,7 @@ const covSteps = (e1, e2, first, second, metalloids = false) => [
 const dropped = (full, root = "oxide") =>
   `Second element: ${full}- + oxide (US textbooks drop the final a/o before "oxide": ${full.slice(0, -1)}${root}; the 2005 IUPAC rules keep it: ${full}${root}. Both are accepted.).`;
 const ionNote = (f) =>
-  `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the Brimvale table.`;
+  `If you meant the polyatomic ion ${f} (with a charge), that is an ion, not a neutral compound — see the <a href="#ion-table">Brimvale table</a>.`;
 const acidStep1 = (nm, ion) =>
   `Formula starts with H and the rest is the ${nm} ion (${ion}) → an acid (when dissolved in water).`;
 const coohStep1 = (nm, ion) =>
@@ -1032,7 +1032,7 @@ function shapeProblem(r, again) {
   if (JSON.stringify(r) !== JSON.stringify(again)) return "not the same on a second call";
   if (r === null) return null;
   const keys = Object.keys(r).sort().join(",");
-  const onlyTags = (html) => !html.replace(/<\/?su[bp]>/g, "").includes("<");
+  const onlyTags = (html) => !html.replace(/<\/?su[bp]>|<a href="#ion-table">Brimvale table<\/a>/g, "").includes("<");
   if (keys === "err") {
     if (typeof r.err !== "string" || r.err === "") return "empty message";
     if (!onlyTags(r.err)) return "message carries other markup";

@@ -14,6 +14,7 @@ import {
 import { renderNameRecord } from "../../page/engine/render-name.js";
 import { hasWarning } from "../../page/engine/readings.js";
 import { coach } from "../../page/engine/coach/index.js";
+import { QUESTIONS } from "../../page/data/questions.js";
 import {
   TRADITIONAL_NAMES,
   KNOWN_OUTSIDE,
@@ -390,4 +391,18 @@ test("names in another naming system are read, for the marking, as the name this
   assert.equal(nameReading("sodium ethanoate").ok, false);
   assert.equal(nameReadingInAnySystem("sulfic acid").ok, false);
   assert.equal(nameReadingInAnySystem("ferric chloride").old.cation, true);
+});
+
+// The converter's status line says nothing while a name is typed up to the
+// middle of a word, because such a text never reads as a compound: it gives a
+// message, which waits for the longer pause.
+test("no name of the question table reads as a compound when cut inside a word", () => {
+  const read = [];
+  for (const { name } of QUESTIONS) {
+    for (let i = 2; i < name.length; i++) {
+      const cut = name.slice(0, i);
+      if (/\p{L}\p{L}$/u.test(cut) && /\p{L}/u.test(name[i]) && nameReading(cut)?.ok) read.push(cut);
+    }
+  }
+  assert.deepEqual(read, []);
 });

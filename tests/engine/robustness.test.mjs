@@ -41,13 +41,14 @@ function makeChecker(t, symbols) {
   const SYM = new Set(symbols);
   const TYPES = new Set(["ionic", "covalent", "acid", "hydrate", "common"]);
   const CHARGE_MSG =
-    "This looks like an ion (it has a charge). Enter a neutral compound, or see the Brimvale table for ion names.";
+    'This looks like an ion (it has a charge). Enter a neutral compound, or see the <a href="#ion-table">Brimvale table</a> for ion names.';
   const SUPERSCRIPT_MSG =
     "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
   const show = (v) => JSON.stringify(v);
 
-  // Markup other than bare <sub>, <sup>, <b> and their closing tags.
-  const foreignMarkup = (s) => s.replace(/<\/?(?:sub|sup|b)>/g, "").includes("<");
+  // Markup other than bare <sub>, <sup>, <b>, the link to the page's ion table and their closing tags.
+  const foreignMarkup = (s) =>
+    s.replace(/<\/?(?:sub|sup|b)>|<a href="#ion-table">Brimvale table<\/a>/g, "").includes("<");
   const onlyKeys = (r, allowed, required) => {
     const ks = Object.keys(r);
     for (const k of ks) if (!allowed.includes(k)) return `unexpected key ${k}`;

@@ -481,7 +481,12 @@ async function heard(page, selectors) {
     assert.ok(nodeId, selector);
     const { node } = await cdp.send("DOM.describeNode", { nodeId });
     const ax = nodes.find((n) => n.backendDOMNodeId === node.backendNodeId);
-    out.push({ role: ax?.role?.value, name: ax?.name?.value ?? "", text: ax ? text(ax) : "" });
+    out.push({
+      role: ax?.role?.value,
+      name: ax?.name?.value ?? "",
+      text: ax ? text(ax) : "",
+      description: ax?.description?.value ?? "",
+    });
   }
   await cdp.detach();
   return out;
@@ -495,7 +500,7 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
 
   // A chip, a step, the four-kinds table, the name side's answer and its status line.
   await page.click('[data-n="iron(III) oxide"]');
-  await page.clock.runFor(700);
+  await page.clock.runFor(1200);
   assert.deepEqual(
     await said([
       '[data-f="Al2(SO4)3"]',
@@ -517,10 +522,18 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
 
   // The coach's hint and its "Did you mean …?" button (the real coach).
   await page.fill("#f2nIn", "NaCL");
-  await page.clock.runFor(700);
+  await page.clock.runFor(3000);
   const coach = await said(["#f2nCoach button", "#f2nSay"]);
   assert.equal(coach[0], "Did you mean N a C l?");
   assert.ok(coach[1].endsWith("Did you mean N a C l?"), coach[1]);
+  // Each field is described by its answer as the status line says it.
+  assert.deepEqual(
+    (await heard(page, ["#f2nIn", "#n2fIn"])).map((n) => [n.name, n.description]),
+    [
+      ["Formula", coach[1]],
+      ["Name", "F e sub 2, O sub 3. Ionic compound."],
+    ],
+  );
 
   // Lesson text and tables, static and generated (a hidden pane is not in the tree: each is opened first).
   const lessons = [
@@ -529,6 +542,7 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
       "#pane-ionic .rule:nth-child(2) p",
       "A cation made of one atom simply takes the name of its element: N a, 1 plus sodium, M g, 2 plus magnesium, A l, 3 plus aluminum.",
     ],
+    ["ionic", "#ionAnTbl tbody tr:nth-child(29) td:nth-child(2)", "S O sub 4, 2 minus"],
     ["acids", "#acidTbl tbody tr:nth-child(1) td", "F, 1 minus fluoride"],
     ["acids", "#acidTbl tbody tr:nth-child(1) td:nth-child(3)", "H F"],
     ["hydrates", "#pane-hydrates table tbody tr:nth-child(1) td", "C u S O sub 4, dot 5 H sub 2, O"],
@@ -657,6 +671,7 @@ test("every table is named for a screen reader by the heading above it", async (
   }
   assert.deepEqual(named, {
     convert: ["The four kinds of names at a glance"],
+    ionic: ["Cations", "Anions", "Further anions, in compounds only"],
     covalent: ["Greek prefixes", "Common names that replace the systematic name"],
     acids: ["Common acids"],
     hydrates: ["Naming hydrates"],

@@ -101,8 +101,8 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
     "Type a formula or a name. The tool decides the compound type (ionic, covalent, acid, hydrate) and shows every step. Capital letters matter: Co is cobalt, CO is carbon monoxide. Write a hydrate with a dot, e.g. CuSO4.5H2O.",
   );
   assert.deepEqual(m.cols, [
-    ["h3", "input#f2nIn", "div.ex", "div#f2nOut", "div#f2nCoach.coach", "div#f2nSay.vh"],
-    ["h3", "input#n2fIn", "div.ex", "div#n2fOut", "div#n2fCoach.coach", "div#n2fSay.vh"],
+    ["h3", "input#f2nIn", "div.ex", "div#f2nOut", "div#f2nCoach.coach", "div#f2nSay.vh", "div#f2nAbout"],
+    ["h3", "input#n2fIn", "div.ex", "div#n2fOut", "div#n2fCoach.coach", "div#n2fSay.vh", "div#n2fAbout"],
   ]);
   assert.deepEqual(m.h3, ["Formula → name", "Name → formula"]);
   assert.deepEqual(m.inputs, [
@@ -452,51 +452,118 @@ function listen(p, id) {
 }
 const said = (p, id) => p.evaluate((id) => window.__said[id], id);
 
-test("each side's status line announces the answer once typing pauses, and only when it changed", async () => {
+// Types into a field the way a student does: each [text, ms] is typed key by
+// key, each key followed by ms of the page's clock ([text, within, after]: the
+// last key of the text followed by `after` instead).
+async function typeRun(p, id, run) {
+  await p.fill("#" + id, "");
+  await p.focus("#" + id);
+  await p.clock.runFor(5000);
+  for (const [text, within, after = within] of run) {
+    for (let i = 0; i < text.length; i++) {
+      await p.keyboard.type(text[i]);
+      await p.clock.runFor(i === text.length - 1 ? after : within);
+    }
+  }
+}
+
+test("the status lines: an answer after 1.2 s without input, a message after 3 s or on Enter, nothing heard before", async () => {
   const p = await h.open();
   await pausedClock(p, p.url());
   await listen(p, "f2nSay");
   await listen(p, "n2fSay");
-  await p.fill("#f2nIn", "");
-  await p.focus("#f2nIn");
-  // Keys 300 ms apart: nothing is said while typing, the answer once 700 ms after the last key.
-  for (const ch of "Fe2(SO4)3") {
-    await p.keyboard.type(ch);
-    await p.clock.runFor(300);
-  }
-  assert.deepEqual(await said(p, "f2nSay"), []);
-  await p.clock.runFor(399);
-  assert.deepEqual(await said(p, "f2nSay"), []);
-  await p.clock.runFor(1);
-  assert.deepEqual(await said(p, "f2nSay"), ["iron(III) sulfate. Ionic compound."]);
-  // The output itself was there at every key, before any pause.
-  assert.equal(await p.$eval("#f2nOut .res", (e) => e.textContent), "iron(III) sulfate");
+  // What a side said from the from-th text on, leaving out the emptied lines.
+  const newly = async (id, from) => (await said(p, id)).slice(from).filter((t) => t !== "");
 
-  // A key that keeps the answer says nothing again; a message is said as it stands.
+  // One key per 0.9 s: no pause is long enough until the last key; the
+  // elements and the message met on the way are never said.
+  await typeRun(p, "f2nIn", [["Fe2O3", 900, 0]]);
+  assert.deepEqual(await newly("f2nSay", 0), []);
+  await p.clock.runFor(1199);
+  assert.deepEqual(await newly("f2nSay", 0), []);
+  await p.clock.runFor(1);
+  assert.deepEqual(await newly("f2nSay", 0), ["iron(III) oxide. Ionic compound."]);
+  // Nothing after a right answer, and a key that keeps it says nothing.
   await p.keyboard.type(" ");
-  await p.clock.runFor(1000);
-  assert.equal((await said(p, "f2nSay")).length, 1);
-  await p.keyboard.press("Backspace");
-  await p.keyboard.press("Backspace");
-  await p.clock.runFor(700);
-  // Fe2(SO4): the message, then the coach's hint on the counts; formulas are said by their spoken form.
-  assert.deepEqual((await said(p, "f2nSay")).slice(1), [
-    "Not recognised. Check capital letters (C o = cobalt, C O = carbon monoxide) and subscripts. The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. F e S O sub 4 or F e sub 2, open bracket S O sub 4 close bracket sub 3.",
+  await p.clock.runFor(10000);
+  assert.equal((await newly("f2nSay", 0)).length, 1);
+
+  // Word by word, 2 s after each word, the keys of a word quickly or slowly:
+  // the name not recognised after "copper(II) " is never said, the two answers are.
+  for (const within of [150, 800]) {
+    const from = (await said(p, "n2fSay")).length;
+    await typeRun(p, "n2fIn", [
+      ["copper(II) ", within, 2000],
+      ["sulfate ", within, 2000],
+      ["pentahydrate", within, 2000],
+    ]);
+    await p.clock.runFor(10000);
+    assert.deepEqual(await newly("n2fSay", from), [
+      "C u S O sub 4. Ionic compound.",
+      "C u S O sub 4, dot 5 H sub 2, O. Hydrate (ionic).",
+    ]);
+  }
+
+  // A finished wrong name: told after 3 s without input, not before.
+  const from = (await said(p, "n2fSay")).length;
+  await typeRun(p, "n2fIn", [["coper sulfate", 100, 2999]]);
+  assert.deepEqual(await newly("n2fSay", from), []);
+  await p.clock.runFor(1);
+  assert.deepEqual(await newly("n2fSay", from), [
+    'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", "dinitrogen pentoxide", "sulfuric acid".',
   ]);
 
-  // A chip click is announced after the same pause; emptying the input clears the line.
-  await p.click('[data-f="HCl"]');
-  assert.equal((await said(p, "f2nSay")).length, 2);
-  await p.clock.runFor(700);
-  await p.fill("#f2nIn", "");
-  await p.clock.runFor(700);
-  assert.deepEqual((await said(p, "f2nSay")).slice(2), ["hydrochloric acid. Acid.", ""]);
+  // Enter tells at once, the message and the coach's hint, each formula by its spoken form.
+  await typeRun(p, "f2nIn", [["Fe2(SO4)", 100, 0]]);
+  await p.keyboard.press("Enter");
+  assert.deepEqual(await newly("f2nSay", 1), [
+    "Not recognised. Check capital letters (C o = cobalt, C O = carbon monoxide) and subscripts. The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. F e S O sub 4 or F e sub 2, open bracket S O sub 4 close bracket sub 3.",
+  ]);
+  await p.clock.runFor(5000);
+  assert.equal((await newly("f2nSay", 0)).length, 2, "no second telling after the pause");
 
-  // The name side has its own line and its own pause.
-  await p.click('[data-n="iron(III) oxide"]');
-  await p.clock.runFor(700);
-  assert.deepEqual(await said(p, "n2fSay"), ["F e sub 2, O sub 3. Ionic compound."]);
-  assert.equal((await said(p, "f2nSay")).length, 4);
+  // A chip click is said after the same pause; emptying the input empties the line.
+  const told = (await said(p, "f2nSay")).length;
+  await p.click('[data-f="HCl"]');
+  await p.clock.runFor(1200);
+  await p.fill("#f2nIn", "");
+  await p.clock.runFor(1200);
+  assert.deepEqual((await said(p, "f2nSay")).slice(told), ["hydrochloric acid. Acid.", ""]);
+  await p.context().close();
+});
+
+test("each field is described by its current answer, in its spoken form; an answer heard there is not said again", async () => {
+  const p = await h.open();
+  await pausedClock(p, p.url());
+  await listen(p, "f2nSay");
+  const about = (id) =>
+    p.$eval("#" + id, (i) => {
+      const d = document.getElementById(i.getAttribute("aria-describedby"));
+      return [d.hidden, d.textContent];
+    });
+  // The opening examples, once the page has been idle.
+  await p.clock.runFor(100);
+  assert.deepEqual(await about("f2nIn"), [true, "iron(III) sulfate. Ionic compound."]);
+  assert.deepEqual(await about("n2fIn"), [true, "N sub 2, O sub 5. Covalent (molecular) compound."]);
+
+  // Kept current through typing, messages included.
+  await typeRun(p, "f2nIn", [["Mg3N", 100, 1200]]);
+  assert.match(
+    (await about("f2nIn"))[1],
+    /^The charges do not balance with the common ions in this tool\. Magnesium always forms M g, 2 plus;/,
+  );
+  await p.keyboard.type("2");
+  await p.clock.runFor(1200);
+  assert.deepEqual(await about("f2nIn"), [true, "magnesium nitride. Ionic compound."]);
+
+  // A chip changes the answer away from the field; returning to the field
+  // within the pause reads the new answer there, and the line does not repeat it.
+  const before = (await said(p, "f2nSay")).length;
+  await p.click('[data-f="NaCl"]');
+  await p.focus("#f2nIn");
+  assert.deepEqual(await about("f2nIn"), [true, "sodium chloride. Ionic compound."]);
+  await p.clock.runFor(5000);
+  assert.deepEqual((await said(p, "f2nSay")).slice(before), [""]);
   await p.context().close();
 });
 
@@ -550,7 +617,7 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   assert.deepEqual(got.text, ["The second letter of a symbol is lower case: Cl, not CL.", "Did you mean NaCl?"]);
   assert.ok(got.height > 0);
   assert.equal(got.button, "button class type", "a plain button, without data-f or data-n");
-  await p.clock.runFor(700);
+  await p.clock.runFor(3000);
   // The message as spoken: its text with each formula by its spoken form.
   const spokenErr = markupPieces(err)
     .map((x) => (x.say !== null ? x.say : x.text.replace(/<[^>]*>/g, "")))

@@ -1,12 +1,16 @@
 // The six lesson panes in the built page: their fixed headings, tables and
-// flowchart, the two tables generated from the engine's data, and a
-// screenshot of every tab at a desktop and a phone width.
+// flowchart, the tables generated from the engine's data (the ion table among
+// them, and the ways to it), and a screenshot of every tab at a desktop and a
+// phone width.
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
 import { openBrowser, shown } from "./harness.mjs";
+import { IONS } from "../../page/data/ions.js";
+import { XAN } from "../../page/data/derived.js";
+import { bare, ionHTML } from "../../page/engine/notation.js";
 
 const SHOTS = resolve(dirname(fileURLToPath(import.meta.url)), "../screenshots");
 const LESSONS = ["ionic", "covalent", "acids", "hydrates", "flow", "mistakes"];
@@ -22,6 +26,8 @@ before(async () => {
     pre: document.getElementById("preTbl").outerHTML,
     acid: document.getElementById("acidTbl").outerHTML,
   }));
+  // The ion table is built when the page is idle after loading.
+  await page.waitForFunction(() => document.getElementById("ionCatTbl").rows.length > 0);
 });
 after(() => h.close());
 
@@ -93,7 +99,7 @@ test("every lesson pane is one card of the building blocks, with its headings", 
   };
   LESSONS.forEach((k, i) => {
     const p = panes[i];
-    assert.deepEqual(p.frame, ["section", "pane", true, ["div.sec"]], k);
+    assert.deepEqual(p.frame, ["section", "pane", true, k === "ionic" ? ["div.sec", "div.sec"] : ["div.sec"]], k);
     assert.equal(p.first, "h2:" + expect[k].h2, k);
     assert.deepEqual(p.h3, expect[k].h3, k);
     assert.deepEqual(p.rules, Array(expect[k].rules).fill("div.rule>h3"), k);
@@ -119,12 +125,102 @@ test("the ionic lesson: numeral worked example, the Brimvale link, the four cris
   );
   assert.match(r.rule3[1], /^<b>Find the charge from the anion:<\/b> /);
   assert.ok(r.rule3[1].includes("3 × (−2) = −6") && r.rule3[1].includes("iron(III) oxide"), r.rule3[1]);
-  assert.equal(r.rule5last, '<p>See the <a href="../brimvale">Brimvale table</a> for every ion.</p>');
-  assert.deepEqual(r.links, [["../brimvale", "Brimvale table", null]]);
+  assert.equal(r.rule5last, '<p>See the <a href="#ion-table">Brimvale table</a> for every ion.</p>');
+  assert.deepEqual(r.links, [["#ion-table", "Brimvale table", null]]);
   assert.equal(r.steps, 4);
   for (const s of ["CaCl₂", "Al³⁺", "Hg₂²⁺", "2 × (+3) + 3 × (−2) = 0", "Al₂(SO₄)₃", "Ca₂O₂ → CaO", "Na₂O₂", "O₂²⁻"]) {
     assert.ok(r.text.includes(s), s);
   }
+});
+
+test("the ion table at the end of the ionic lesson holds every ion of the tables: cations, anions, further anions", async () => {
+  const t = await page.evaluate(() => {
+    const card = document.getElementById("ion-table").parentElement;
+    const table = (id) => {
+      const el = document.getElementById(id);
+      return {
+        name: document.getElementById(el.getAttribute("aria-labelledby")).textContent,
+        rows: [...el.rows].map((r) => [...r.cells].map((c) => c.innerHTML)),
+      };
+    };
+    return {
+      last: card === card.parentElement.lastElementChild && card.parentElement.id,
+      h2: [card.querySelector("h2").textContent, card.querySelector("h2").tabIndex],
+      tables: ["ionCatTbl", "ionAnTbl", "ionXanTbl"].map(table),
+    };
+  });
+  assert.equal(t.last, "pane-ionic");
+  assert.deepEqual(t.h2, ["Brimvale table of ions", -1]);
+  const rows = (ions) => [
+    ["Name", "Formula", "Charge"],
+    ...ions.map((ion) => [bare(ion.n), ionHTML(ion), (ion.q > 0 ? "+" : "−") + Math.abs(ion.q)]),
+  ];
+  assert.deepEqual(
+    t.tables.map((x) => [x.name, x.rows.map((r) => r.map(shown))]),
+    [
+      ["Cations", rows(IONS.filter((ion) => ion.t === "cation"))],
+      ["Anions", rows(IONS.filter((ion) => ion.t === "anion"))],
+      ["Further anions, in compounds only", rows(XAN)],
+    ],
+  );
+  assert.equal(
+    t.tables.reduce((n, x) => n + x.rows.length - 1, 0),
+    104,
+  );
+});
+
+// Where the ion table stands: its tab, the fragment, whether its card lies
+// below the header and its heading in the window's upper half, and the focus.
+const arrival = (p) =>
+  p.evaluate(() => {
+    const heading = document.getElementById("ion-table");
+    const cardTop = heading.parentElement.getBoundingClientRect().top;
+    const headingTop = heading.getBoundingClientRect().top;
+    return {
+      tab: document.querySelector(".tab.on").dataset.tab,
+      hash: location.hash,
+      inSight:
+        cardTop >= document.querySelector("header.top").getBoundingClientRect().bottom && headingTop < innerHeight / 2,
+      focus: document.activeElement.id,
+    };
+  });
+
+test("the ion table's fragment, the lesson's link and the converter's ion messages all lead to it, from the file", async () => {
+  for (const width of [1280, 320]) {
+    const p = await h.open("#ion-table", { width, height: 700 });
+    assert.ok(p.url().startsWith("file:"));
+    assert.deepEqual(
+      await arrival(p),
+      { tab: "ionic", hash: "#ion-table", inSight: true, focus: "ion-table" },
+      `load at ${width}`,
+    );
+    await p.context().close();
+  }
+  const p = await h.open("#ionic", { height: 700 });
+  // The fragment changes at once; the page follows it when its change event comes.
+  const follow = async (link) => {
+    await p.click(link);
+    await p.waitForFunction(() => document.activeElement.id === "ion-table");
+  };
+  await follow('#pane-ionic a[href="#ion-table"]');
+  assert.deepEqual(
+    await arrival(p),
+    { tab: "ionic", hash: "#ion-table", inSight: true, focus: "ion-table" },
+    "the lesson's link",
+  );
+  await p.click("#tab-convert");
+  for (const [typed, where] of [
+    ["Na+", "#f2nOut p.err"],
+    ["SO4", "#f2nOut li"],
+  ]) {
+    await p.click("#tab-convert");
+    await p.fill("#f2nIn", typed);
+    const link = await p.$eval(`${where} a`, (a) => [a.getAttribute("href"), a.textContent]);
+    assert.deepEqual(link, ["#ion-table", "Brimvale table"], typed);
+    await follow(`${where} a`);
+    assert.deepEqual(await arrival(p), { tab: "ionic", hash: "#ion-table", inSight: true, focus: "ion-table" }, typed);
+  }
+  await p.context().close();
 });
 
 test("the covalent, acids and hydrates lessons: fixed tables and memory aids exactly", async () => {

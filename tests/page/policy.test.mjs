@@ -53,7 +53,7 @@ test("the policy allows no request and names each of the page's script and style
     })),
     scripts: [...document.scripts].map((s) => s.textContent),
     styles: [...document.querySelectorAll("style")].map((s) => s.textContent),
-    styleAttrs: document.querySelectorAll("[style]").length,
+    styleAttrs: [...document.querySelectorAll("[style]")].map((e) => e.outerHTML.slice(0, 120)),
     handlers: [...document.querySelectorAll("*")].flatMap((e) =>
       e.getAttributeNames().filter((n) => n.startsWith("on")),
     ),
@@ -77,7 +77,7 @@ test("the policy allows no request and names each of the page's script and style
   });
   assert.equal(doc.scripts.length, 2);
   assert.equal(doc.styles.length, 1);
-  assert.equal(doc.styleAttrs, 0);
+  assert.deepEqual(doc.styleAttrs, []);
   assert.deepEqual(doc.handlers, []);
 });
 

@@ -53,7 +53,9 @@ function indexOfRun(list, seq) {
 // Puts a start and an end word ("QS<n>", "QE<n>") inside every block that must
 // not be split across pages, and returns, per pane, its blocks' numbers and
 // its tables' heading words with the numbers of their rows.
-function markBlocks(p) {
+async function markBlocks(p) {
+  // The ion table is built when the page is idle after loading.
+  await p.waitForFunction(() => document.getElementById("ionCatTbl").rows.length > 0);
   return p.evaluate(() => {
     let n = 0;
     const mark = (first, last) => {
