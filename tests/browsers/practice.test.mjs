@@ -42,7 +42,7 @@ function walk(firstAnswer) {
         ? ""
         : [...n.childNodes].map(shown).join("");
   const seen = [];
-  for (let i = 0; i < 80 && document.getElementById("pracIn"); i++) {
+  for (let i = 0; i < 120 && document.getElementById("pracIn"); i++) {
     const q = shown(document.getElementById("pracQ"));
     document.getElementById("pracIn").value = firstAnswer;
     document.getElementById("pracAnswer").requestSubmit();

@@ -84,7 +84,8 @@ export function practiceSet(settings, table = QUESTIONS) {
 // entries in the order of the hashes of the seed, its place and their ids
 // (passing over those that may not be asked, and going round again, with
 // other hashes, when a long set uses them all up); in a mixed set a
-// question's side is a bit of the hash of the seed and its id. So leaving out
+// question's side is a bit of the hash of the seed and its id. No question
+// follows itself where a topic goes round again. So leaving out
 // a compound changes only the sets that asked it (the questions after it in
 // its topic move up by one), and no row outside the code's edition is met.
 const TURN = 0x7475726e;
@@ -107,8 +108,12 @@ function hashedSet({ topics, direction, length, seed, spelling, forms, edition }
         .map((e) => [hash(seed, place, e.id), e])
         .sort((a, b) => a[0] - b[0] || a[1].id - b[1].id)
         .map(([, e]) => e);
+      // A round that would open with the question that closed the last one
+      // asks it last instead.
+      if (deck.items.length > 1 && deck.items[0].id === deck.last) deck.items.push(deck.items.shift());
     }
     const item = deck.items.shift();
+    deck.last = item.id;
     const side =
       direction === "toFormula"
         ? "formula"
