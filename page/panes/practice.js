@@ -17,7 +17,7 @@ import { fHTML, ionHTML } from "../engine/notation.js";
 import { spokenMarkup, spokenBlocks } from "../engine/spoken-markup.js";
 import { setSpokenText } from "../dom/speak.js";
 import {
-  mark,
+  markAnswer,
   explain,
   practiceSet,
   retryPosition,
@@ -269,7 +269,7 @@ function check(q) {
     putText($("#pracNote"), `Type the ${q.side} first, then press Enter.`);
     return;
   }
-  const verdict = mark(q.side, q.asked, input.value);
+  const verdict = markAnswer(q, input.value);
   input.readOnly = true;
   $("#pracAnswer button").disabled = true;
   putText($("#pracNote"), "");

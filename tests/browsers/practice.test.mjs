@@ -6,7 +6,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { launch, ENGINES } from "./drivers.mjs";
-import { encodeSet, decodeSet, practiceSet, mark, RETRIES } from "../../page/engine/practice/index.js";
+import { encodeSet, decodeSet, practiceSet, mark, markAnswer, RETRIES } from "../../page/engine/practice/index.js";
 
 const CODES = [
   encodeSet({ version: 1, topics: ["single", "poly", "acids"], direction: "mixed", length: 12, seed: 2026 }),
@@ -84,7 +84,7 @@ for (const engine of ENGINES) {
         const queue = set.map((q) => ({ q, again: 0 }));
         for (let at = 0; at < queue.length; at++) {
           const { q, again } = queue[at];
-          const verdict = mark(q.side, q.asked, set[0].asked);
+          const verdict = markAnswer(q, set[0].asked);
           if (!verdict.right && again < RETRIES)
             queue.splice(Math.min(at + 4, queue.length), 0, { q, again: again + 1 });
           expected.push([subs(q.shown), verdict.right]);

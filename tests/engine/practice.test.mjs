@@ -16,6 +16,7 @@ import {
   encodeSet,
   decodeSet,
   retryPosition,
+  markAnswer,
   SPELLINGS,
   FORMS,
   SEEDS,
@@ -503,6 +504,23 @@ test("conventions: a set writes its questions and answers in its spelling and fo
         q.name,
       );
     }
+  }
+  // The answer as the set writes it is right as it stands; anything else is marked by meaning.
+  for (const [name, f, conv, typed, want] of [
+    ["sodium sulfate", "Na2SO4", { forms: "uk" }, "Sodium Sulfate(VI)", "Right."],
+    ["sodium sulfate", "Na2SO4", { forms: "uk", spelling: "uk" }, "sodium sulphate(vi)", "Right."],
+    ["sulfate ion", "SO4", { forms: "uk" }, "sulfate(VI)", "Right."],
+    ["potassium permanganate", "KMnO4", { forms: "uk" }, "potassium manganate(VII)", "Right."],
+    ["aluminum oxide", "Al2O3", { spelling: "uk" }, "aluminium oxide", "Right."],
+    ["sodium sulfate", "Na2SO4", { forms: "uk" }, "sodium sulfate", "Right."],
+    ["sodium sulfate", "Na2SO4", { forms: "uk" }, "sodium sulfite", "ending"],
+    ["sodium sulfate", "Na2SO4", { forms: "uk" }, "sodium sulfate(IV)", null],
+  ]) {
+    const item = { id: 0, f, name, ...(name.endsWith(" ion") ? { q: -2 } : {}) };
+    const got = markAnswer(question("poly", item, "name", conv), typed);
+    if (want === "Right.") assert.equal(got.say, want, typed);
+    else if (want) assert.equal(got.mistake, want, typed);
+    else assert.equal(got.right, false, typed);
   }
   const q = (name, conv) => question("poly", { id: 0, f: "X", name }, "name", conv).answer;
   assert.deepEqual(

@@ -6,7 +6,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { openBrowser } from "./harness.mjs";
-import { decodeSet, encodeSet, practiceSet, mark } from "../../page/engine/practice/index.js";
+import { decodeSet, encodeSet, practiceSet, mark, markAnswer } from "../../page/engine/practice/index.js";
 
 // A set of the current code version, in the page's conventions unless given.
 const newSet = (s) => ({ version: 2, spelling: "us", forms: "common", edition: 0, ...s });
@@ -141,7 +141,7 @@ for (const width of [1280, 375, 320]) {
       ]);
       assert.ok(box >= head && go <= height, `the verdict and the way on in view: ${[head, box, go, height]}`);
       const verdict = await accessible(p);
-      const want = mark("name", q.asked, typed);
+      const want = markAnswer(q, typed);
       assert.equal(await focused(p), "button", "the focus moves to the button that goes on");
       assert.ok(verdict.description.startsWith(want.right ? "Right." : "Not quite."), verdict.description);
       assert.ok(verdict.shownDescription.includes(want.right ? q.answer : want.say), verdict.shownDescription);

@@ -3,7 +3,7 @@
 
 export { mark } from "./mark.js";
 export { explain } from "./explain.js";
-export { practiceSet, question, written, retryPosition, RETRIES, pools } from "./questions.js";
+export { practiceSet, question, written, markAnswer, retryPosition, RETRIES, pools } from "./questions.js";
 export {
   encodeSet,
   decodeSet,

@@ -17,6 +17,8 @@ import { UK_SPELLINGS, UK_FORMS } from "../../data/conventions.js";
 import { generator, below, shuffled, hash } from "./random.js";
 import { TOPICS } from "./code.js";
 import { ionText, formulaText } from "../notation.js";
+import { foldTypedName } from "../name-to-formula.js";
+import { mark } from "./mark.js";
 
 // What each topic can ask, as { id, f, name } (and the charge q of an ion);
 // made on first use, so that the page's start-up does not pay for it.
@@ -148,6 +150,16 @@ function firstVersionSet({ topics, direction, length, seed }, table) {
       direction === "toFormula" ? "formula" : direction === "toName" ? "name" : below(next, 2) ? "name" : "formula";
     return question(topic, item, side);
   });
+}
+
+// A typed answer to a set's question, marked: the answer as the set writes
+// it (its spelling, its forms) is right as it stands, with nothing to add;
+// anything else is marked by meaning against the engine's answer (mark.js).
+const folded = (name) => foldTypedName(name).replace(/ ion$/, "");
+export function markAnswer(question, typed) {
+  if (question.answer !== question.asked && folded(String(typed ?? "")) === folded(question.answer))
+    return { right: true, say: "Right." };
+  return mark(question.side, question.asked, typed);
 }
 
 // Where a missed question comes back: four places on (three other questions
