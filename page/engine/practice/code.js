@@ -17,8 +17,10 @@
 //   and the check character brings the value of the whole code to 0. As
 //   x·y = 2x + y is a totally anti-symmetric quasigroup, every single wrong
 //   character and every swap of two different neighbours leaves a value
-//   other than 0. A code of a later edition reads as one; room for five more
-//   topics and five more editions is left.
+//   other than 0. The number has room for five more topics (each new one
+//   takes the next place: TOPICS is only appended to) and five more
+//   editions; a code that names either, read by a copy of the page from
+//   before them, is said to be from a later version.
 //
 //   version 1, seven characters: six carry ((mask − 1)·3 + direction)·26 +
 //   length − 5, then times 65536 plus the seed, the seventh a weighted sum of

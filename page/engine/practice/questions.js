@@ -15,7 +15,7 @@
 import { askable, tagged, exists, EDITIONS, QUESTIONS } from "../../data/questions.js";
 import { UK_SPELLINGS, UK_FORMS } from "../../data/conventions.js";
 import { generator, below, shuffled, hash } from "./random.js";
-import { TOPICS } from "./code.js";
+import { TOPICS, validSettings } from "./code.js";
 import { ionText, formulaText } from "../notation.js";
 import { foldTypedName } from "../name-to-formula.js";
 import { mark } from "./mark.js";
@@ -77,6 +77,7 @@ const ofEdition = (table, edition) => table.filter((e) => e.id <= EDITIONS[editi
 // version (code.js), out of the question table or another of its form (a
 // test's, with rows appended).
 export function practiceSet(settings, table = QUESTIONS) {
+  if (!validSettings(settings)) throw new Error("not a practice set's settings");
   return settings.version === 1 ? firstVersionSet(settings, table) : hashedSet(settings, table);
 }
 
