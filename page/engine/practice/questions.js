@@ -157,10 +157,9 @@ function firstVersionSet({ topics, direction, length, seed }, table) {
 // it (its spelling, its forms) is right as it stands, with nothing to add;
 // anything else is marked by meaning against the engine's answer (mark.js).
 const folded = (name) => foldTypedName(name).replace(/ ion$/, "");
-export function markAnswer(question, typed) {
-  if (question.answer !== question.asked && folded(String(typed ?? "")) === folded(question.answer))
-    return { right: true, say: "Right." };
-  return mark(question.side, question.asked, typed);
+export function markAnswer(q, typed) {
+  if (q.answer !== q.asked && folded(String(typed ?? "")) === folded(q.answer)) return { right: true, say: "Right." };
+  return mark(q.side, q.asked, typed);
 }
 
 // Where a missed question comes back: four places on (three other questions
