@@ -237,6 +237,13 @@ function setPrintable(on) {
   $("#pracPrint").hidden = !on;
 }
 
+// What a set's conventions are when they are not the page's, put in its
+// place by `put`, or nothing.
+function conventionsNote({ spelling, forms }, put) {
+  const uk = [spelling === "uk" && "spelling", forms === "uk" && "forms"].filter(Boolean);
+  return uk.length ? put(`Names in UK ${uk.join(" and ")}`) : "";
+}
+
 // The words before what a question shows.
 function prompt(q) {
   if (q.q !== undefined) return q.side === "formula" ? "Write the formula, with its charge, of the" : "Name the ion";
@@ -248,7 +255,7 @@ function showQuestion() {
   const want = q.side === "formula" ? "formula" : "name";
   const ask = prompt(q);
   body().innerHTML =
-    `<p class="muted" id="pracProgress">Question ${Math.min(run.at + 1, run.queue.length)} of ${run.queue.length} · Score ${run.score} · Set code <b class="pcode">${run.code}</b></p>` +
+    `<p class="muted" id="pracProgress">Question ${Math.min(run.at + 1, run.queue.length)} of ${run.queue.length} · Score ${run.score} · Set code <b class="pcode">${run.code}</b>${conventionsNote(run.settings, (n) => ` · ${n}`)}</p>` +
     (q.again ? `<p class="pagain">Again: a question you missed ${q.again > 1 ? "twice" : "earlier"}.</p>` : "") +
     `<h3 class="qq" id="pracQ" tabindex="-1" aria-describedby="pracProgress">${markup(`${ask} ${shownHTML(q)}`)}</h3>` +
     `<form id="pracAnswer" class="pansw"><label for="pracIn" id="pracInLabel">Your answer (${want})</label>` +
@@ -399,7 +406,7 @@ function sheetHTML() {
     .join("");
   return (
     `<div class="wspage"><h2>Practice set ${run.code}: worksheet</h2><p class="wsname">Name:</p>` +
-    "<p>Write the formula or the name on each line.</p>" +
+    `<p>Write the formula or the name on each line.${conventionsNote(run.settings, (n) => ` ${n}.`)}</p>` +
     `<ol class="wslist">${questions}</ol></div>` +
     `<div class="wspage wskey"><h2>Answer key (set ${run.code})</h2><ol class="wslist">${key}</ol></div>`
   );
