@@ -116,6 +116,11 @@ function layOutAhead(panes) {
       const width = shown.getBoundingClientRect().width;
       pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
       pane.getBoundingClientRect();
+      // Chromium writes a style set through the object model into the
+      // attribute only when the attribute is read, and may then write an
+      // empty one back after it was removed: reading it first makes the
+      // removal final.
+      pane.getAttribute("style");
       pane.removeAttribute("style");
     }
     layOutAhead(panes);
