@@ -15,10 +15,11 @@
 //
 // New rows are only appended, with the next id; no row is removed,
 // reordered or given another formula. A compound found not to exist goes into
-// NOT_KNOWN (compounds.js) and stays here: the draws pass over it. A practice
-// set is drawn over its topics' rows in the order of this table, so appending
-// to a topic changes the sets of codes with that topic, and a compound put
-// into NOT_KNOWN changes only the sets that asked it.
+// NOT_KNOWN (compounds.js) and stays here: the draws pass over it. Rows
+// appended together make a new edition of the table (EDITIONS). A practice
+// set's code names the edition it was made with, and the set is drawn from the
+// rows of that edition alone: appending rows moves no question of any code,
+// and a compound put into NOT_KNOWN changes only the sets that asked it.
 
 import { NOT_KNOWN } from "./compounds.js";
 
@@ -866,6 +867,11 @@ export const QUESTIONS = ROWS.map(([id, f, name, tags, q]) => ({
   tags: tags.split(" "),
 }));
 
+// The editions of the table, oldest first: the id of each one's last row.
+// Rows appended to the table make a new edition, whose last id goes at the
+// end here; codes made before it keep drawing from the rows they knew.
+export const EDITIONS = [827];
+
 // The quiz's covalent compounds and its acids (those of the must-know anions,
 // in the order of the anion table) are shown in an order of their own: here
 // by their ids.
@@ -876,9 +882,10 @@ export const QUIZ_ACID_IDS = [
   395, 396, 397, 398, 399, 400, 411, 412, 406, 401, 402, 403, 404, 824, 405, 407, 408, 409, 410, 825, 826, 827,
 ];
 
-// Every entry with one tag, in table order, whether or not it may be asked.
-export function tagged(tag) {
-  return QUESTIONS.filter((e) => e.tags.includes(tag));
+// Every entry with one tag, in table order, whether or not it may be asked;
+// from another table of the same form when one is given.
+export function tagged(tag, table = QUESTIONS) {
+  return table.filter((e) => e.tags.includes(tag));
 }
 
 // Whether an entry may be asked: every ion, and every compound that

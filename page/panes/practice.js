@@ -1,8 +1,11 @@
 // Practice: the second card of the Quiz tab. The student chooses topics, a
 // direction and a length (or types a teacher's set code), types each answer,
 // and the engine marks it by meaning, names the mistake and shows the steps.
-// A missed question comes back once, later in the same set; the end screen
-// groups the mistakes by kind, each with a link to the lesson that teaches it.
+// A missed question comes back later in the same set, and once more if it is
+// missed again; the end screen groups the mistakes by kind, each with a link
+// to the lesson that teaches it. A set is written in the conventions chosen
+// beside its topics (US or UK spelling, the page's forms or the UK ones),
+// which its code carries.
 //
 // The setup is built when the page is idle after loading (preparePractice),
 // so that the Quiz tab's first opening finds it laid out, or else on that
@@ -14,13 +17,17 @@ import { fHTML, ionHTML } from "../engine/notation.js";
 import { spokenMarkup, spokenBlocks } from "../engine/spoken-markup.js";
 import { setSpokenText } from "../dom/speak.js";
 import {
-  mark,
+  markAnswer,
   explain,
   practiceSet,
   retryPosition,
+  RETRIES,
   encodeSet,
   decodeSet,
   TOPICS,
+  SEEDS,
+  CODE_VERSION,
+  LATEST_EDITION,
   MIN_LENGTH,
   MAX_LENGTH,
   DEFAULT_LENGTH,
@@ -40,6 +47,26 @@ const DIRECTION_LABELS = [
   ["toFormula", "Name → formula"],
   ["toName", "Formula → name"],
   ["mixed", "Mixed"],
+];
+// The conventions a set can be written in: [name, legend, [value, label]...],
+// the first value the page's own.
+const CONVENTIONS = [
+  [
+    "spelling",
+    "Spelling",
+    [
+      ["us", "US, as this page: aluminum, cesium, sulfur"],
+      ["uk", "UK: aluminium, caesium, sulphur"],
+    ],
+  ],
+  [
+    "forms",
+    "Names of oxoanions and their acids",
+    [
+      ["common", "As this page: sulfate, permanganate, acetate"],
+      ["uk", "UK forms: sulfate(VI), manganate(VII), ethanoate"],
+    ],
+  ],
 ];
 
 // Each mistake kind: what it is called, and the lesson card that teaches it
@@ -96,7 +123,7 @@ function formulaHTML(q) {
   return q.q !== undefined ? ionHTML(q) : fHTML(q.f);
 }
 const shownHTML = (q) => (q.side === "name" ? formulaHTML(q) : esc(q.shown));
-const answerHTML = (q) => (q.side === "formula" ? formulaHTML(q) : esc(q.asked));
+const answerHTML = (q) => (q.side === "formula" ? formulaHTML(q) : esc(q.answer));
 
 let openTabFn = null; // the navigation's tab switch, handed over by showPractice
 let run = null; // { settings, code, queue, at, score, results }
@@ -123,14 +150,18 @@ function showSetup(error) {
         DEFAULT_TOPICS.includes(t) ? " checked" : ""
       }> ${TOPIC_LABELS[t]}</label>`,
   ).join("");
-  const directions = DIRECTION_LABELS.map(
-    ([v, label]) =>
-      `<label class="pcheck"><input type="radio" name="pracDir" value="${v}"${v === "mixed" ? " checked" : ""}> ${label}</label>`,
+  const radio = (name, v, label, checked) =>
+    `<label class="pcheck"><input type="radio" name="${name}" value="${v}"${checked ? " checked" : ""}> ${label}</label>`;
+  const directions = DIRECTION_LABELS.map(([v, label]) => radio("pracDir", v, label, v === "mixed")).join("");
+  const conventions = CONVENTIONS.map(
+    ([name, legend, options]) =>
+      `<fieldset><legend>${legend}</legend>${options.map(([v, label], i) => radio(`prac-${name}`, v, label, i === 0)).join("")}</fieldset>`,
   ).join("");
   body().innerHTML =
-    '<p class="muted">Type each answer; it is marked by what it means, and a mistake is named. A missed question comes back once.</p>' +
+    '<p class="muted">Type each answer; it is marked by what it means, and a mistake is named. A missed question comes back, up to twice.</p>' +
     '<form id="pracSetup" novalidate>' +
     `<fieldset aria-describedby="pracTopicErr"><legend>Topics</legend>${topics}<p id="pracTopicErr" class="err"></p></fieldset>` +
+    conventions +
     `<fieldset><legend>Direction</legend>${directions}</fieldset>` +
     `<p><label for="pracLen">Number of questions (${MIN_LENGTH} to ${MAX_LENGTH})</label> ` +
     `<input type="number" class="pfield" id="pracLen" min="${MIN_LENGTH}" max="${MAX_LENGTH}" value="${DEFAULT_LENGTH}" aria-describedby="pracLenErr"> ` +
@@ -174,9 +205,10 @@ function startFromForm() {
     return fieldError($('input[name="pracTopic"]'), $("#pracTopicErr"), "Choose at least one topic.");
   if (!Number.isInteger(length) || length < MIN_LENGTH || length > MAX_LENGTH)
     return fieldError(lenField, $("#pracLenErr"), `Choose a whole number from ${MIN_LENGTH} to ${MAX_LENGTH}.`);
+  const [spelling, forms] = CONVENTIONS.map(([name]) => $(`input[name="prac-${name}"]:checked`).value);
   // A new set's seed is drawn here, in the page; everything after it is the code's.
-  const seed = Math.floor(Math.random() * 65536);
-  begin({ topics, direction, length, seed });
+  const seed = Math.floor(Math.random() * SEEDS);
+  begin({ version: CODE_VERSION, topics, direction, length, spelling, forms, edition: LATEST_EDITION, seed });
 }
 
 // Starts the set a code names; with a message beside the code field (or a
@@ -194,7 +226,7 @@ export function startFromCode(text, fromField = false) {
 
 function begin(settings) {
   const code = encodeSet(settings);
-  const questions = practiceSet(settings).map((q) => ({ ...q, again: false }));
+  const questions = practiceSet(settings).map((q) => ({ ...q, again: 0 }));
   run = { settings, code, questions, queue: questions.slice(), at: 0, score: 0, results: [] };
   setPrintable(true);
   showQuestion();
@@ -203,6 +235,13 @@ function begin(settings) {
 
 function setPrintable(on) {
   $("#pracPrint").hidden = !on;
+}
+
+// What a set's conventions are when they are not the page's, put in its
+// place by `put`, or nothing.
+function conventionsNote({ spelling, forms }, put) {
+  const uk = [spelling === "uk" && "spelling", forms === "uk" && "forms"].filter(Boolean);
+  return uk.length ? put(`Names in UK ${uk.join(" and ")}`) : "";
 }
 
 // The words before what a question shows.
@@ -216,8 +255,8 @@ function showQuestion() {
   const want = q.side === "formula" ? "formula" : "name";
   const ask = prompt(q);
   body().innerHTML =
-    `<p class="muted" id="pracProgress">Question ${Math.min(run.at + 1, run.queue.length)} of ${run.queue.length} · Score ${run.score} · Set code <b class="pcode">${run.code}</b></p>` +
-    (q.again ? '<p class="pagain">Again: a question you missed earlier.</p>' : "") +
+    `<p class="muted" id="pracProgress">Question ${Math.min(run.at + 1, run.queue.length)} of ${run.queue.length} · Score ${run.score} · Set code <b class="pcode">${run.code}</b>${conventionsNote(run.settings, (n) => ` · ${n}`)}</p>` +
+    (q.again ? `<p class="pagain">Again: a question you missed ${q.again > 1 ? "twice" : "earlier"}.</p>` : "") +
     `<h3 class="qq" id="pracQ" tabindex="-1" aria-describedby="pracProgress">${markup(`${ask} ${shownHTML(q)}`)}</h3>` +
     `<form id="pracAnswer" class="pansw"><label for="pracIn" id="pracInLabel">Your answer (${want})</label>` +
     `<input type="text" class="pfield" id="pracIn" autocomplete="off" spellcheck="false" autocapitalize="off" aria-labelledby="pracQ pracInLabel" aria-describedby="pracNote">` +
@@ -237,13 +276,14 @@ function check(q) {
     putText($("#pracNote"), `Type the ${q.side} first, then press Enter.`);
     return;
   }
-  const verdict = mark(q.side, q.asked, input.value);
+  const verdict = markAnswer(q, input.value);
   input.readOnly = true;
   $("#pracAnswer button").disabled = true;
+  putText($("#pracNote"), "");
   if (verdict.right) {
     if (!q.again) run.score++;
-  } else if (!q.again) {
-    run.queue.splice(retryPosition(run.at, run.queue.length), 0, { ...q, again: true });
+  } else if (q.again < RETRIES) {
+    run.queue.splice(retryPosition(run.at, run.queue.length), 0, { ...q, again: q.again + 1 });
   }
   run.results.push({ q, typed: input.value, verdict });
   const last = run.at === run.queue.length - 1;
@@ -254,8 +294,8 @@ function check(q) {
   fb.innerHTML =
     `<div id="pracVerdict" class="${verdict.right ? "okt" : "badt"}"><p><b>${verdict.right ? "Right." : "Not quite."}</b> <span class="psay"></span></p>` +
     `<p>${markup(`The answer: <b>${answerHTML(q)}</b>`)}</p></div>` +
-    `<ol class="steps" aria-label="Steps">${steps}</ol>` +
-    `<button type="button" class="btn pri" aria-describedby="pracVerdict">${last ? "See the summary" : "Next question →"}</button>`;
+    `<p class="pnext"><button type="button" class="btn pri" aria-describedby="pracVerdict">${last ? "See the summary" : "Next question →"}</button></p>` +
+    `<ol class="steps" aria-label="Steps">${steps}</ol>`;
   putText($(".psay", fb), verdict.right ? verdict.say.replace(/^Right\.\s*/, "") : verdict.say);
   const go = $("button", fb);
   go.addEventListener("click", () => {
@@ -265,7 +305,21 @@ function check(q) {
       $("#pracIn").focus();
     } else showSummary();
   });
-  go.focus();
+  go.focus({ preventScroll: true });
+  inView($("#pracVerdict"), go);
+}
+
+// Scrolls the page so that the block from `first` to `last` is in view below
+// the sticky header, or, when it is taller than that room, its top.
+function inView(first, last) {
+  const header = $("header.top");
+  const head = getComputedStyle(header).position === "sticky" ? header.getBoundingClientRect().bottom : 0;
+  const top = first.getBoundingClientRect().top - 8;
+  const bottom = last.getBoundingClientRect().bottom + 8;
+  const height = window.innerHeight;
+  if (top >= head && bottom <= height) return;
+  const by = top < head || bottom - top > height - head ? top - head : bottom - height;
+  window.scrollBy({ top: by, behavior: "instant" });
 }
 
 function lessonOf(kind, topic) {
@@ -301,7 +355,7 @@ function showSummary() {
     .join("");
   body().innerHTML =
     `<h3 id="pracScore" tabindex="-1">Score: ${run.score} / ${firstTries.length}</h3>` +
-    `<p class="muted">Set code <b class="pcode">${run.code}</b> · missed questions answered right the second time: ${againRight}</p>` +
+    `<p class="muted">Set code <b class="pcode">${run.code}</b> · missed questions answered right on a later try: ${againRight}</p>` +
     (groups ? `<h4>Mistakes by kind</h4><ul class="pkinds">${groups}</ul>` : "<p>No mistakes in this set.</p>") +
     '<p class="pend"><button type="button" class="btn pri" id="pracAgain">Same set again</button> <button type="button" class="btn" id="pracNew">New set</button></p>';
   for (const [kind, list] of byKind) {
@@ -352,7 +406,7 @@ function sheetHTML() {
     .join("");
   return (
     `<div class="wspage"><h2>Practice set ${run.code}: worksheet</h2><p class="wsname">Name:</p>` +
-    "<p>Write the formula or the name on each line.</p>" +
+    `<p>Write the formula or the name on each line.${conventionsNote(run.settings, (n) => ` ${n}.`)}</p>` +
     `<ol class="wslist">${questions}</ol></div>` +
     `<div class="wspage wskey"><h2>Answer key (set ${run.code})</h2><ol class="wslist">${key}</ol></div>`
   );

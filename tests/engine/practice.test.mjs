@@ -16,12 +16,25 @@ import {
   encodeSet,
   decodeSet,
   retryPosition,
+  markAnswer,
+  SPELLINGS,
+  FORMS,
+  SEEDS,
 } from "../../page/engine/practice/index.js";
+import { readFileSync } from "node:fs";
+import { QUESTIONS, EDITIONS, exists } from "../../page/data/questions.js";
+import { UK_FORMS } from "../../page/data/conventions.js";
 import { CATS, ANS } from "../../page/data/derived.js";
 import { NOT_KNOWN } from "../../page/data/compounds.js";
 import { EXAM_WORDS, ION_SPELLINGS } from "../../page/data/mistakes.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
-import { nameToFormula } from "../../page/engine/name-to-formula.js";
+import {
+  nameToFormula,
+  nameReadingInAnySystem,
+  examWordsReplaced,
+  foldTypedName,
+} from "../../page/engine/name-to-formula.js";
+import { renderNameRecord } from "../../page/engine/render-name.js";
 import { ionicFormula, bare, acidOf } from "../../page/engine/notation.js";
 
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
@@ -468,52 +481,231 @@ test("every question: each neighbouring answer is wrong, with the same kind type
   assert.deepEqual(failures.slice(0, 20), []);
 });
 
-test("set codes: round trip, case and blanks ignored, slips reported", () => {
+// New sets' settings, with the page's conventions and the table's latest edition unless given.
+const v2 = (s) => ({ version: 2, spelling: "us", forms: "common", edition: EDITIONS.length - 1, ...s });
+const someTopics = (i) => TOPICS.filter((_, k) => (((i * 37 + 5) % 127) + 1) & (1 << k));
+
+test("set codes: round trip of both versions, case and blanks ignored, what is wrong named", () => {
   for (let i = 0; i < 200; i++) {
-    const topics = TOPICS.filter((_, k) => (((i * 37 + 5) % 127) + 1) & (1 << k));
-    const s = { topics, direction: DIRECTIONS[i % 3], length: 5 + (i % 26), seed: (i * 7919) % 65536 };
-    const code = encodeSet(s);
-    assert.match(code, /^[0-9A-HJKMNP-TV-Z]{7}$/);
-    assert.deepEqual(decodeSet(code).settings, s);
-    assert.deepEqual(decodeSet(" " + code.toLowerCase().slice(0, 3) + "-" + code.slice(3) + " ").settings, s);
-    // Every single slip is caught.
-    const alt = code[2] === "7" ? "8" : "7";
-    assert.ok(decodeSet(code.slice(0, 2) + alt + code.slice(3)).error);
+    const common = { topics: someTopics(i), direction: DIRECTIONS[i % 3], length: 5 + (i % 26) };
+    const s = v2({ ...common, seed: (i * 7919) % SEEDS, spelling: SPELLINGS[i % 2], forms: FORMS[(i >> 1) % 2] });
+    const old = { version: 1, ...common, seed: (i * 7919) % 65536 };
+    for (const [settings, pattern] of [
+      [s, /^[0-9A-HJKMNP-TV-Z]{8}$/],
+      [old, /^[0-9A-HJKMNP-TV-Z]{7}$/],
+    ]) {
+      const code = encodeSet(settings);
+      assert.match(code, pattern);
+      assert.deepEqual(decodeSet(code).settings, settings);
+      assert.deepEqual(decodeSet(" " + code.toLowerCase().slice(0, 3) + "-" + code.slice(3) + " ").settings, settings);
+    }
   }
-  for (const bad of ["", "ABC", "ABCDEFGH", "AB#DEFG", "UUUUUUU"])
-    assert.equal(typeof decodeSet(bad).error, "string", bad);
-  assert.throws(() => encodeSet({ topics: [], direction: "mixed", length: 10, seed: 1 }));
-  assert.throws(() => encodeSet({ topics: ["acids"], direction: "mixed", length: 31, seed: 1 }));
+  assert.deepEqual(decodeSet("7BP00GX").settings ?? null, null);
+  for (const [bad, message] of [
+    ["", /eight/],
+    ["ABC", /eight characters .*has 3/],
+    ["ABCDEFGHJ", /has 9/],
+    ["AB#DEFGH", /no "#"/],
+    ["UUUUUUUU", /no "U"/],
+    ["78P0G0X", null], // an old code with two neighbours swapped: its check misses some swaps
+  ])
+    if (message) assert.match(decodeSet(bad).error, message, bad);
+  // A code that passes its check but names no set, or a set of a later table.
+  const forged = (n) => {
+    const A = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+    const digits = [];
+    for (let i = 0; i < 7; i++, n = Math.floor(n / 32)) digits.unshift(n % 32);
+    const twice = (x) => ((x << 1) & 31) ^ (x & 16 ? 5 : 0);
+    let r = 0;
+    for (const d of digits) r = twice(r) ^ d;
+    return [...digits, twice(r)].map((d) => A[d]).join("");
+  };
+  assert.match(decodeSet(forged(32 ** 7 - 1)).error, /later version/);
+  assert.deepEqual(
+    decodeSet(forged(0)).settings,
+    v2({ topics: ["single"], direction: "toFormula", length: 5, seed: 0, edition: 0 }),
+  );
+  for (const wrong of [
+    v2({ topics: [], direction: "mixed", length: 10, seed: 1 }),
+    v2({ topics: ["acids"], direction: "mixed", length: 31, seed: 1 }),
+    v2({ topics: ["acids"], direction: "mixed", length: 10, seed: SEEDS }),
+    v2({ topics: ["acids"], direction: "mixed", length: 10, seed: 1, spelling: "gb" }),
+    v2({ topics: ["acids"], direction: "mixed", length: 10, seed: 1, edition: EDITIONS.length }),
+    { topics: ["acids"], direction: "mixed", length: 10, seed: 1 },
+  ])
+    assert.throws(() => encodeSet(wrong), JSON.stringify(wrong));
+});
+
+test("the check character of a new code catches every wrong character and every swap of neighbours", () => {
+  const ALPHABET = "0123456789ABCDEFGHJKMNPQRSTVWXYZ";
+  fc.assert(
+    fc.property(
+      fc.subarray(TOPICS, { minLength: 1 }),
+      fc.constantFrom(...DIRECTIONS),
+      fc.integer({ min: 5, max: 30 }),
+      fc.integer({ min: 0, max: SEEDS - 1 }),
+      fc.constantFrom(...SPELLINGS),
+      fc.constantFrom(...FORMS),
+      (topics, direction, length, seed, spelling, forms) => {
+        const code = encodeSet(v2({ topics, direction, length, seed, spelling, forms }));
+        for (let i = 0; i < code.length; i++) {
+          for (const c of ALPHABET) {
+            if (c === code[i]) continue;
+            const slip = code.slice(0, i) + c + code.slice(i + 1);
+            if (!decodeSet(slip).error) return false;
+          }
+          if (i + 1 < code.length && code[i] !== code[i + 1]) {
+            const swap = code.slice(0, i) + code[i + 1] + code[i] + code.slice(i + 2);
+            if (!decodeSet(swap).error) return false;
+          }
+        }
+        return true;
+      },
+    ),
+    { seed: 26, numRuns: 300 },
+  );
+});
+
+// The table with one row appended to every list: a new entry for each tag,
+// a copy of the tag's first askable entry under the next free id.
+function appended() {
+  const tags = [...new Set(QUESTIONS.flatMap((e) => e.tags))];
+  let id = QUESTIONS.at(-1).id;
+  return [
+    ...QUESTIONS,
+    ...tags.map((tag) => ({ ...QUESTIONS.find((e) => e.tags.includes(tag) && exists(e)), id: ++id, tags: [tag] })),
+  ];
+}
+
+test("pinned codes of each version draw their questions; appending to every list moves none", () => {
+  const pinned = JSON.parse(readFileSync(new URL("./practice-codes.json", import.meta.url), "utf8"));
+  const longer = appended();
+  for (const [version, codes] of Object.entries(pinned)) {
+    assert.ok(Object.keys(codes).length >= 4);
+    for (const [code, want] of Object.entries(codes)) {
+      const { settings } = decodeSet(code);
+      assert.equal(settings.version, Number(version), code);
+      const ids = (table) => practiceSet(settings, table).map((q) => [q.id, q.side]);
+      assert.deepEqual(ids(), want, code);
+      assert.deepEqual(ids(longer), want, `${code} with a row appended to every list`);
+    }
+  }
+  // Rows appended to the table come with a new edition, which new codes name and draw from.
+  assert.equal(EDITIONS.at(-1), QUESTIONS.at(-1).id, "the latest edition ends with the table's last row");
+  const all = (table) =>
+    new Set(
+      [0, 1, 2, 3].flatMap((seed) =>
+        practiceSet(v2({ topics: ["hydrates"], direction: "mixed", length: 30, seed }), table).map((q) => q.id),
+      ),
+    );
+  assert.ok(!all(longer).has(longer.at(-1).id), "an edition draws no row appended after it");
 });
 
 test("a code gives the same set twice; sets follow their settings", () => {
   const s = decodeSet(
-    encodeSet({ topics: ["acids", "hydrates", "single"], direction: "mixed", length: 30, seed: 4242 }),
+    encodeSet(v2({ topics: ["acids", "hydrates", "single"], direction: "mixed", length: 30, seed: 4042 })),
   );
   const a = practiceSet(s.settings);
   assert.deepEqual(practiceSet(s.settings), a);
   assert.equal(a.length, 30);
   assert.deepEqual(new Set(a.map((q) => q.topic)), new Set(["acids", "hydrates", "single"]));
   assert.deepEqual(new Set(a.map((q) => q.side)), new Set(["formula", "name"]));
-  assert.notDeepEqual(practiceSet({ ...s.settings, seed: 4243 }), a);
-  const toName = practiceSet({ topics: ["covalent"], direction: "toName", length: 12, seed: 9 });
-  assert.ok(toName.every((q) => q.side === "name" && q.topic === "covalent"));
-  assert.equal(new Set(toName.map((q) => q.f)).size, 12, "no repeats while the pool lasts");
-  // Pinned sets: the draw depends only on integer arithmetic and the question table.
+  assert.notDeepEqual(practiceSet({ ...s.settings, seed: 4043 }), a);
+  for (const version of [1, 2]) {
+    const settings = { ...v2({ topics: ["covalent"], direction: "toName", length: 12, seed: 9 }), version };
+    const toName = practiceSet(settings);
+    assert.ok(toName.every((q) => q.side === "name" && q.topic === "covalent"));
+    assert.equal(new Set(toName.map((q) => q.f)).size, 12, "no repeats while the pool lasts");
+  }
+  // A shorter set of the same seed is the start of the longer one.
+  const long = practiceSet(v2({ topics: ["numeral", "poly"], direction: "mixed", length: 30, seed: 77 }));
   assert.deepEqual(
-    practiceSet({
-      topics: ["single", "poly", "acids", "covalent", "hydrates"],
-      direction: "mixed",
-      length: 8,
-      seed: 4242,
-    }).map((q) => q.asked),
-    ["magnesium ion", "PBr₃", "NO₂⁻", "H₂CO₃", "CoCl₂·6H₂O", "Fe³⁺", "dichlorine heptoxide", "MnO₄⁻"],
+    practiceSet(v2({ topics: ["numeral", "poly"], direction: "mixed", length: 9, seed: 77 })),
+    long.slice(0, 9),
   );
-  // This set met iron(III) iodide, fourth, before it was left out: the
+  // This old set met iron(III) iodide, fourth, before it was left out: the
   // questions after it moved up by one, and nothing else changed.
   assert.deepEqual(
-    practiceSet({ topics: ["numeral"], direction: "toName", length: 6, seed: 0 }).map((q) => q.f),
+    practiceSet({ version: 1, topics: ["numeral"], direction: "toName", length: 6, seed: 0 }).map((q) => q.f),
     ["PbBr2", "CrI3", "Mn(OH)2", "Cr2(SO4)3", "Pb(NO3)2", "FeS"],
+  );
+});
+
+test("conventions: a set writes its questions and answers in its spelling and forms; the marking is given the engine's answer", () => {
+  // Every UK form is one the marking reads back as the page's word.
+  for (const [word, uk] of UK_FORMS) {
+    const [back] = examWordsReplaced(uk.toLowerCase());
+    assert.equal(back, word, uk);
+  }
+  const settings = v2({ topics: TOPICS, direction: "mixed", length: 30 });
+  const US = /aluminum|cesium|sulf/;
+  const UK_FORM = /(?:ate|ic)\((?:I|III|IV|V|VI|VII)\)|ethano/;
+  for (let seed = 0; seed < 40; seed++) {
+    const page = practiceSet({ ...settings, seed });
+    const uk = practiceSet({ ...settings, seed, spelling: "uk", forms: "uk" });
+    assert.deepEqual(
+      uk.map((q) => [q.id, q.side, q.asked]),
+      page.map((q) => [q.id, q.side, q.asked]),
+      "the same questions, and the same answer for the marking",
+    );
+    for (const [i, q] of uk.entries()) {
+      const name = q.side === "formula" ? q.shown : q.answer;
+      const pageName = q.side === "formula" ? page[i].shown : page[i].answer;
+      assert.equal(pageName, q.name);
+      assert.ok(!US.test(name), name);
+      assert.equal(examWordsReplaced(foldTypedName(name))[0], foldTypedName(q.name), name);
+      if (q.q === undefined) assert.equal(renderNameRecord(nameReadingInAnySystem(name)).f, q.f, name);
+      if (
+        q.name !==
+        name
+          .replace(/aluminium/g, "aluminum")
+          .replace(/caesium/g, "cesium")
+          .replace(/sulph/g, "sulf")
+      )
+        assert.match(name, UK_FORM, name);
+      assert.ok(
+        explain(q).every((step) => !US.test(step)),
+        q.name,
+      );
+    }
+  }
+  // The answer as the set writes it is right as it stands; anything else is marked by meaning.
+  for (const [name, f, conv, typed, want] of [
+    ["sodium sulfate", "Na2SO4", { forms: "uk" }, "Sodium Sulfate(VI)", "Right."],
+    ["sodium sulfate", "Na2SO4", { forms: "uk", spelling: "uk" }, "sodium sulphate(vi)", "Right."],
+    ["sulfate ion", "SO4", { forms: "uk" }, "sulfate(VI)", "Right."],
+    ["potassium permanganate", "KMnO4", { forms: "uk" }, "potassium manganate(VII)", "Right."],
+    ["aluminum oxide", "Al2O3", { spelling: "uk" }, "aluminium oxide", "Right."],
+    ["sodium sulfate", "Na2SO4", { forms: "uk" }, "sodium sulfate", "Right."],
+    ["sodium sulfate", "Na2SO4", { forms: "uk" }, "sodium sulfite", "ending"],
+    ["sodium sulfate", "Na2SO4", { forms: "uk" }, "sodium sulfate(IV)", null],
+  ]) {
+    const item = { id: 0, f, name, ...(name.endsWith(" ion") ? { q: -2 } : {}) };
+    const got = markAnswer(question("poly", item, "name", conv), typed);
+    if (want === "Right.") assert.equal(got.say, want, typed);
+    else if (want) assert.equal(got.mistake, want, typed);
+    else assert.equal(got.right, false, typed);
+  }
+  const q = (name, conv) => question("poly", { id: 0, f: "X", name }, "name", conv).answer;
+  assert.deepEqual(
+    [
+      ["potassium permanganate", { forms: "uk" }],
+      ["sodium thiosulfate", { forms: "uk", spelling: "uk" }],
+      ["hydrogen sulfate ion", { forms: "uk", spelling: "uk" }],
+      ["sulfurous acid", { forms: "uk" }],
+      ["hydrosulfuric acid", { forms: "uk" }],
+      ["aluminum acetate", { forms: "uk", spelling: "uk" }],
+      ["cesium chlorate", { spelling: "uk" }],
+    ].map(([name, conv]) => q(name, conv)),
+    [
+      "potassium manganate(VII)",
+      "sodium thiosulphate",
+      "hydrogen sulphate(VI) ion",
+      "sulfuric(IV) acid",
+      "hydrosulfuric acid",
+      "aluminium ethanoate",
+      "caesium chlorate",
+    ],
   );
 });
 
@@ -522,7 +714,10 @@ test("no set of any code asks a compound that is not known", () => {
   for (const pool of Object.values(pools())) assert.ok(pool.every((i) => i.q !== undefined || !NOT_KNOWN.has(i.f)));
   for (let mask = 1; mask < 128; mask++) {
     const topics = TOPICS.filter((_, i) => mask & (1 << i));
-    for (const seed of [0, 1, 2, 65535]) assert.deepEqual(asked({ topics, direction: "mixed", length: 30, seed }), []);
+    for (const seed of [0, 1, 2, 4095]) {
+      assert.deepEqual(asked(v2({ topics, direction: "mixed", length: 30, seed })), []);
+      assert.deepEqual(asked({ version: 1, topics, direction: "mixed", length: 30, seed: seed * 16 }), []);
+    }
   }
   fc.assert(
     fc.property(
@@ -530,7 +725,13 @@ test("no set of any code asks a compound that is not known", () => {
       fc.constantFrom(...DIRECTIONS),
       fc.integer({ min: 5, max: 30 }),
       fc.integer({ min: 0, max: 65535 }),
-      (topics, direction, length, seed) => asked({ topics, direction, length, seed }).length === 0,
+      fc.constantFrom(1, 2),
+      (topics, direction, length, seed, version) =>
+        asked(
+          version === 1
+            ? { version, topics, direction, length, seed }
+            : v2({ topics, direction, length, seed: seed % SEEDS }),
+        ).length === 0,
     ),
     { numRuns: 2000 },
   );

@@ -85,7 +85,16 @@ async function finishQuiz(page) {
 }
 
 // A practice set of five questions, named by its code, and its questions.
-const PRACTICE_CODE = encodeSet({ topics: ["numeral", "poly"], direction: "mixed", length: 5, seed: 7 });
+const PRACTICE_CODE = encodeSet({
+  version: 2,
+  topics: ["numeral", "poly"],
+  direction: "mixed",
+  length: 5,
+  seed: 7,
+  spelling: "uk",
+  forms: "uk",
+  edition: 0,
+});
 const PRACTICE_SET = practiceSet(decodeSet(PRACTICE_CODE).settings);
 
 // A practice state, then the page scrolled back to its top: axe's target-size

@@ -6,7 +6,10 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { openBrowser } from "./harness.mjs";
-import { decodeSet, encodeSet, practiceSet, mark } from "../../page/engine/practice/index.js";
+import { decodeSet, encodeSet, practiceSet, mark, markAnswer } from "../../page/engine/practice/index.js";
+
+// A set of the current code version, in the page's conventions unless given.
+const newSet = (s) => ({ version: 2, spelling: "us", forms: "common", edition: 0, ...s });
 
 let h;
 before(async () => {
@@ -76,7 +79,7 @@ const seenText = (p, sel) =>
   }, sel);
 const shownQuestion = async (p) => plain(await seenText(p, "#pracQ"));
 
-for (const width of [1280, 375]) {
+for (const width of [1280, 375, 320]) {
   test(`keyboard alone at ${width} px: choose, answer a whole set, meet a missed question again, read the summary, open its lesson`, async () => {
     const p = await h.open("#quiz", { width, height: 800 });
     const key = (k) => p.keyboard.press(k);
@@ -87,6 +90,10 @@ for (const width of [1280, 375]) {
     await key("Space");
     await tabTo(p, 'input[value="covalent"]');
     await key("Space");
+    // Spelling: UK.
+    await tabTo(p, 'input[name="prac-spelling"]');
+    await key("ArrowDown");
+    assert.equal(await focused(p), "input[name=prac-spelling][value=uk]");
     await tabTo(p, 'input[name="pracDir"]');
     assert.equal(await focused(p), "input[name=pracDir][value=mixed]");
     await key("ArrowUp");
@@ -103,10 +110,13 @@ for (const width of [1280, 375]) {
     assert.deepEqual(settings.topics, ["numeral", "acids"]);
     assert.equal(settings.direction, "toName");
     assert.equal(settings.length, 5);
+    assert.equal(settings.spelling, "uk");
     const set = practiceSet(settings);
 
-    // The first answer is wrong; the rest right. The missed question comes back fourth after it.
-    const order = [0, 1, 2, 3, 0, 4];
+    // The first answer is wrong, and wrong again when it comes back fourth after
+    // it; it comes back once more, at the end; the rest are right.
+    const order = [0, 1, 2, 3, 0, 4, 0];
+    const wrong = [0, 4];
     for (const [step, i] of order.entries()) {
       const q = set[i];
       assert.equal(await focused(p), "#pracIn", `step ${step}`);
@@ -114,20 +124,28 @@ for (const width of [1280, 375]) {
       assert.ok(plain(field.shownName).includes(plain(q.shown)), field.shownName);
       assert.ok(field.name.includes("Your answer (name)") && !/[₀-₉⁰-⁹]|\d[+−]/.test(field.name), field.name);
       assert.ok(/ sub \d/.test(field.name) === /\d/.test(q.shown.replace(/[₀-₉]/g, "1")), `spoken: ${field.name}`);
-      assert.equal(await p.locator(".pagain").count(), step === 4 ? 1 : 0, `step ${step}: marked as a question again`);
+      assert.equal(await p.locator(".pagain").count(), step >= 4 && i === 0 ? 1 : 0, `step ${step}: a question again`);
       assert.ok((await shownQuestion(p)).endsWith(plain(q.shown)));
-      const typed = step === 0 ? "hydrosulfurous acid" : q.asked.toUpperCase();
+      const typed = wrong.includes(step) ? "hydrosulfurous acid" : q.asked.toUpperCase();
       await key("Enter"); // nothing typed: a note, no marking
       assert.match(await p.textContent("#pracNote"), /Type the name first/);
       assert.equal(await focused(p), "#pracIn");
       await p.keyboard.type(typed);
       await key("Enter");
+      assert.equal(await p.textContent("#pracNote"), "", "the note goes once the answer is checked");
+      const [head, box, go, height] = await p.evaluate(() => [
+        document.querySelector("header.top").getBoundingClientRect().bottom,
+        document.getElementById("pracVerdict").getBoundingClientRect().top,
+        document.activeElement.getBoundingClientRect().bottom,
+        innerHeight,
+      ]);
+      assert.ok(box >= head && go <= height, `the verdict and the way on in view: ${[head, box, go, height]}`);
       const verdict = await accessible(p);
-      const want = mark("name", q.asked, typed);
+      const want = markAnswer(q, typed);
       assert.equal(await focused(p), "button", "the focus moves to the button that goes on");
       assert.ok(verdict.description.startsWith(want.right ? "Right." : "Not quite."), verdict.description);
-      assert.ok(verdict.shownDescription.includes(want.right ? q.asked : want.say), verdict.shownDescription);
-      assert.ok(verdict.description.includes(q.asked), verdict.description);
+      assert.ok(verdict.shownDescription.includes(want.right ? q.answer : want.say), verdict.shownDescription);
+      assert.ok(verdict.description.includes(q.answer), verdict.description);
       assert.ok((await p.locator("#pracFeedback .steps li").count()) > 0, "the steps for the right answer");
       assert.equal(await p.evaluate(() => document.getElementById("pracIn").readOnly), true);
       await key("Enter");
@@ -154,7 +172,7 @@ for (const width of [1280, 375]) {
 }
 
 test("a set code: typed or in the fragment, the same questions; a wrong code is named and nothing starts", async () => {
-  const code = encodeSet({ topics: ["single", "poly", "hydrates"], direction: "mixed", length: 8, seed: 31337 });
+  const code = encodeSet(newSet({ topics: ["single", "poly", "hydrates"], direction: "mixed", length: 8, seed: 3137 }));
   const set = practiceSet(decodeSet(code).settings);
   const questionsOf = async (p) => {
     const seen = [];
@@ -222,7 +240,16 @@ test("choosing no topic or a length out of range is named beside the field, and 
 });
 
 test("Print gives the set with answer lines, then the key with the steps on a page of its own", async () => {
-  const code = encodeSet({ topics: ["numeral", "covalent"], direction: "mixed", length: 6, seed: 99 });
+  const code = encodeSet(
+    newSet({
+      topics: ["numeral", "covalent", "poly"],
+      direction: "mixed",
+      length: 9,
+      seed: 99,
+      spelling: "uk",
+      forms: "uk",
+    }),
+  );
   const set = practiceSet(decodeSet(code).settings);
   const p = await h.open("#quiz-" + code);
   await p.evaluate(() => {
@@ -258,10 +285,13 @@ test("Print gives the set with answer lines, then the key with the steps on a pa
   for (const [i, q] of set.entries()) {
     assert.ok(plain(sheet.questions[i]).endsWith(plain(q.shown)), sheet.questions[i]);
     assert.ok(
-      plain(sheet.key[i]).startsWith(plain(q.asked)) && sheet.key[i].length > q.asked.length + 20,
+      plain(sheet.key[i]).startsWith(plain(q.answer)) && sheet.key[i].length > q.answer.length + 20,
       sheet.key[i],
     );
   }
+  // The set's conventions, questions and key alike.
+  assert.ok(![...sheet.questions, ...sheet.key].some((t) => /aluminum|cesium|sulf/.test(t)));
+  assert.ok([...sheet.questions, ...sheet.key].some((t) => /(?:ate|ic)\((?:I|III|IV|V|VI|VII)\)|ethanoate/.test(t)));
   await p.evaluate(() => window.dispatchEvent(new Event("afterprint")));
   assert.equal(await p.evaluate(() => document.body.classList.contains("pracprint")), false);
   await p.context().close();

@@ -6,6 +6,7 @@ import { EL, FIXED } from "../../data/derived.js";
 import { ionHTML, bare } from "../notation.js";
 import { formulaToName } from "../formula-to-name.js";
 import { nameToFormula } from "../name-to-formula.js";
+import { written } from "./questions.js";
 
 function ionSteps(ion) {
   const is = `${ionHTML(ion)} is the ${bare(ion.n)} ion.`;
@@ -21,8 +22,18 @@ function ionSteps(ion) {
   return [`A cation of one atom takes the name of its element: ${is}${only}`];
 }
 
-// The steps for question q ({ side, f, name, q? }), as HTML fragments.
+// The steps for question q ({ side, f, name, q?, spelling?, forms? }), as
+// HTML fragments, in the set's spelling; a set that asks the UK forms ends
+// them with the name in that form.
 export function explain(question) {
+  const steps = engineSteps(question);
+  const uk = written(question.name, { spelling: question.spelling, forms: question.forms });
+  if (question.forms === "uk" && uk !== written(question.name, { spelling: question.spelling }))
+    steps.push(`In the UK form, which this set asks: ${uk}.`);
+  return question.spelling === "uk" ? steps.map((s) => written(s, { spelling: "uk" })) : steps;
+}
+
+function engineSteps(question) {
   if (question.q !== undefined) {
     return ionSteps({
       f: question.f,
@@ -33,7 +44,7 @@ export function explain(question) {
     });
   }
   const r = question.side === "formula" ? nameToFormula(question.name) : formulaToName(question.f);
-  return r && r.steps ? r.steps : [];
+  return r && r.steps ? r.steps.slice() : [];
 }
 
 function kindOf({ f, q }) {

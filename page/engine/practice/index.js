@@ -3,13 +3,18 @@
 
 export { mark } from "./mark.js";
 export { explain } from "./explain.js";
-export { practiceSet, question, retryPosition, pools } from "./questions.js";
+export { practiceSet, question, written, markAnswer, retryPosition, RETRIES, pools } from "./questions.js";
 export {
   encodeSet,
   decodeSet,
   validSettings,
   TOPICS,
   DIRECTIONS,
+  SPELLINGS,
+  FORMS,
+  SEEDS,
+  CODE_VERSION,
+  LATEST_EDITION,
   MIN_LENGTH,
   MAX_LENGTH,
   DEFAULT_LENGTH,

@@ -28,3 +28,20 @@ export function shuffled(next, list) {
   }
   return out;
 }
+
+// A 32-bit hash of a list of whole numbers (each taken modulo 2³²), from the
+// finaliser of MurmurHash3: the same numbers give the same hash in every
+// engine, and a change to any of them changes it all over.
+export function hash(...parts) {
+  let h = 0x9e3779b9;
+  for (const p of parts) {
+    h = Math.imul(h ^ (p >>> 0), 0xcc9e2d51);
+    h = Math.imul((h << 15) | (h >>> 17), 0x1b873593) ^ 0xe6546b64;
+    h ^= h >>> 16;
+    h = Math.imul(h, 0x85ebca6b);
+    h ^= h >>> 13;
+    h = Math.imul(h, 0xc2b2ae35);
+    h ^= h >>> 16;
+  }
+  return h >>> 0;
+}
