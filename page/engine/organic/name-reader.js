@@ -15,6 +15,7 @@ import { nameStructure, RETAINED, BENZENE_ONE, BENZENE_ALT } from "./namer.js";
 const OTHER = new Map();
 for (const [sys, ret] of Object.entries(RETAINED)) OTHER.set(ret, sys);
 for (const [sys, alts] of Object.entries(BENZENE_ALT)) for (const a of alts) OTHER.set(a, sys);
+const RETAINED_RING = [...Object.entries(BENZENE_ONE), ["amine", "phenylamine"], ["amine", "benzenamine"]];
 const ESTER_ANION = { formate: "methanoate", acetate: "ethanoate", propionate: "propanoate", butyrate: "butanoate" };
 
 const SUBST = [];
@@ -52,8 +53,8 @@ function multWord(s, at, words) {
 
 // The parent and its components from `at` to the end, or null.
 function readParent(s, at, front) {
-  if (s.startsWith("benzene", at) || Object.values(BENZENE_ONE).some((w) => s.startsWith(w, at))) {
-    const retained = Object.entries(BENZENE_ONE).find(([, w]) => s.slice(at) === w);
+  if (/^benzen(?:e|a)/.test(s.slice(at)) || RETAINED_RING.some(([, w]) => s.startsWith(w, at))) {
+    const retained = RETAINED_RING.find(([, w]) => s.slice(at) === w);
     if (retained)
       return {
         ring: true,
@@ -61,7 +62,7 @@ function readParent(s, at, front) {
         n: 6,
         comps: [{ kind: retained[0], locs: [1], k: 1, ring: ACYL.has(retained[0]) }],
       };
-    let i = at + "benzene".length;
+    let i = at + (s.startsWith("benzene", at) ? 7 : 6);
     if (i === s.length) return { ring: true, aromatic: true, n: 6, comps: [] };
     const l = (s[i] === "-" && readLocs(s, i + 1)) || null;
     if (l) i = l.at;
@@ -93,7 +94,8 @@ function readComponents(s, at, front) {
   else if (s.startsWith("a-", i)) i++;
   const comps = [];
   let locsFront = front;
-  const take = () => {
+  const take = (k) => {
+    if (!locsFront || locsFront.length !== k) return null;
     const l = locsFront;
     locsFront = null;
     return l;
@@ -114,8 +116,9 @@ function readComponents(s, at, front) {
       const m = multWord(s, j, [[word, word]]).filter((r) => r.k === 1 || s.startsWith(MULT[r.k], j));
       const best = m[m.length - 1];
       if (!best) continue;
-      comps.push({ kind: word, locs: locs || take(), k: best.k });
+      comps.push({ kind: word, locs: locs || take(best.k), k: best.k });
       i = best.at;
+      if (s.startsWith("e-", i)) i++;
     }
     if (!comps.length) return null;
   }
@@ -130,7 +133,7 @@ function readComponents(s, at, front) {
   }
   for (const r of multWord(s, i, SUFFIXES))
     if (r.at === s.length) {
-      comps.push({ kind: r.info, locs: locs || take(), k: r.k, ring: !!r.rest[0] });
+      comps.push({ kind: r.info, locs: locs || take(r.k), k: r.k, ring: !!r.rest[0] });
       return comps;
     }
   return null;
@@ -153,7 +156,7 @@ export function parseName(raw) {
     s = anion;
   }
   const am = /^([a-z]+)ylamine$/.exec(s);
-  if (am && STEMS.includes(am[1])) s = am[1] + "anamine";
+  if (am && STEMS.includes(am[1])) s = am[1] + "an-1-amine";
   return readPrefixes(s, 0, [], ester);
 }
 
@@ -260,7 +263,8 @@ export function readOrganicName(raw) {
   for (const c of parts.parent.comps)
     if (!c.locs && !ring && ACYL.has(c.kind)) c.locs = c.k === 1 ? [1] : c.k === 2 ? [1, n] : null;
   const written = [...parts.parent.comps, ...parts.prefixes].some((x) => x.locs);
-  const first = parts.parent.comps.find((c) => !c.locs && c.k === 1);
+  const bare = parts.parent.comps.filter((c) => !c.locs && c.k === 1);
+  const first = bare.find((c) => c.kind !== "en" && c.kind !== "yn") || bare[0];
   if (written && first && (ring || n === 2)) first.locs = [1];
   const open = [...parts.parent.comps, ...parts.prefixes].filter((x) => !x.locs);
   let options = [[]];
@@ -285,9 +289,11 @@ export function readOrganicName(raw) {
     const s = buildStructure(full);
     if (!s) continue;
     const named = nameStructure(s);
+    if (!named.out && !sameGroups(named, full)) continue;
     const key = named.out ? JSON.stringify(s) : named.name;
     if (!found.has(key)) found.set(key, { structure: s, named });
   }
+  if ([...found.values()].some((f) => !f.named.out)) for (const [k, f] of found) if (f.named.out) found.delete(k);
   if (found.size === 0) return { code: "impossible" };
   if (found.size > 1)
     return {
@@ -299,4 +305,12 @@ export function readOrganicName(raw) {
   const typed = String(raw).toLowerCase().trim().replace(/\s+/g, " ");
   const preferred = typed === named.name || named.alt.includes(typed);
   return { structure: named.structure, named, parts, preferred };
+}
+
+// Whether the structure built has the principal group the name gives it:
+// an OH put on the carbon of an -al makes an acid, not a hydroxyaldehyde.
+function sameGroups(named, parts) {
+  const suffix = parts.parent.comps.find((c) => !["en", "yn"].includes(c.kind));
+  const group = named.steps[0];
+  return suffix ? group.kind === suffix.kind && group.count === suffix.k : !group.kind;
 }

@@ -120,6 +120,7 @@ function survey(s, adj) {
     if (oxo > 1) return out("group", { atom: c });
     if (oxo === 0) continue;
     const others = o.filter((k) => k.kind !== "O");
+    if (others.length === 0 && !s.atoms[c].h && adj[c].filter((x) => x.order === 1).length < 2) return out("ketene");
     if (others.length === 0) carbonyl[c] = s.atoms[c].h ? "ald" : "ket";
     else if (others.length === 1 && others[0].kind === "OH") carbonyl[c] = "acid";
     else if (others.length === 1 && others[0].kind === "OR") carbonyl[c] = "ester";
@@ -315,7 +316,7 @@ export function parentText(stem, comps, old = false) {
 
 // The prefixes part of a name: alphabetical, each with its locants and di-, tri-.
 export function prefixText(groups, show) {
-  return groups.map((g) => (show ? g.locs.join(",") + "-" : "") + MULT[g.locs.length] + g.name).join("-");
+  return groups.map((g) => (show ? g.locs.join(",") + "-" : "") + MULT[g.locs.length] + g.name).join(show ? "-" : "");
 }
 
 export function joinName(prefix, parent) {
@@ -351,6 +352,7 @@ export function nameStructure(s) {
   if (ringAtoms.some((i) => s.atoms[i].el !== "C")) return out("heteroRing");
   const scope = new Set(s.atoms.map((_, i) => i));
   let ester = null;
+  if (pk.kind !== "ester" && sv.carbonyl.includes("ester")) return out("esterAndAcid");
   if (pk.kind === "ester") {
     if (pk.groups.length > 1) return out("esters");
     const acyl = pk.groups[0].c;
