@@ -10,6 +10,7 @@ import {
   isomersOf,
   condensedFormula,
   organicSteps,
+  organicMessage,
   organicReading,
   organicNameReading,
   ORGANIC_TEXT,
@@ -116,6 +117,16 @@ test("what does not read as one compound says why, as data", () => {
   assert.equal(organicNameReading("butene").message.code, "locantsNeeded");
   assert.equal(organicReading("CH3OCH3").message.reason, "ether");
   assert.equal(organicReading("C3H7OH").message.code, "ambiguous");
+  assert.deepEqual(organicNameReading("dimethylpentane").message.names, [
+    "2,2-dimethylpentane",
+    "2,3-dimethylpentane",
+    "2,4-dimethylpentane",
+    "3,3-dimethylpentane",
+  ]);
+  const messages = ["CH3CH3CH3", "C3H7OH", "CH3OCH3", "CH3CH2(", "C20H42", "C2H3O7"].map(organicReading);
+  messages.push(organicNameReading("propanol"));
+  for (const r of messages) assert.ok(!r.ok && organicMessage(r, ORGANIC_TEXT) && organicMessage(r), r.input);
+  assert.match(organicMessage(messages[0], ORGANIC_TEXT), /second carbon atom would make 5 bonds/);
   // Inorganic formulas and names are left to the inorganic converter.
   for (const f of ["CCl4", "CO2", "CO", "HCN", "H2CO3", "NaHCO3", "H2O", "CS2"])
     assert.equal(organicReading(f), null, f);

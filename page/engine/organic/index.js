@@ -20,11 +20,11 @@ import { readCondensed, condensedFormula } from "./condensed.js";
 import { nameStructure } from "./namer.js";
 import { readOrganicName } from "./name-reader.js";
 import { isomersOf } from "./isomers.js";
-import { organicSteps, ORGANIC_HTML, ORGANIC_TEXT } from "./steps.js";
+import { organicSteps, organicMessage, ORGANIC_HTML, ORGANIC_TEXT } from "./steps.js";
 import { asciiSubscripts } from "../formula-reader.js";
 
 export { readCondensed, condensedFormula, nameStructure, readOrganicName, isomersOf, organicSteps };
-export { ORGANIC_HTML, ORGANIC_TEXT };
+export { organicMessage, ORGANIC_HTML, ORGANIC_TEXT };
 
 const RULE = "organic";
 

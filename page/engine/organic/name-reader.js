@@ -298,7 +298,9 @@ export function readOrganicName(raw) {
   if (found.size > 1)
     return {
       code: "locantsNeeded",
-      names: [...found.values()].filter((f) => !f.named.out).map((f) => f.named.name),
+      names: [...found.values()]
+        .filter((f) => !f.named.out && f.named.chain.length === parts.parent.n)
+        .map((f) => f.named.name),
     };
   const [{ structure, named }] = found.values();
   if (named.out) return { code: "outside", reason: named.out, structure };

@@ -469,7 +469,7 @@ function describe(ctx, best, all, ester, structure) {
     const full = comps.map((c) => ({ ...c, show: c.locs.length > 0 }));
     add(withAlkyl(joinName(prefix, parentText(stem, full))));
   }
-  if (!parentWord && comps.some((c) => c.show)) add(withAlkyl(joinName(prefix, parentText(stem, comps, true))));
+  if (!ring && comps.some((c) => c.show)) add(withAlkyl(joinName(prefix, parentText(stem, comps, true))));
   if (ring && !parentWord && count + best.mb.length === 1 && (best.pg[0] === 1 || best.mb[0] === 1) && showPrefix)
     add(
       withAlkyl(

@@ -4,6 +4,7 @@
 
 import { fHTML, formulaText } from "../notation.js";
 import { MULT } from "./model.js";
+import { EL } from "../../data/derived.js";
 
 export const ORGANIC_HTML = { f: fHTML, b: (x) => `<b>${x}</b>` };
 export const ORGANIC_TEXT = { f: formulaText, b: (x) => x };
@@ -84,6 +85,8 @@ const STEP = {
     const how = st.prefix ? "prefixes, then the parent" : "the parent alone";
     return `Put together (${how}; commas between locants, hyphens between locants and letters${st.elided ? ", the final e of -ane or -ene dropped before a vowel" : ""}): ${v.b(st.name)}.`;
   },
+  isomers: (st, r, v) =>
+    `A molecular formula does not fix the structure: ${v.f(st.mf)} has ${st.count} isomer${st.count > 1 ? "s" : ""} within this tool's scope${st.shown < st.count ? `, the first ${st.shown} shown` : ""}.`,
   retained: (st, r, v) =>
     st.given !== st.systematic
       ? `${v.b(capital(st.given))} is the IUPAC retained name, the one given here; its systematic name is ${v.b(st.systematic)}.`
@@ -106,4 +109,48 @@ export function organicSteps(reading, voice = ORGANIC_HTML) {
   }
   for (const w of reading.warnings || []) if (WARNING[w.code]) out.push(WARNING[w.code](w, reading, voice));
   return out;
+}
+
+const element = (sym) => EL.get(sym).n.toLowerCase();
+const ORDINAL = ["", "first", "second", "third", "fourth", "fifth", "sixth", "seventh", "eighth", "ninth", "tenth"];
+const REASON = {
+  ether: "ethers",
+  esters: "compounds with more than one ester group",
+  esterAlkyl: "esters whose alkyl group is branched or carries other groups",
+  esterAndAcid: "an ester group beside an acid group",
+  complexSubstituent: "substituents that are branched or carry groups of their own",
+  sideUnsaturation: "a double or triple bond outside the main chain",
+  groupsOffChain: "principal groups that do not all lie on one chain",
+  groupOffRing: "a ring with the principal group on a side chain",
+  rings: "more than one ring",
+  heteroRing: "rings that contain atoms other than carbon",
+  amide: "amides",
+  acylGroup: "acyl halides",
+  nitrogenGroup: "nitrogen groups other than NH2 (nitriles, secondary amines, nitro groups)",
+  ketene: "ketenes",
+  many: "more than ten identical substituents",
+  long: "chains of more than 30 carbon atoms",
+};
+
+// The sentence of an organic message reading, in a voice.
+const MESSAGE = {
+  valence: (m) =>
+    `Impossible: the ${ORDINAL[m.ordinal] || `number ${m.ordinal}`} ${element(m.el)} atom would make ${m.bonds} bonds, but ${element(m.el)} makes ${m.valence}. Check the hydrogens and the bonds around it.`,
+  locantsNeeded: (m, v) =>
+    `This name needs locants: it could be ${m.names.map(v.b).join(" or ") || "more than one compound"}.`,
+  outside: (m) => `Naming ${REASON[m.reason] || "this kind of compound"} is outside this tool.`,
+  ambiguous: (m, v) =>
+    `${v.f(m.group)} can be more than one group (a straight chain or a branched one): write it out, e.g. ${v.f("CH3CH2CH2")} or ${v.f("CH(CH3)2")}.`,
+  molecular: (m, v) =>
+    `${v.f(m.group)} is no group of a condensed formula: write the chain atom by atom, e.g. ${v.f("CH3CH2CH2")}.`,
+  form: (m, v) =>
+    `Not read as a condensed formula: write the chain atom by atom, branches in brackets, e.g. ${v.f("CH3CH(CH3)CH3")}.`,
+  impossible: () => "This name describes no possible structure: a carbon would need more than four bonds.",
+  tooManyIsomers: (m, v) =>
+    `${v.f(m.mf)} has too many isomers to list here: a molecular formula does not fix the structure.`,
+  noIsomers: (m, v) => `No compound within this tool's scope has the formula ${v.f(m.mf)}.`,
+};
+
+export function organicMessage(reading, voice = ORGANIC_HTML) {
+  return MESSAGE[reading.message.code](reading.message, voice);
 }
