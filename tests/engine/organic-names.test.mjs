@@ -63,6 +63,9 @@ const KEY = [
   ["C6H5COOH", "benzoic acid", "carboxylic acid"],
   ["C6H5NH2", "aniline", "amine", ["phenylamine"]],
   ["C6H5COOCH3", "methyl benzoate", "ester"],
+  ["C6H5CH2OH", "phenylmethanol", "alcohol", ["benzyl alcohol"]],
+  ["C6H5COCH3", "1-phenylethanone", "ketone", ["acetophenone"]],
+  ["C6H5CH2CH2OH", "2-phenylethanol", "alcohol"],
 ];
 
 test("condensed formulas are named as the answer keys name them, and every accepted name reads back", () => {

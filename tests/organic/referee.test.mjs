@@ -64,6 +64,13 @@ function generate(rnd) {
     if (shape === "ring") bond(main[n - 1], main[0]);
   }
   const kinds = shape === "benzene" ? 1 + Math.floor(rnd() * 2) : Math.floor(rnd() * 4);
+  // Now and then a ring on a chain that carries the groups (phenylmethanol).
+  if (shape !== "chain" && rnd() < 0.3) {
+    let prev = main[0];
+    const side = [];
+    for (let i = 0, len = 1 + Math.floor(rnd() * 3); i < len; i++) side.push((bond(prev, (prev = add("C"))), prev));
+    main = side;
+  }
   const carbonWithRoom = (need = 1) => {
     const ok = main.filter((a) => free(a) >= need);
     return ok.length ? pick(ok) : null;
@@ -194,7 +201,7 @@ function longestPath(s) {
 }
 
 const PREFIX =
-  /(?:di|tri|tetra|penta|hexa|hepta|octa)?(bromo|chloro|fluoro|iodo|hydroxy|oxo|amino|methyl|ethyl|propyl|butyl)/g;
+  /(?:di|tri|tetra|penta|hexa|hepta|octa)?(cyclo[a-z]+?yl|phenyl|bromo|chloro|fluoro|iodo|hydroxy|oxo|amino|methyl|ethyl|propyl|butyl)/g;
 
 const why = missing();
 const skip = why && !process.env.CI ? `the organic referee needs ${why}: run scripts/setup` : false;

@@ -211,7 +211,14 @@ export function condensedFormula(s, named) {
   const adj = neighbours(s);
   const chain = named.chain;
   const inChain = new Set(chain);
-  const ring = named.structure.bonds.some((b) => b.arom) || chainIsRing(adj, chain);
+  const ring =
+    chainIsRing(adj, chain) || (chain.length === 6 && named.structure.bonds.some((b) => b.arom && b.a === chain[0]));
+  // A ring hanging on the chain, written C6H5 or C6H11.
+  const inRing = ringSet(s, adj);
+  const ringAtomsOf = () => {
+    const h = [...inRing].reduce((n, a) => n + s.atoms[a].h, 0);
+    return `C${inRing.size}H${h}`;
+  };
   const hText = (h) => (h === 0 ? "" : h === 1 ? "H" : "H" + h);
   const bondText = (o) => (o === 2 ? "=" : o === 3 ? "≡" : "");
   const orderOf = (a, b) => adj[a].find((x) => x.to === b)?.order || 1;
@@ -224,12 +231,17 @@ export function condensedFormula(s, named) {
     let oxo = "";
     let tail = "";
     let lead = "";
+    let ringLead = "";
     const branches = [];
     const halos = {};
     for (const x of adj[a]) {
       if (skip.includes(x.to) || x.to === next) continue;
       const b = s.atoms[x.to];
-      if (b.el === "C") branches.push(carbonRun(x.to, a));
+      if (b.el === "C" && inRing.has(x.to) && !inChain.has(x.to)) {
+        const ringText = ringAtomsOf(x.to);
+        if (where === "first" || where === "only") ringLead = ringText;
+        else branches.push(ringText);
+      } else if (b.el === "C") branches.push(carbonRun(x.to, a));
       else if (b.el === "O" && x.order === 2) oxo += "O";
       else if (b.el === "O" && b.h === 0) tail += "O" + carbonRun(adj[x.to].find((z) => z.to !== a).to, x.to);
       else if (b.el === "O" || b.el === "N") {
@@ -237,19 +249,23 @@ export function condensedFormula(s, named) {
         if (where === "first" && b.el === "O" && adj[a].some((z) => z.order === 2 && s.atoms[z.to].el === "O"))
           return "HOOC";
         if (where === "first") lead = (b.el === "O" ? "HO" : "H2N") + lead;
-        else if (where === "last" && !tail) tail = g + tail;
+        else if ((where === "last" || where === "only") && !tail) tail = g + tail;
         else branches.push(g);
       } else halos[b.el] = (halos[b.el] || 0) + 1;
     }
     for (const [el, n] of Object.entries(halos)) halo += el + (n > 1 ? n : "");
+    if (where === "first" && oxo && at.h === 1 && !tail && branches.length === 0 && next !== undefined && next !== null)
+      return "OHC";
+    if (ringLead && lead) {
+      branches.push(lead === "HO" ? "OH" : "NH2");
+      lead = "";
+    }
     const groups = {};
     for (const b of branches) groups[b] = (groups[b] || 0) + 1;
     const br = Object.entries(groups)
       .map(([g, n]) => `(${g})${n > 1 ? n : ""}`)
       .join("");
-    if (where === "first" && oxo && at.h === 1 && !tail && branches.length === 0 && next !== undefined && next !== null)
-      return "OHC";
-    return lead + "C" + hText(at.h) + halo + br + oxo + tail;
+    return ringLead + lead + "C" + hText(at.h) + halo + br + oxo + tail;
   };
   // An unbranched run of carbons entered at x from y (a branch or the alkyl group).
   const carbonRun = (x, y) => {
@@ -281,13 +297,14 @@ export function condensedFormula(s, named) {
         .join("")
     );
   }
-  const order = [...chain].reverse();
+  const ringFirst = adj[chain[0]].some((x) => inRing.has(x.to) && !inChain.has(x.to));
+  const order = ringFirst ? [...chain] : [...chain].reverse();
   let text = "";
   order.forEach((a, i) => {
     const where = order.length === 1 ? "only" : i === 0 ? "first" : i === order.length - 1 ? "last" : "middle";
     const skip = [order[i - 1], order[i + 1]].filter((x) => x !== undefined);
     if (i > 0) text += bondText(orderOf(order[i - 1], a));
-    let piece = atomText(a, skip, where === "only" ? "last" : where, order.length === 1 ? null : order[i + 1]);
+    let piece = atomText(a, skip, where, order.length === 1 ? null : order[i + 1]);
     if (where === "only" && s.atoms[a].h === 1 && /O/.test(piece)) piece = "H" + piece.replace("CH", "C");
     text += piece;
   });
@@ -296,4 +313,21 @@ export function condensedFormula(s, named) {
 
 function chainIsRing(adj, chain) {
   return chain.length > 2 && adj[chain[0]].some((x) => x.to === chain[chain.length - 1]);
+}
+
+// The atoms of the one ring of a structure (what is left when leaves are
+// taken off again and again).
+function ringSet(s, adj) {
+  const deg = adj.map((x) => x.length);
+  const left = new Set(s.atoms.map((_, i) => i));
+  let leaves = [...left].filter((i) => deg[i] <= 1);
+  while (leaves.length) {
+    const next = [];
+    for (const i of leaves) {
+      left.delete(i);
+      for (const x of adj[i]) if (left.has(x.to) && --deg[x.to] === 1) next.push(x.to);
+    }
+    leaves = next;
+  }
+  return left;
 }

@@ -22,6 +22,8 @@ const SUBST = [];
 for (let k = STEMS.length - 1; k >= 1; k--) SUBST.push([STEMS[k] + "yl", { alkyl: k }]);
 for (const [el, word] of Object.entries(HALO)) SUBST.push([word, { el }]);
 SUBST.push(["hydroxy", { group: "OH" }], ["oxo", { group: "O" }], ["amino", { group: "NH2" }]);
+SUBST.push(["phenyl", { ring: 6, aromatic: true }]);
+for (let k = 8; k >= 3; k--) SUBST.push([`cyclo${STEMS[k]}yl`, { ring: k }]);
 const MULTS = MULT.map((m, k) => [m, k]).filter(([m]) => m);
 const SUFFIXES = [
   ["carboxylic acid", "acid", true],
@@ -194,8 +196,6 @@ export function buildStructure(parts) {
   const okLoc = (loc) => Number.isInteger(loc) && loc >= 1 && loc <= n;
   for (const c of parent.comps) {
     if (c.locs.length !== c.k || !c.locs.every(okLoc)) return null;
-    const end = (loc) => loc === 1 || loc === n;
-    if (!parent.ring && (c.kind === "ket" ? c.locs.some(end) : ACYL.has(c.kind) && !c.locs.every(end))) return null;
     for (const loc of c.locs) {
       const at = loc - 1;
       if (c.kind === "en" || c.kind === "yn") {
@@ -228,7 +228,14 @@ export function buildStructure(parts) {
   for (const p of prefixes) {
     if (p.locs.length !== p.k || !p.locs.every(okLoc)) return null;
     for (const loc of p.locs) {
-      if (p.alkyl) {
+      if (p.ring) {
+        const ring = Array.from({ length: p.ring }, () => add("C"));
+        ring.forEach((a, i) => {
+          bond(a, ring[(i + 1) % p.ring], p.aromatic ? 2 - (i % 2) : 1);
+          if (p.aromatic) bonds[bonds.length - 1].arom = true;
+        });
+        bond(loc - 1, ring[0]);
+      } else if (p.alkyl) {
         let prev = loc - 1;
         for (let k = 0; k < p.alkyl; k++) bond(prev, (prev = add("C")));
       } else if (p.el) bond(loc - 1, add(p.el));

@@ -70,6 +70,8 @@ export const RETAINED = {
   "propane-1,2,3-triol": "glycerol",
   "propanoic acid": "propionic acid",
   "butanoic acid": "butyric acid",
+  phenylmethanol: "benzyl alcohol",
+  "1-phenylethanone": "acetophenone",
 };
 const NAME_IS_RETAINED = new Set(["methanoic acid", "ethanoic acid"]);
 export const BENZENE_ALT = {
@@ -217,8 +219,9 @@ function evaluate(order, ctx) {
       const b = x.to;
       if (pos.has(b) || s.atoms[b].el !== "C") continue;
       if (ring && ACYL.has(pk.kind) && pk.groups.some((g) => g.c === b)) continue;
-      const n = alkylLength(s, adj, sv, b, a);
-      if (n && x.order === 1) prefixes.push({ loc, name: STEMS[n] + "yl" });
+      const n = ctx.sideRing?.has(b) ? 0 : alkylLength(s, adj, sv, b, a);
+      if (ctx.sideRing?.has(b) && x.order === 1 && ctx.sideRingName) prefixes.push({ loc, name: ctx.sideRingName });
+      else if (n && x.order === 1) prefixes.push({ loc, name: STEMS[n] + "yl" });
       else complex = complex || (x.order > 1 ? "sideUnsaturation" : "complexSubstituent");
     }
     const carbonyl = sv.carbonyl[a];
@@ -374,11 +377,29 @@ export function nameStructure(s) {
   const aromatic =
     ringAtoms.length === 6 &&
     ringAtoms.every((a) => adj[a].filter((x) => x.order === 2 && ringAtoms.includes(x.to)).length === 1);
-  const ctx = { s, adj, sv, pk, ring: ringAtoms.length > 0, ringAtoms, aromatic, scope };
-  const all = candidates(ctx);
+  let ctx = { s, adj, sv, pk, ring: ringAtoms.length > 0, ringAtoms, aromatic, scope, allRing: ringAtoms };
+  let all = candidates(ctx);
   let best = all[0];
   for (const c of all) if (better(c.key, best.key)) best = c;
-  if (best.pg.length < pk.groups.length) return out(ctx.ring ? "groupOffRing" : "groupsOffChain");
+  if (ctx.ring && best.pg.length < pk.groups.length) {
+    // The principal group is on a side chain: the chain is the parent and
+    // the ring a substituent (phenyl, cyclohexyl) when nothing else is on it.
+    const sideRing = new Set(ringAtoms);
+    const links = s.bonds.filter((b) => sideRing.has(b.a) !== sideRing.has(b.b));
+    const saturated = s.bonds.every((b) => b.order === 1 || !sideRing.has(b.a) || !sideRing.has(b.b));
+    const bare =
+      links.length === 1 &&
+      links[0].order === 1 &&
+      (aromatic || saturated) &&
+      ringAtoms.every((a) => sv.on[a].length === 0);
+    const chainScope = new Set([...scope].filter((a) => !sideRing.has(a)));
+    const sideRingName = bare ? (aromatic ? "phenyl" : "cyclo" + STEMS[ringAtoms.length] + "yl") : null;
+    ctx = { ...ctx, ring: false, ringAtoms: [], aromatic: false, scope: chainScope, sideRing, sideRingName };
+    all = candidates(ctx);
+    best = all[0];
+    for (const c of all) if (better(c.key, best.key)) best = c;
+  }
+  if (best.pg.length < pk.groups.length) return out(ctx.ring || ctx.sideRing ? "groupOffRing" : "groupsOffChain");
   if (best.complex) return out(best.complex);
   if (best.prefixes.length > 0 && groupPrefixes(best.prefixes).some((g) => g.locs.length > 10)) return out("many");
   if (best.order.length >= STEMS.length) return out("long");
@@ -519,9 +540,11 @@ function describe(ctx, best, all, ester, structure) {
 
   // E/Z: a double bond of a chain whose ends each carry two different groups.
   const warnings = [];
-  if (!aromatic && !(ring && n < 8))
+  const smallRing = ctx.allRing.length < 8 ? new Set(ctx.allRing) : new Set();
+  if (!aromatic)
     for (const b of s.bonds) {
       if (b.order !== 2 || s.atoms[b.a].el !== "C" || s.atoms[b.b].el !== "C") continue;
+      if (smallRing.has(b.a) && smallRing.has(b.b)) continue;
       const differs = (x, y) => {
         const others = adj[x].filter((z) => z.to !== y);
         if (s.atoms[x].h >= 2 || others.length === 0) return false;
