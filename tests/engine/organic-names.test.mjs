@@ -85,6 +85,28 @@ test("condensed formulas are named as the answer keys name them, and every accep
   }
 });
 
+test("a student's slips read as the compound meant, the slip and the preferred name as data", () => {
+  const cases = [
+    ["4-methylpentane", "2-methylpentane", ["notPreferred"]],
+    ["2-ethylbutane", "3-methylpentane", ["notPreferred"]],
+    ["2-methyl-3-ethylpentane", "3-ethyl-2-methylpentane", ["notPreferred"]],
+    ["2,3-methylbutane", "2,3-dimethylbutane", ["multiplier", "notPreferred"]],
+    ["1,2-chloroethane", "1,2-dichloroethane", ["multiplier", "notPreferred"]],
+    ["pent-4-en-1-yne", "pent-1-en-4-yne", ["notPreferred"]],
+    ["3-butanol", "butan-2-ol", ["notPreferred"]],
+  ];
+  for (const [typed, name, codes] of cases) {
+    const r = organicNameReading(typed);
+    assert.equal(r.name, name, typed);
+    assert.deepEqual(
+      r.warnings.map((w) => w.code),
+      codes,
+      typed,
+    );
+    assert.equal(r.warnings.at(-1).name, name);
+  }
+});
+
 test("rings: cyclo names, benzene with two substituents numbered from the principal group", () => {
   const cases = [
     ["cyclohexane", "C6H12"],

@@ -142,7 +142,10 @@ function build(list) {
             bonds.push({ a: ring[r], b: ring[(r + 1) % 6], order: r % 2 ? 1 : 2, arom: true });
           for (const r of ring) used[r] += 3;
           join(ring[0]);
-        } else fail = { code: it.h === 2 * n + 1 ? "ambiguous" : "molecular", group: `C${n}H${it.h}` };
+        } else {
+          const code = it.h === 2 * n + 1 ? "ambiguous" : n === 6 && it.h === 4 ? "positions" : "molecular";
+          fail = { code, group: `C${n}H${it.h}` };
+        }
       } else if (it.el === "C") {
         join(add("C", it.h));
       } else

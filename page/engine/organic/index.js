@@ -80,6 +80,7 @@ export function organicNameReading(text) {
   if (r.code === "notRead") return null;
   if (r.code) return messageReading("name", input, RULE, r.code, r.code === "outside" ? { reason: r.reason } : r);
   const reading = compoundReading("name", input, RULE, fields(r.named));
+  reading.warnings.push(...r.slips);
   if (!r.preferred) reading.warnings.push({ code: "notPreferred", name: r.named.name });
   return reading;
 }

@@ -159,16 +159,20 @@ export function parseName(raw) {
   }
   const am = /^([a-z]+)ylamine$/.exec(s);
   if (am && STEMS.includes(am[1])) s = am[1] + "an-1-amine";
-  return readPrefixes(s, 0, [], ester);
+  return readPrefixes(s, 0, [], ester, false) || readPrefixes(s, 0, [], ester, true);
 }
 
-function readPrefixes(s, at, prefixes, ester) {
+// Prefixes from `at`, then the parent. `loose` also reads locants without
+// their multiplier ("2,3-methylbutane"), noting the slip.
+function readPrefixes(s, at, prefixes, ester, loose) {
   const l = readLocs(s, at);
   const i = l ? l.at : at;
   for (const r of multWord(s, i, SUBST)) {
-    if (l && l.locs.length !== r.k) continue;
+    const slip = loose && l && r.k === 1 && l.locs.length > 1;
+    if (l && l.locs.length !== r.k && !slip) continue;
     const next = s[r.at] === "-" ? r.at + 1 : r.at;
-    const got = readPrefixes(s, next, [...prefixes, { ...r.info, k: r.k, locs: l ? l.locs : null }], ester);
+    const p = { ...r.info, k: slip ? l.locs.length : r.k, locs: l ? l.locs : null, slip: slip ? r.word : undefined };
+    const got = readPrefixes(s, next, [...prefixes, p], ester, loose);
     if (got) return got;
   }
   const parent = readParent(s, i, l ? l.locs : null);
@@ -313,7 +317,8 @@ export function readOrganicName(raw) {
   if (named.out) return { code: "outside", reason: named.out, structure };
   const typed = String(raw).toLowerCase().trim().replace(/\s+/g, " ");
   const preferred = typed === named.name || named.alt.includes(typed);
-  return { structure: named.structure, named, parts, preferred };
+  const slips = parts.prefixes.filter((p) => p.slip).map((p) => ({ code: "multiplier", prefix: p.slip, count: p.k }));
+  return { structure: named.structure, named, parts, preferred, slips };
 }
 
 // Whether the structure built has the principal group the name gives it:

@@ -96,6 +96,8 @@ const STEP = {
 const WARNING = {
   ez: (w) =>
     `The C=C at position ${w.locant} can have its groups on the same side or on opposite sides (Z and E isomers): telling them apart is outside this tool.`,
+  multiplier: (w) =>
+    `${capital(count(w.count))} ${w.prefix} groups need the prefix ${MULT[w.count]}- (${MULT[w.count]}${w.prefix}): the number of locants and the multiplier go together.`,
   notPreferred: (w, r, v) =>
     `The name written here is ${v.b(w.name)}: the chain and its numbering follow the rules above.`,
 };
@@ -141,6 +143,8 @@ const MESSAGE = {
   outside: (m) => `Naming ${REASON[m.reason] || "this kind of compound"} is outside this tool.`,
   ambiguous: (m, v) =>
     `${v.f(m.group)} can be more than one group (a straight chain or a branched one): write it out, e.g. ${v.f("CH3CH2CH2")} or ${v.f("CH(CH3)2")}.`,
+  positions: (m, v) =>
+    `${v.f("C6H4")} is a benzene ring with two groups, and a condensed formula does not say where they are: type the name, with their positions (e.g. 1,2-, 1,3- or 1,4-dimethylbenzene).`,
   molecular: (m, v) =>
     `${v.f(m.group)} is no group of a condensed formula: write the chain atom by atom, e.g. ${v.f("CH3CH2CH2")}.`,
   form: (m, v) =>
