@@ -188,6 +188,12 @@ test("a bare molecular formula is answered with its isomers within scope", () =>
   ])
     assert.equal(isomersOf(mf).count, n, mf);
   assert.equal(isomersOf("C8H18").isomers.length, 10);
+  // Methoxymethane is an isomer of ethanol, but not one this tool names: it is counted apart.
+  assert.deepEqual(isomersOf("C2H6O"), {
+    count: 1,
+    isomers: [{ name: "ethanol", f: "CH3CH2OH", cls: "alcohol" }],
+    outside: 1,
+  });
   assert.equal(isomersOf("C20H42").tooMany, true);
 });
 

@@ -62,7 +62,7 @@ export function organicReading(text) {
       mf: r.mf,
       isomers: iso.isomers,
       count: iso.count,
-      steps: [{ code: "isomers", mf: r.mf, count: iso.count, shown: iso.isomers.length }],
+      steps: [{ code: "isomers", mf: r.mf, count: iso.count, shown: iso.isomers.length, outside: iso.outside }],
     });
   }
   if (!r.structure) return oneCarbon ? null : messageReading("formula", input, RULE, r.code, r);

@@ -26,7 +26,8 @@ function key(st) {
   return [...labels].sort().join() + "|" + st.bonds.map((b) => [labels[b.a], labels[b.b]].sort() + b.order).sort();
 }
 
-// Counts ({ C: 2, H: 4, O: 2 }) or a formula text → { count, isomers: [{ name, f, cls }] },
+// Counts ({ C: 2, H: 4, O: 2 }) or a formula text → { count, isomers: [{ name, f, cls }],
+// outside } (outside: how many more structures the tool does not name, such as ethers),
 // or { tooMany: true } when the formula has more heavy atoms than are tried.
 export function isomersOf(mf) {
   const counts = typeof mf === "string" ? countsOf(mf) : mf;
@@ -61,18 +62,21 @@ export function isomersOf(mf) {
     level = [...next.values()];
   }
   const named = new Map();
+  const outside = new Set();
   for (const st of done) {
     const s = {
       atoms: st.atoms.map((el, i) => ({ el, h: VALENCE[el] - st.used[i] })),
       bonds: st.bonds.map((b) => ({ ...b })),
     };
     const n = nameStructure(s);
+    if (n.out && !["valence", "group", "ketene", "heteroBond"].includes(n.out)) outside.add(key(st));
     if (n.out || named.has(n.name) || unstable(s, n)) continue;
     const length = n.chain.length;
     named.set(n.name, { name: n.name, f: condensedFormula(n.structure, n), cls: n.cls, rank: rank(n), length });
   }
   const all = [...named.values()].sort((p, q) => p.rank - q.rank || q.length - p.length || (p.name < q.name ? -1 : 1));
-  return { count: all.length, isomers: all.slice(0, SHOWN).map(({ name, f, cls }) => ({ name, f, cls })) };
+  const isomers = all.slice(0, SHOWN).map(({ name, f, cls }) => ({ name, f, cls }));
+  return { count: all.length, isomers, outside: outside.size };
 }
 
 // Structures that are names but not compounds one could keep in a bottle:

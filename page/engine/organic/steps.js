@@ -86,7 +86,7 @@ const STEP = {
     return `Put together (${how}; commas between locants, hyphens between locants and letters${st.elided ? ", the final e of -ane or -ene dropped before a vowel" : ""}): ${v.b(st.name)}.`;
   },
   isomers: (st, r, v) =>
-    `A molecular formula does not fix the structure: ${v.f(st.mf)} has ${st.count} isomer${st.count > 1 ? "s" : ""} within this tool's scope${st.shown < st.count ? `, the first ${st.shown} shown` : ""}.`,
+    `A molecular formula does not fix the structure: ${v.f(st.mf)} has ${st.count} isomer${st.count > 1 ? "s" : ""} within this tool's scope${st.shown < st.count ? `, the first ${st.shown} shown` : ""}${st.outside ? ` (and ${st.outside} more of kinds it does not name, such as ethers)` : ""}.`,
   retained: (st, r, v) =>
     st.given !== st.systematic
       ? `${v.b(capital(st.given))} is the IUPAC retained name, the one given here; its systematic name is ${v.b(st.systematic)}.`
