@@ -4,8 +4,10 @@
 // structures within scope come from a seeded generator; the engine's own
 // name reader must give the same structure back. A right structure is not
 // enough ("4-methylpentane" is a real structure), so the names are also
-// checked for the longest chain and alphabetical prefixes independently.
+// checked independently: the longest chain, an alkane's lowest locants,
+// prefixes in alphabetical order.
 //
+// SEED and N in the environment try other structures and more of them.
 // Needs Java with OPSIN and Debian's Python with RDKit (scripts/setup
 // installs them); where they are missing and setup did not run, the test
 // says so and skips. Under CI it never skips.
@@ -18,7 +20,7 @@ import { VALENCE, neighbours } from "../../page/engine/organic/model.js";
 
 const OPSIN = "/usr/share/java/opsin-cli.jar";
 const PYTHON = "/usr/bin/python3";
-const COUNT = 8000;
+const COUNT = Number(process.env.N || 8000);
 
 function missing() {
   if (!existsSync(OPSIN)) return "OPSIN (libopsin-java)";
@@ -200,6 +202,24 @@ function longestPath(s) {
   return far(far(s.atoms.findIndex((a) => a.el === "C"))[0])[1];
 }
 
+// For an alkane: the locants its name must have, found by trying every
+// chain: the longest, then the most branches, then the lowest locants.
+function alkaneLocants(s) {
+  const adj = neighbours(s);
+  let best = null;
+  const walk = (path) => {
+    const on = new Set(path);
+    const locs = [];
+    path.forEach((a, i) => adj[a].forEach((x) => on.has(x.to) || locs.push(i + 1)));
+    const key = [-path.length, -locs.length, ...locs];
+    const i = best ? key.findIndex((v, j) => v !== best.key[j]) : 0;
+    if (!best || (i >= 0 && key[i] < best.key[i])) best = { key, locs };
+    for (const x of adj[path.at(-1)]) if (!path.includes(x.to)) walk([...path, x.to]);
+  };
+  s.atoms.forEach((_, i) => walk([i]));
+  return best.locs;
+}
+
 const PREFIX =
   /(?:di|tri|tetra|penta|hexa|hepta|octa)?(cyclo[a-z]+?yl|phenyl|bromo|chloro|fluoro|iodo|hydroxy|oxo|amino|methyl|ethyl|propyl|butyl)/g;
 
@@ -207,7 +227,7 @@ const why = missing();
 const skip = why && !process.env.CI ? `the organic referee needs ${why}: run scripts/setup` : false;
 
 test("the names written, and every form accepted, are the structures named (OPSIN and RDKit)", { skip }, () => {
-  const rnd = random(20270105);
+  const rnd = random(Number(process.env.SEED || 20270105));
   const cases = new Map();
   for (let tries = 0; cases.size < COUNT && tries < COUNT * 20; tries++) {
     const s = generate(rnd);
@@ -247,6 +267,10 @@ test("the names written, and every form accepted, are the structures named (OPSI
     const p = named.steps.find((x) => x.code === "parent");
     if (!p.ring && !named.steps.some((x) => x.code === "group" || x.code === "ester"))
       assert.equal(named.chain.length, longestPath(s), named.name);
+    if (named.cls === "alkane" && named.chain.length > 2) {
+      const locs = (named.name.match(/[0-9]+/g) || []).map(Number).sort((a, b) => a - b);
+      assert.deepEqual(locs, alkaneLocants(s), named.name);
+    }
     const head = named.name
       .replace(/ acid$/, "")
       .split(" ")
