@@ -6,7 +6,7 @@
 // ("organic"), name, formula, warnings and message:
 //   structure  { atoms, bonds } (model.js)
 //   cls        the class word: alkane, alkene, alkyne, cycloalkane, cycloalkene,
-//              arene, halogenoalkane, alcohol, diol, phenol, aldehyde, ketone,
+//              arene, halogenoalkane, alcohol, diol, triol, phenol, aldehyde, ketone,
 //              carboxylic acid, ester, amine
 //   mf         the molecular formula, Hill order, ASCII digits
 //   alt        other accepted names (retained, older locant style, textbook forms)

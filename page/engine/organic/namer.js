@@ -450,6 +450,8 @@ function describe(ctx, best, all, ester, structure) {
   let showPrefix = best.prefixes.length > 0;
   let school = false;
   if ((!ring && n === 1) || (ring && features === 1)) showPg = showMb = showPrefix = false;
+  // Every position taken by one kind of prefix: hexafluoroethane, tetrachloroethene.
+  if (count === 0 && groups.length === 1 && s.atoms.every((a) => a.el !== "C" || a.h === 0)) showPrefix = false;
   if (!ring && n === 2) {
     showMb = false;
     if (count === 1) showPg = false;
@@ -519,7 +521,7 @@ function describe(ctx, best, all, ester, structure) {
 
   // The class word.
   let cls;
-  if (kind === "ol" && count > 1) cls = "diol";
+  if (kind === "ol" && count > 1) cls = count === 2 ? "diol" : "triol";
   else if (kind) cls = CLASS_OF[kind];
   else if (aromatic) cls = "arene";
   else if (best.triple.length) cls = "alkyne";
