@@ -138,6 +138,12 @@ test("what does not read as one compound says why, as data", () => {
     valence: 4,
   });
   assert.equal(organicReading("CH3CH3CH3").message.code, "valence");
+  // A hydrogen count below zero is no valence that adds up.
+  const pentavalent = {
+    atoms: [{ el: "C", h: -1 }, ...Array(5).fill({ el: "C", h: 3 })],
+    bonds: [1, 2, 3, 4, 5].map((b) => ({ a: 0, b, order: 1 })),
+  };
+  assert.equal(nameStructure(pentavalent).out, "valence");
   assert.deepEqual(organicNameReading("propanol").message.names.sort(), ["propan-1-ol", "propan-2-ol"]);
   assert.equal(organicNameReading("butene").message.code, "locantsNeeded");
   assert.equal(organicReading("CH3OCH3").message.reason, "ether");
@@ -194,7 +200,8 @@ test("a bare molecular formula is answered with its isomers within scope", () =>
     isomers: [{ name: "ethanol", f: "CH3CH2OH", cls: "alcohol" }],
     outside: 1,
   });
-  assert.equal(isomersOf("C20H42").tooMany, true);
+  // Too many to list: more than ten heavy atoms, or a search that would grow too long.
+  for (const mf of ["C20H42", "C10H8", "C8H8O2"]) assert.equal(isomersOf(mf).tooMany, true, mf);
 });
 
 test("steps are data rendered in the text voice with subscripts, names in HTML in bold", () => {

@@ -9,19 +9,32 @@ import { condensedFormula } from "./condensed.js";
 
 export const MAX_HEAVY = 10;
 export const SHOWN = 10;
+// The most partial structures tried before the formula is said to have too
+// many isomers to list (highly unsaturated formulas such as C10H8).
+const MAX_STATES = 4000;
 
 function key(st) {
-  let labels = st.atoms.map((el) => el);
-  for (let round = 0; round < st.atoms.length; round++) {
-    const next = labels.map((l, i) => {
-      const around = [];
-      for (const b of st.bonds)
-        if (b.a === i) around.push(b.order + labels[b.b]);
-        else if (b.b === i) around.push(b.order + labels[b.a]);
-      return `${l}[${around.sort().join()}]`;
-    });
+  const n = st.atoms.length;
+  const adj = st.atoms.map(() => []);
+  for (const b of st.bonds) (adj[b.a].push(b), adj[b.b].push(b));
+  let labels = st.atoms;
+  let classes = 0;
+  for (let round = 0; round < n; round++) {
+    const next = labels.map(
+      (l, i) =>
+        l +
+        "[" +
+        adj[i]
+          .map((b) => b.order + labels[b.a === i ? b.b : b.a])
+          .sort()
+          .join() +
+        "]",
+    );
     const names = [...new Set(next)].sort();
-    labels = next.map((l) => String(names.indexOf(l)) + st.atoms[next.indexOf(l)]);
+    const index = new Map(names.map((x, k) => [x, "" + k]));
+    labels = next.map((x) => index.get(x));
+    if (names.length === classes) break;
+    classes = names.length;
   }
   return [...labels].sort().join() + "|" + st.bonds.map((b) => [labels[b.a], labels[b.b]].sort() + b.order).sort();
 }
@@ -44,13 +57,16 @@ export function isomersOf(mf) {
   rest.C--;
   let level = [{ atoms: ["C"], bonds: [], used: [0], sum: 0, ring: false, left: rest }];
   const done = [];
+  let states = 0;
   while (level.length) {
+    if (states > MAX_STATES) return { tooMany: true, mf: hill(counts) };
     const next = new Map();
     const keep = (st) => {
       const k = key(st);
-      if (!next.has(k)) next.set(k, st);
+      if (!next.has(k)) (next.set(k, st), states++);
     };
     for (const st of level) {
+      if (states > MAX_STATES) return { tooMany: true, mf: hill(counts) };
       const remaining = Object.values(st.left).reduce((a, b) => a + b, 0);
       if (remaining === 0) {
         if (st.sum === bondSum) done.push(st);
@@ -115,9 +131,12 @@ function grow(st, keep, bondSum, closing) {
       for (let x = 0; x < n; x++) {
         if (st.atoms[x] !== "C" && el !== "C") continue;
         if (st.atoms[x] === "N") continue;
-        for (let order = 1; order <= Math.min(3, free(x), VALENCE[el]); order++) {
+        // Bonds between carbons are raised once every atom is placed; only
+        // the C=O of a carbonyl is made here.
+        if (free(x) < 1) continue;
+        const most = el === "O" && multiple(st, x) === 0 ? Math.min(2, free(x)) : 1;
+        for (let order = 1; order <= most; order++) {
           if (st.sum + order + remaining - 1 > bondSum) break;
-          if (el === "N" && order > 1) break;
           const used = [...st.used, order];
           used[x] += order;
           keep({
@@ -133,9 +152,12 @@ function grow(st, keep, bondSum, closing) {
     }
     return;
   }
-  // All atoms placed: raise a C–C bond's order or close the one ring.
+  // All atoms placed: raise a C–C bond's order or close the one ring. No
+  // carbon gets two multiple bonds (C=C=C) or one beside an OH (an enol).
+  const raisable = (a, b) => multiple(st, a, b) === 0 && !hydroxyl(st, a);
   st.bonds.forEach((b, i) => {
     if (st.atoms[b.a] !== "C" || st.atoms[b.b] !== "C" || b.order >= 3 || !free(b.a) || !free(b.b)) return;
+    if (!raisable(b.a, b.b) || !raisable(b.b, b.a)) return;
     const used = [...st.used];
     used[b.a]++;
     used[b.b]++;
@@ -152,6 +174,21 @@ function grow(st, keep, bondSum, closing) {
       used[y]++;
       keep({ ...st, bonds: [...st.bonds, { a: x, b: y, order: 1 }], used, sum: st.sum + 1, ring: true });
     }
+}
+
+// How many multiple bonds atom a makes, leaving out its bond to b.
+function multiple(st, a, b = -1) {
+  let n = 0;
+  for (const x of st.bonds) if (x.order > 1 && (x.a === a || x.b === a) && x.a !== b && x.b !== b) n++;
+  return n;
+}
+
+// Whether carbon a carries an OH (an O with one bond, every atom placed).
+function hydroxyl(st, a) {
+  return st.bonds.some((x) => {
+    const o = x.a === a ? x.b : x.b === a ? x.a : -1;
+    return o >= 0 && st.atoms[o] === "O" && st.used[o] === 1;
+  });
 }
 
 function countsOf(text) {

@@ -35,7 +35,7 @@ export function bondCount(s, adj, i) {
 
 // The first atom whose bonds do not add up to its valence, or -1.
 export function badValence(s, adj = neighbours(s)) {
-  return s.atoms.findIndex((a, i) => bondCount(s, adj, i) !== VALENCE[a.el]);
+  return s.atoms.findIndex((a, i) => !(a.h >= 0) || bondCount(s, adj, i) !== VALENCE[a.el]);
 }
 
 // Element counts of a structure: { C: 2, H: 6, O: 1 }.
