@@ -15,7 +15,7 @@ import { test } from "node:test";
 import assert from "node:assert/strict";
 import { spawnSync } from "node:child_process";
 import { existsSync } from "node:fs";
-import { nameStructure, readOrganicName } from "../../page/engine/organic/index.js";
+import { nameStructure, readOrganicName, isomersOf } from "../../page/engine/organic/index.js";
 import { VALENCE, neighbours } from "../../page/engine/organic/model.js";
 
 const OPSIN = "/usr/share/java/opsin-cli.jar";
@@ -164,15 +164,22 @@ function smiles(s) {
 const CANON = `
 import sys, json
 from rdkit import Chem, RDLogger
+from rdkit.Chem.rdMolDescriptors import CalcMolFormula
 RDLogger.DisableLog("rdApp.*")
 out = []
 for s in json.load(sys.stdin):
     m = Chem.MolFromSmiles(s) if s else None
-    out.append(Chem.MolToSmiles(m) if m else None)
+    out.append([Chem.MolToSmiles(m), CalcMolFormula(m)] if m else [None, None])
 json.dump(out, sys.stdout)
 `;
 
 function canonical(list) {
+  const r = spawnSync(PYTHON, ["-c", CANON], { input: JSON.stringify(list), maxBuffer: 1 << 28 });
+  assert.equal(r.status, 0, String(r.stderr));
+  return JSON.parse(String(r.stdout)).map((x) => x[0]);
+}
+
+function formulas(list) {
   const r = spawnSync(PYTHON, ["-c", CANON], { input: JSON.stringify(list), maxBuffer: 1 << 28 });
   assert.equal(r.status, 0, String(r.stderr));
   return JSON.parse(String(r.stdout));
@@ -278,4 +285,22 @@ test("the names written, and every form accepted, are the structures named (OPSI
     const order = [...head.matchAll(PREFIX)].map((m) => m[1]);
     assert.deepEqual(order, [...order].sort(), named.name);
   }
+});
+
+test("the isomers listed for a molecular formula are that many different compounds of that formula", { skip }, () => {
+  const list = ["C2H4O2", "C3H6O", "C4H8O2", "C5H10", "C6H12", "C4H9Cl", "C5H12O", "C7H8", "C6H6", "C4H6Br2"];
+  const found = list.map((mf) => isomersOf(mf, Infinity));
+  const got = formulas(opsin(found.flatMap((f) => f.isomers.map((i) => i.name))));
+  let at = 0;
+  list.forEach((mf, k) => {
+    const { isomers, count } = found[k];
+    assert.equal(isomers.length, count);
+    const mine = got.slice(at, (at += count));
+    assert.deepEqual(
+      isomers.filter((x, i) => mine[i][1] !== mf).map((x) => x.name),
+      [],
+      `${mf}: names OPSIN reads as another formula`,
+    );
+    assert.equal(new Set(mine.map((g) => g[0])).size, count, `${mf}: ${count} names, fewer structures`);
+  });
 });

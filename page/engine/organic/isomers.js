@@ -39,10 +39,11 @@ function key(st) {
   return [...labels].sort().join() + "|" + st.bonds.map((b) => [labels[b.a], labels[b.b]].sort() + b.order).sort();
 }
 
-// Counts ({ C: 2, H: 4, O: 2 }) or a formula text → { count, isomers: [{ name, f, cls }],
+// Counts ({ C: 2, H: 4, O: 2 }) or a formula text → { count, isomers: [{ name, f, cls }]
+// (the first `shown` of them),
 // outside } (outside: how many more structures the tool does not name, such as ethers),
 // or { tooMany: true } when the formula has more heavy atoms than are tried.
-export function isomersOf(mf) {
+export function isomersOf(mf, shown = SHOWN) {
   const counts = typeof mf === "string" ? countsOf(mf) : mf;
   if (!counts || !counts.C) return { count: 0, isomers: [] };
   const heavy = [];
@@ -91,7 +92,7 @@ export function isomersOf(mf) {
     named.set(n.name, { name: n.name, f: condensedFormula(n.structure, n), cls: n.cls, rank: rank(n), length });
   }
   const all = [...named.values()].sort((p, q) => p.rank - q.rank || q.length - p.length || (p.name < q.name ? -1 : 1));
-  const isomers = all.slice(0, SHOWN).map(({ name, f, cls }) => ({ name, f, cls }));
+  const isomers = all.slice(0, shown).map(({ name, f, cls }) => ({ name, f, cls }));
   return { count: all.length, isomers, outside: outside.size };
 }
 
