@@ -73,8 +73,11 @@ test("condensed formulas are named as the answer keys name them, and every accep
     const r = organicReading(f);
     assert.equal(r?.name, name, f);
     assert.equal(r.cls, cls, f);
-    const again = readCondensed(r.formula);
-    assert.equal(nameStructure(again.structure).name, name, `${f}: the written formula ${r.formula} reads back`);
+    assert.equal(
+      nameStructure(readCondensed(r.formula)).name,
+      name,
+      `${f}: the written formula ${r.formula} reads back`,
+    );
     for (const typed of [name, ...r.alt, ...others]) {
       const n = organicNameReading(typed);
       assert.equal(n?.name, name, `${typed} → ${name}`);
@@ -129,7 +132,7 @@ test("rings: cyclo names, benzene with two substituents numbered from the princi
 });
 
 test("what does not read as one compound says why, as data", () => {
-  assert.deepEqual(readCondensed("CH3CH3CH3"), {
+  assert.deepEqual(readCondensed("CH3CH3CH3").message, {
     code: "valence",
     atom: 1,
     el: "C",
@@ -143,7 +146,8 @@ test("what does not read as one compound says why, as data", () => {
     atoms: [{ el: "C", h: -1 }, ...Array(5).fill({ el: "C", h: 3 })],
     bonds: [1, 2, 3, 4, 5].map((b) => ({ a: 0, b, order: 1 })),
   };
-  assert.equal(nameStructure(pentavalent).out, "valence");
+  assert.equal(nameStructure(pentavalent).message.code, "valence");
+  assert.equal(nameStructure(readCondensed("CH3OCH3")).message.reason, "ether");
   assert.deepEqual(organicNameReading("propanol").message.names.sort(), ["propan-1-ol", "propan-2-ol"]);
   assert.equal(organicNameReading("butene").message.code, "locantsNeeded");
   assert.equal(organicReading("CH3OCH3").message.reason, "ether");
@@ -216,5 +220,6 @@ test("steps are data rendered in the text voice with subscripts, names in HTML i
   assert.match(organicSteps(organicReading("CH3COOH")).join(" "), /<sub>|<b>ethanoic acid<\/b>/);
   assert.match(organicSteps(organicReading("CH3CH2CH2CH(CH3)CH3"), ORGANIC_TEXT).join(" "), /lowest locants/);
   assert.equal(condensedFormula(r.structure, nameStructure(r.structure)), "CH3CH(OH)CH3");
+  assert.equal(nameStructure(r.structure).formula, "CH3CH(OH)CH3");
   assert.equal(readOrganicName("2-methylpentane").named.chain.length, 5);
 });

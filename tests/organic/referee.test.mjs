@@ -239,7 +239,7 @@ test("the names written, and every form accepted, are the structures named (OPSI
   for (let tries = 0; cases.size < COUNT && tries < COUNT * 20; tries++) {
     const s = generate(rnd);
     const named = nameStructure(s);
-    if (!named.out && !cases.has(named.name)) cases.set(named.name, { s, named });
+    if (named.ok && !cases.has(named.name)) cases.set(named.name, { s, named });
   }
   assert.equal(cases.size, COUNT, "the generator gives enough structures within scope");
   const list = [...cases.values()];

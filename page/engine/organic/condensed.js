@@ -14,8 +14,9 @@
 // longer could be more than one group. Rings are read only as C6H5: a
 // cycloalkane has no condensed form here (C6H12 is a molecular formula).
 
-import { VALENCE, elementCounts, hill, neighbours } from "./model.js";
+import { VALENCE, hill, neighbours, badValence, valenceData } from "./model.js";
 import { asciiSubscripts } from "../formula-reader.js";
+import { messageReading } from "../readings.js";
 
 const ORGANIC = new Set(Object.keys(VALENCE).concat("H"));
 const TOKEN = /([A-Z][a-z]?)|([0-9]+)|([()])|([=#≡-])/y;
@@ -166,8 +167,10 @@ function build(list) {
   return fail || { atoms, bonds };
 }
 
-// Text → { structure } | { molecular: counts } | { code, ... } (the reason
-// it is no formula of the organic scope) | null when it is not organic text.
+// Text → a structure | { molecular: counts, mf } for a bare molecular
+// formula | a message reading (the reason it is no formula of the organic
+// scope: "valence", "ambiguous", "positions", "molecular", "form") | null
+// when it is not organic text.
 export function readCondensed(text) {
   const t = asciiSubscripts(String(text))
     .replace(/[\s·]+/g, "")
@@ -186,25 +189,14 @@ export function readCondensed(text) {
       if (toks[i].el) counts[toks[i].el] = toks[i + 1]?.n !== undefined ? toks[i + 1].n : 1;
     return { molecular: counts, mf: hill(counts) };
   };
-  if (!list) return once ? molecular() : { code: "form" };
+  const message = (code, data) => messageReading("formula", t, "organic", code, data);
+  if (!list) return once ? molecular() : message("form");
   const s = build(list);
-  if (s.code) return once ? molecular() : s;
+  if (s.code) return once ? molecular() : message(s.code, { group: s.group });
   const adj = neighbours(s);
-  const bad = s.atoms.findIndex((a, i) => adj[i].reduce((n, x) => n + x.order, a.h) !== VALENCE[a.el]);
-  if (bad >= 0) {
-    if (once) return molecular();
-    const total = adj[bad].reduce((n, x) => n + x.order, s.atoms[bad].h);
-    const ordinal = s.atoms.slice(0, bad + 1).filter((a) => a.el === s.atoms[bad].el).length;
-    return {
-      code: "valence",
-      atom: bad,
-      el: s.atoms[bad].el,
-      ordinal,
-      bonds: total,
-      valence: VALENCE[s.atoms[bad].el],
-    };
-  }
-  return { structure: s, counts: elementCounts(s) };
+  const bad = badValence(s, adj);
+  if (bad >= 0) return once ? molecular() : message("valence", valenceData(s, adj, bad));
+  return s;
 }
 
 // Structure → condensed formula text, written along the parent chain from

@@ -17,13 +17,14 @@
 
 import { compoundReading, messageReading } from "../readings.js";
 import { readCondensed, condensedFormula } from "./condensed.js";
-import { nameStructure } from "./namer.js";
+import { nameParts } from "./namer.js";
+import { neighbours, valenceData } from "./model.js";
 import { readOrganicName } from "./name-reader.js";
 import { isomersOf } from "./isomers.js";
 import { organicSteps, organicMessage, ORGANIC_HTML, ORGANIC_TEXT } from "./steps.js";
 import { asciiSubscripts } from "../formula-reader.js";
 
-export { readCondensed, condensedFormula, nameStructure, readOrganicName, isomersOf, organicSteps };
+export { readCondensed, condensedFormula, readOrganicName, isomersOf, organicSteps };
 export { organicMessage, ORGANIC_HTML, ORGANIC_TEXT };
 
 const RULE = "organic";
@@ -43,6 +44,19 @@ function fields(named) {
     steps,
     warnings: [...warnings],
   };
+}
+
+// A structure → its organic reading, or a message reading: "valence" (with
+// the atom) or "outside" (with the reason) when it is outside scope.
+export function nameStructure(structure) {
+  const named = nameParts(structure);
+  if (!named.out) {
+    const f = fields(named);
+    return compoundReading("formula", f.formula, RULE, f);
+  }
+  const data =
+    named.out === "valence" ? valenceData(structure, neighbours(structure), named.atom) : { reason: named.out };
+  return messageReading("formula", "", RULE, named.out === "valence" ? "valence" : "outside", data);
 }
 
 // Formula text → an organic reading, or null when the text is not organic
@@ -65,12 +79,11 @@ export function organicReading(text) {
       steps: [{ code: "isomers", mf: r.mf, count: iso.count, shown: iso.isomers.length, outside: iso.outside }],
     });
   }
-  if (!r.structure) return oneCarbon ? null : messageReading("formula", input, RULE, r.code, r);
-  const s = r.structure;
-  if (oneCarbon && s.atoms.every((a) => a.el !== "C" || a.h === 0)) return null;
-  const named = nameStructure(s);
-  if (named.out) return oneCarbon ? null : messageReading("formula", input, RULE, "outside", { reason: named.out });
-  return compoundReading("formula", input, RULE, fields(named));
+  if (r.ok === false) return oneCarbon ? null : r;
+  if (oneCarbon && r.atoms.every((a) => a.el !== "C" || a.h === 0)) return null;
+  const reading = nameStructure(r);
+  if (!reading.ok && oneCarbon) return null;
+  return { ...reading, input };
 }
 
 // A name → an organic reading, or null when the text is no organic name.

@@ -4,7 +4,7 @@
 // at each size by a colour-refinement key and at the end by name. Pure.
 
 import { VALENCE, hill } from "./model.js";
-import { nameStructure, SENIORITY } from "./namer.js";
+import { nameParts, SENIORITY } from "./namer.js";
 import { condensedFormula } from "./condensed.js";
 
 export const MAX_HEAVY = 10;
@@ -85,7 +85,7 @@ export function isomersOf(mf, shown = SHOWN) {
       atoms: st.atoms.map((el, i) => ({ el, h: VALENCE[el] - st.used[i] })),
       bonds: st.bonds.map((b) => ({ ...b })),
     };
-    const n = nameStructure(s);
+    const n = nameParts(s);
     if (n.out && !["valence", "group", "ketene", "heteroBond"].includes(n.out)) outside.add(key(st));
     if (n.out || named.has(n.name) || unstable(s, n)) continue;
     const length = n.chain.length;

@@ -38,6 +38,15 @@ export function badValence(s, adj = neighbours(s)) {
   return s.atoms.findIndex((a, i) => !(a.h >= 0) || bondCount(s, adj, i) !== VALENCE[a.el]);
 }
 
+// What a message says of an atom whose bonds do not add up: which atom of
+// its element it is, counted in atom order (the order the formula was
+// written in), how many bonds it would make and how many it makes.
+export function valenceData(s, adj, atom) {
+  const el = s.atoms[atom].el;
+  const ordinal = s.atoms.slice(0, atom + 1).filter((a) => a.el === el).length;
+  return { atom, el, ordinal, bonds: bondCount(s, adj, atom), valence: VALENCE[el] };
+}
+
 // Element counts of a structure: { C: 2, H: 6, O: 1 }.
 export function elementCounts(s) {
   const n = {};

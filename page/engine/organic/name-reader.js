@@ -9,7 +9,7 @@
 // ("propanol"). Pure.
 
 import { VALENCE, STEMS, MULT, HALO } from "./model.js";
-import { nameStructure, RETAINED, BENZENE_ONE, BENZENE_ALT } from "./namer.js";
+import { nameParts, RETAINED, BENZENE_ONE, BENZENE_ALT } from "./namer.js";
 
 // Retained and older names → the systematic ones the parser reads.
 const OTHER = new Map();
@@ -299,7 +299,7 @@ export function readOrganicName(raw) {
     };
     const s = buildStructure(full);
     if (!s) continue;
-    const named = nameStructure(s);
+    const named = nameParts(s);
     if (!named.out && !sameGroups(named, full)) continue;
     const key = named.out ? JSON.stringify(s) : named.name;
     if (!found.has(key)) found.set(key, { structure: s, named });

@@ -337,9 +337,10 @@ function groupPrefixes(list) {
   return groups;
 }
 
-// The name of a structure, as a result: { name, cls, chain, principal, ... }
-// or { out: code } when it is outside the tool's scope.
-export function nameStructure(s) {
+// The name of a structure and what the reading is made of: { name, cls,
+// chain, principal, ... }, or { out: code } when it is outside the tool's
+// scope (index.js makes the reading).
+export function nameParts(s) {
   if (!s || !s.atoms || s.atoms.length === 0) return out("empty");
   const adj = neighbours(s);
   const bad = badValence(s, adj);
