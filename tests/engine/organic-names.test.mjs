@@ -81,6 +81,7 @@ test("condensed formulas are named as the answer keys name them, and every accep
     for (const typed of [name, ...r.alt, ...others]) {
       const n = organicNameReading(typed);
       assert.equal(n?.name, name, `${typed} → ${name}`);
+      assert.equal(n.f, r.formula, typed);
       assert.equal(n.mf, r.mf, typed);
       const notPreferred = n.warnings.some((w) => w.code === "notPreferred");
       assert.equal(notPreferred, !(typed === name || r.alt.includes(typed)), `${typed}: said to be not preferred`);

@@ -256,6 +256,8 @@ export function condensedFormula(s, named) {
       lead = "";
     }
     const groups = {};
+    // Carbon branches first, then OH and NH2, whatever order the atoms came in.
+    branches.sort((p, q) => (q[0] === "C") - (p[0] === "C") || (p < q ? -1 : p > q ? 1 : 0));
     for (const b of branches) groups[b] = (groups[b] || 0) + 1;
     const br = Object.entries(groups)
       .map(([g, n]) => `(${g})${n > 1 ? n : ""}`)

@@ -93,6 +93,8 @@ export function organicNameReading(text) {
   if (r.code === "notRead") return null;
   if (r.code) return messageReading("name", input, RULE, r.code, r.code === "outside" ? { reason: r.reason } : r);
   const reading = compoundReading("name", input, RULE, fields(r.named));
+  reading.f = reading.formula;
+  reading.steps = [...reading.steps, { code: "formula", f: reading.formula, mf: reading.mf }];
   reading.warnings.push(...r.slips);
   if (!r.preferred) reading.warnings.push({ code: "notPreferred", name: r.named.name });
   return reading;

@@ -600,7 +600,7 @@ function describe(ctx, best, all, ester, structure) {
     name: systematic,
     prefix,
     parent,
-    elided: /[aeiouy]/.test(comps.at(-1)?.word[0] || ""),
+    elided: comps.some((c, i) => i > 0 && /^[aeiouy]/.test(MULT[c.locs.length] + c.word)),
   });
   if (retained)
     steps.push({

@@ -85,6 +85,7 @@ const STEP = {
     const how = st.prefix ? "prefixes, then the parent" : "the parent alone";
     return `Put together (${how}; commas between locants, hyphens between locants and letters${st.elided ? ", the final e of -ane or -ene dropped before a vowel" : ""}): ${v.b(st.name)}.`;
   },
+  formula: (st, r, v) => `Written as a condensed formula: ${v.f(st.f)} (molecular formula ${v.f(st.mf)}).`,
   isomers: (st, r, v) =>
     `A molecular formula does not fix the structure: ${v.f(st.mf)} has ${st.count} isomer${st.count > 1 ? "s" : ""} within this tool's scope${st.shown < st.count ? `, the first ${st.shown} shown` : ""}${st.outside ? ` (and ${st.outside} more of kinds it does not name, such as ethers)` : ""}.`,
   retained: (st, r, v) =>
