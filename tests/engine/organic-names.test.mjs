@@ -164,7 +164,7 @@ test("what does not read as one compound says why, as data", () => {
   for (const r of messages) assert.ok(!r.ok && organicMessage(r, ORGANIC_TEXT) && organicMessage(r), r.input);
   assert.match(organicMessage(messages[0], ORGANIC_TEXT), /second carbon atom would make 5 bonds/);
   // Inorganic formulas and names are left to the inorganic converter.
-  for (const f of ["CCl4", "CO2", "CO", "HCN", "H2CO3", "NaHCO3", "H2O", "CS2"])
+  for (const f of ["CCl4", "CO2", "CO", "HCN", "H2CO3", "NaHCO3", "H2O", "CS2", "CH3COO-", "CH3COONa", "CH3COOH·H2O"])
     assert.equal(organicReading(f), null, f);
   for (const n of ["carbon tetrachloride", "sodium chloride", "water"]) assert.equal(organicNameReading(n), null, n);
 });

@@ -172,10 +172,9 @@ function build(list) {
 // scope: "valence", "ambiguous", "positions", "molecular", "form") | null
 // when it is not organic text.
 export function readCondensed(text) {
-  const t = asciiSubscripts(String(text))
-    .replace(/[\s·]+/g, "")
-    .replace(/[–—−]/g, "-");
-  if (!t || !t.includes("C")) return null;
+  const t = asciiSubscripts(String(text)).replace(/\s+/g, "").replace(/[–—−]/g, "-");
+  // No carbon, a hydrate dot or a charge at the end: the inorganic side's.
+  if (!t || !t.includes("C") || /[·.•∙⋅*]/.test(t) || /[-+]$/.test(t)) return null;
   const toks = tokens(t);
   if (!toks || toks.foreign) return null;
   if (!toks.some((x) => x.el === "C")) return null;
