@@ -98,6 +98,8 @@ test("a student's slips read as the compound meant, the slip and the preferred n
     ["1,2-chloroethane", "1,2-dichloroethane", ["multiplier", "notPreferred"]],
     ["pent-4-en-1-yne", "pent-1-en-4-yne", ["notPreferred"]],
     ["3-butanol", "butan-2-ol", ["notPreferred"]],
+    ["trans-but-2-ene", "but-2-ene", ["ez", "stereo"]],
+    ["(Z)-2-butene", "but-2-ene", ["ez", "stereo"]],
   ];
   for (const [typed, name, codes] of cases) {
     const r = organicNameReading(typed);
@@ -107,7 +109,7 @@ test("a student's slips read as the compound meant, the slip and the preferred n
       codes,
       typed,
     );
-    assert.equal(r.warnings.at(-1).name, name);
+    for (const w of r.warnings) if (w.code === "notPreferred") assert.equal(w.name, name);
   }
 });
 
@@ -213,7 +215,7 @@ test("steps are data rendered in the text voice with subscripts, names in HTML i
   const r = organicReading("CH3CH(OH)CH3");
   assert.deepEqual(
     r.steps.map((s) => s.code),
-    ["group", "parent", "numbering", "assemble"],
+    ["group", "parent", "numbering", "assemble", "retained"],
   );
   const text = organicSteps(r, ORGANIC_TEXT);
   assert.match(text[0], /hydroxyl group \(OH\).*alcohol.*-ol/);

@@ -141,9 +141,15 @@ function readComponents(s, at, front) {
   return null;
 }
 
-// The whole name → parts: { prefixes, parent, ester? }, or null.
+// A stereodescriptor in front ("trans-", "(E)-"): read past, and said to be
+// outside the tool.
+const STEREO = /^(?:cis|trans|\(?[ez]\)?)-/;
+
+// The whole name → parts: { prefixes, parent, ester?, stereo? }, or null.
 export function parseName(raw) {
   let s = String(raw).toLowerCase().trim().replace(/\s+/g, " ");
+  const stereo = STEREO.exec(s)?.[0];
+  if (stereo) s = s.slice(stereo.length);
   s = OTHER.get(s) || s;
   let ester = null;
   const words = s.split(" ");
@@ -159,7 +165,8 @@ export function parseName(raw) {
   }
   const am = /^([a-z]+)ylamine$/.exec(s);
   if (am && STEMS.includes(am[1])) s = am[1] + "an-1-amine";
-  return readPrefixes(s, 0, [], ester, false) || readPrefixes(s, 0, [], ester, true);
+  const parts = readPrefixes(s, 0, [], ester, false) || readPrefixes(s, 0, [], ester, true);
+  return parts && stereo ? { ...parts, stereo } : parts;
 }
 
 // Prefixes from `at`, then the parent. `loose` also reads locants without
@@ -316,8 +323,10 @@ export function readOrganicName(raw) {
   const [{ structure, named }] = found.values();
   if (named.out) return { code: "outside", reason: named.out, structure };
   const typed = String(raw).toLowerCase().trim().replace(/\s+/g, " ");
-  const preferred = typed === named.name || named.alt.includes(typed);
+  const plain = parts.stereo ? typed.slice(parts.stereo.length) : typed;
+  const preferred = plain === named.name || named.alt.includes(plain);
   const slips = parts.prefixes.filter((p) => p.slip).map((p) => ({ code: "multiplier", prefix: p.slip, count: p.k }));
+  if (parts.stereo) slips.push({ code: "stereo", written: parts.stereo.slice(0, -1) });
   return { structure: named.structure, named, parts, preferred, slips };
 }
 

@@ -71,6 +71,9 @@ export const RETAINED = {
   "propanoic acid": "propionic acid",
   "butanoic acid": "butyric acid",
   phenylmethanol: "benzyl alcohol",
+  methanol: "methyl alcohol",
+  ethanol: "ethyl alcohol",
+  "propan-2-ol": "isopropyl alcohol",
   "1-phenylethanone": "acetophenone",
 };
 const NAME_IS_RETAINED = new Set(["methanoic acid", "ethanoic acid"]);

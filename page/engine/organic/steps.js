@@ -99,6 +99,8 @@ const WARNING = {
     `The C=C at position ${w.locant} can have its groups on the same side or on opposite sides (Z and E isomers): telling them apart is outside this tool.`,
   multiplier: (w) =>
     `${capital(count(w.count))} ${w.prefix} groups need the prefix ${MULT[w.count]}- (${MULT[w.count]}${w.prefix}): the number of locants and the multiplier go together.`,
+  stereo: (w) =>
+    `"${w.written}" says how the groups lie around a double bond (E/Z, cis/trans): this tool reads the name without it and does not check it.`,
   notPreferred: (w, r, v) =>
     `The name written here is ${v.b(w.name)}: the chain and its numbering follow the rules above.`,
 };
