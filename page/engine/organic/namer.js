@@ -585,6 +585,7 @@ function describe(ctx, best, all, ester, structure) {
     length: n,
     stem: STEMS[n],
     chosenBy: ring || rivals.length === 0 ? "only" : decidedBy(best, rivals),
+    group: count > 0,
     db: best.db.length,
     triple: best.triple.length,
     parent,

@@ -33,6 +33,7 @@ const NUMBERING = {
   symmetric: "either end gives the same locants",
 };
 const TIED = "the longest chains tie, and this one ";
+const HOLDING = "the longest chain that holds the principal group";
 const CHOSEN = {
   groups: "the chain that holds the most principal groups",
   length: "the longest chain that holds the principal group",
@@ -70,7 +71,9 @@ const STEP = {
     const bonds = [st.db && `${count(st.db)} C=C`, st.triple && `${count(st.triple)} C≡C`]
       .filter(Boolean)
       .join(" and ");
-    return `Parent chain (${CHOSEN[st.chosenBy]}): ${st.length} carbon atom${st.length > 1 ? "s" : ""}, stem ${st.stem}-${bonds ? `, with ${bonds}` : ""}.`;
+    const why =
+      st.group && ["only", "symmetric", "length", "groups"].includes(st.chosenBy) ? HOLDING : CHOSEN[st.chosenBy];
+    return `Parent chain (${st.group ? why.replace("the longest chains tie", "the longest chains holding it tie") : why}): ${st.length} carbon atom${st.length > 1 ? "s" : ""}, stem ${st.stem}-${bonds ? `, with ${bonds}` : ""}.`;
   },
   numbering: (st) => {
     if (st.by === "one") return null;
