@@ -4,6 +4,7 @@
 //   skeletalSVG(structure, { chain, principal, title })   → SVG markup
 //   displayedSVG(structure, { chain, principal, title })  → SVG markup
 //   drawingText(structure, { chain, principal, name, displayed }) → plain text
+//   drawnAtoms(structure, { chain }, displayed) → where the drawing puts each atom
 //
 // A structure is { atoms: [{ el, h }], bonds: [{ a, b, order, arom? }] }; chain
 // lists the main chain's (or ring's) atoms in numbering order, principal the
@@ -29,7 +30,7 @@
 //
 // Pure: strings from data, nothing here reads the document.
 
-import { layout, neighbours, isRing, widestGap } from "./layout.js";
+import { layout, neighbours, isRing, gaps } from "./layout.js";
 import { spokenFormula } from "../speech.js";
 import { EL } from "../../data/derived.js";
 
@@ -44,15 +45,40 @@ const width = (t) => [...t].reduce((w, c) => w + (c < "a" ? 0.68 : 0.34), 0) * F
 export const skeletalSVG = (s, o = {}) => drawing(s, o, false);
 export const displayedSVG = (s, o = {}) => drawing(s, o, true);
 
-function drawing(s, { chain = [], principal = [], title = "" }, full) {
+// The layout of a drawing, scaled and placed in its viewBox (X, Y: pixels).
+function frame(s, chain, full) {
   const n = neighbours(s);
-  const hasC = (i) => n[i].some(([j]) => s.atoms[j].el === "C");
   const aldehydeH = (i) =>
     s.atoms[i].el === "C" && n[i].some(([j, b]) => b.order === 2 && s.atoms[j].el === "O") ? s.atoms[i].h : 0;
   // A displayed formula's bonds are longer, its C-H bonds shorter, to leave room for the labels.
   const U = full ? 52 : 40;
   const lay = layout(s, chain, full ? (i) => s.atoms[i].h : aldehydeH, full ? 0.62 : 0.8);
-  const { atoms, bonds, pos, ring } = lay;
+  const xs = lay.pos.map((p) => p[0]);
+  const ys = lay.pos.map((p) => p[1]);
+  const x0 = Math.min(...xs) - 0.7;
+  const y1 = Math.max(...ys) + 0.7;
+  return {
+    ...lay,
+    n,
+    U,
+    aldehydeH,
+    X: (x) => r1((x - x0) * U + PAD),
+    Y: (y) => r1((y1 - y) * U + PAD),
+    w: r1((Math.max(...xs) + 0.7 - x0) * U + 2 * PAD),
+    h: r1((y1 - Math.min(...ys) + 0.7) * U + 2 * PAD),
+  };
+}
+
+// Where a drawing puts each atom, in its viewBox's pixels: the structure's
+// atoms, then the hydrogens it draws as atoms, with the bonds to them.
+export function drawnAtoms(s, { chain = [] } = {}, displayed = false) {
+  const f = frame(s, chain, displayed);
+  return { atoms: f.atoms, bonds: f.bonds, at: f.pos.map(([x, y]) => [f.X(x), f.Y(y)]) };
+}
+
+function drawing(s, { chain = [], principal = [], title = "" }, full) {
+  const { atoms, bonds, pos, ring, n, U, aldehydeH, X, Y, w, h } = frame(s, chain, full);
+  const hasC = (i) => n[i].some(([j]) => s.atoms[j].el === "C");
   const labelled = (i) => full || atoms[i].el !== "C" || (!hasC(i) && !aldehydeH(i));
   // Hydrogens written in the label: those not drawn as atoms.
   const written = (i) => (full || i >= s.atoms.length || aldehydeH(i) ? 0 : atoms[i].h);
@@ -65,15 +91,6 @@ function drawing(s, { chain = [], principal = [], title = "" }, full) {
     around[i]
       .map((j) => Math.atan2(pos[j][1] - pos[i][1], pos[j][0] - pos[i][0]))
       .concat(inRing.has(i) ? [Math.atan2(-pos[i][1], -pos[i][0])] : []);
-
-  const xs = pos.map((p) => p[0]);
-  const ys = pos.map((p) => p[1]);
-  const x0 = Math.min(...xs) - 0.7;
-  const y1 = Math.max(...ys) + 0.7;
-  const X = (x) => r1((x - x0) * U + PAD);
-  const Y = (y) => r1((y1 - y) * U + PAD);
-  const w = r1((Math.max(...xs) + 0.7 - x0) * U + 2 * PAD);
-  const h = r1((y1 - Math.min(...ys) + 0.7) * U + 2 * PAD);
 
   // Bonds: each a path of one, two or three lines, cut back from labels.
   const cut = (i) => (labelled(i) ? (full ? 9 : 12) / U : 0);
@@ -136,15 +153,23 @@ function drawing(s, { chain = [], principal = [], title = "" }, full) {
   // The principal group: a ring round each atom (its bonds are drawn heavier above).
   const mark = principal.map((i) => `<circle cx="${X(pos[i][0])}" cy="${Y(pos[i][1])}" r="${0.38 * U}"/>`).join("");
 
-  // Locants: in the widest gap between the bonds of each chain atom.
+  // Locants: in a gap between the bonds of each chain atom, the one where the
+  // number stands clearest of the other atoms (beside a label, above or below it).
   const locants = chain
     .map((c, k) => {
       const a = dirs(c);
-      let g = a.length ? widestGap(a).reduce((x, y) => x + y / 2) : -Math.PI / 2;
-      // Beside a label, above or below it rather than on its hydrogens' side.
-      if (labelled(c) && !full) g = [-Math.PI / 2, Math.PI / 2].find((v) => a.every((x) => Math.cos(x - v) < 0.7)) ?? g;
-      const d = labelled(c) ? 0.62 : marked.has(c) ? 0.58 : 0.4;
-      return `<text x="${X(pos[c][0] + d * Math.cos(g))}" y="${Y(pos[c][1] + d * Math.sin(g))}" dy="3.5">${k + 1}</text>`;
+      const d = full ? 0.4 : labelled(c) ? 0.62 : marked.has(c) ? 0.58 : 0.4;
+      const middles = gaps(a).map(([x, y]) => x + y / 2);
+      const upDown = [-Math.PI / 2, Math.PI / 2].filter((v) => a.every((x) => Math.cos(x - v) < 0.7));
+      const tries =
+        labelled(c) && !full && upDown.length ? upDown : middles.concat(upDown, a.length ? [] : [-Math.PI / 2]);
+      let best = null;
+      for (const g of tries) {
+        const p = [pos[c][0] + d * Math.cos(g), pos[c][1] + d * Math.sin(g)];
+        const clear = Math.min(...pos.map((q, i) => (i === c ? 9 : Math.hypot(q[0] - p[0], q[1] - p[1]))));
+        if (!best || clear > best.clear + 0.02) best = { clear, p };
+      }
+      return `<text x="${X(best.p[0])}" y="${Y(best.p[1])}" dy="3.5">${k + 1}</text>`;
     })
     .join("");
 
