@@ -76,6 +76,8 @@ const FIXTURES = [
   ["ethanoic acid", "CC(=O)O", [1, 0], [1, 2, 3]],
   ["methanoic acid", "OC=O", [1], [0, 1, 2]],
   ["ethyl ethanoate", "CC(=O)OCC", [1, 0], [1, 2, 3]],
+  ["methyl methanoate", "O=COC", [1], [0, 1, 2]],
+  ["pent-1-en-4-yne", "C=CCC#C", [0, 1, 2, 3, 4], []],
   ["ethanamine", "CCN", [1, 0], [2]],
   ["cyclohexane", "C1CCCCC1", [0, 1, 2, 3, 4, 5], []],
   ["cyclohexanol", "OC1CCCCC1", [1, 2, 3, 4, 5, 6], [0]],
@@ -409,16 +411,21 @@ test("the text alternative: the chain and its numbers, multiple bonds, substitue
       "cyclohexanol",
       "1,2-dimethylbenzene",
       "benzoic acid",
+      "methanoic acid",
+      "methyl methanoate",
+      "2-bromo-1-iodopropane",
+      "1-chloro-4-methylbenzene",
+      "pent-1-en-4-yne",
     ].map((name) => said(name)),
     [
       "Skeletal formula of propan-2-ol: a chain of 3 carbon atoms numbered 1 to 3; an O H group on carbon 2, the principal group.",
       "Skeletal formula of 2-methylbutane: a chain of 4 carbon atoms numbered 1 to 4; a methyl group on carbon 2.",
-      "Skeletal formula of 2,2-dimethylpropane: a chain of 3 carbon atoms numbered 1 to 3; methyl groups on carbons 2 and 2.",
+      "Skeletal formula of 2,2-dimethylpropane: a chain of 3 carbon atoms numbered 1 to 3; two methyl groups on carbon 2.",
       "Skeletal formula of but-2-ene: a chain of 4 carbon atoms numbered 1 to 4; a double bond between carbons 2 and 3.",
       "Skeletal formula of buta-1,3-diene: a chain of 4 carbon atoms numbered 1 to 4; double bonds between carbons 1 and 2 and 3 and 4.",
       "Skeletal formula of propyne: a chain of 3 carbon atoms numbered 1 to 3; a triple bond between carbons 1 and 2.",
-      "Skeletal formula of 1,2-dichloroethane: a chain of 2 carbon atoms numbered 1 to 2; chlorine atoms on carbons 1 and 2.",
-      "Skeletal formula of ethane-1,2-diol: a chain of 2 carbon atoms numbered 1 to 2; O H groups on carbons 1 and 2, the principal groups.",
+      "Skeletal formula of 1,2-dichloroethane: a chain of 2 carbon atoms numbered 1 to 2; two chlorine atoms on carbons 1 and 2.",
+      "Skeletal formula of ethane-1,2-diol: a chain of 2 carbon atoms numbered 1 to 2; two O H groups on carbons 1 and 2, the principal groups.",
       "Skeletal formula of ethanal: a chain of 2 carbon atoms numbered 1 to 2; a C H O group on carbon 1, the principal group.",
       "Skeletal formula of propanone: a chain of 3 carbon atoms numbered 1 to 3; a C O group on carbon 2, the principal group.",
       "Skeletal formula of ethanoic acid: a chain of 2 carbon atoms numbered 1 to 2; a C O O H group on carbon 1, the principal group.",
@@ -426,8 +433,13 @@ test("the text alternative: the chain and its numbers, multiple bonds, substitue
       "Skeletal formula of ethanamine: a chain of 2 carbon atoms numbered 1 to 2; an N H sub 2 group on carbon 1, the principal group.",
       "Skeletal formula of methane: one carbon atom.",
       "Skeletal formula of cyclohexanol: a ring of 6 carbon atoms numbered 1 to 6; an O H group on carbon 1, the principal group.",
-      "Skeletal formula of 1,2-dimethylbenzene: a benzene ring, its carbon atoms numbered 1 to 6; methyl groups on carbons 1 and 2.",
+      "Skeletal formula of 1,2-dimethylbenzene: a benzene ring, its carbon atoms numbered 1 to 6; two methyl groups on carbons 1 and 2.",
       "Skeletal formula of benzoic acid: a benzene ring, its carbon atoms numbered 1 to 6; a C O O H group on carbon 1, the principal group.",
+      "Skeletal formula of methanoic acid: one carbon atom; an H C O O H group on carbon 1, the principal group.",
+      "Skeletal formula of methyl methanoate: one carbon atom; an H C O O group on carbon 1, with a methyl group on its O, the principal group.",
+      "Skeletal formula of 2-bromo-1-iodopropane: a chain of 3 carbon atoms numbered 1 to 3; an iodine atom on carbon 1; a bromine atom on carbon 2.",
+      "Skeletal formula of 1-chloro-4-methylbenzene: a benzene ring, its carbon atoms numbered 1 to 6; a chlorine atom on carbon 1; a methyl group on carbon 4.",
+      "Skeletal formula of pent-1-en-4-yne: a chain of 5 carbon atoms numbered 1 to 5; a double bond between carbons 1 and 2; a triple bond between carbons 4 and 5.",
     ],
   );
   assert.match(said("ethanal", true), /^Displayed formula of ethanal: /);
@@ -435,6 +447,6 @@ test("the text alternative: the chain and its numbers, multiple bonds, substitue
   assert.equal(
     drawingText(long.s, { chain: long.chain, principal: [], name: "x" }),
     "Skeletal formula of x: a chain of 20 carbon atoms numbered 1 to 20; a double bond between carbons 18 and 19; " +
-      "methyl groups on carbons 3, 8, 8 and 11; an ethyl group on carbon 5; a chlorine atom on carbon 14.",
+      "four methyl groups on carbons 3, 8, 8 and 11; an ethyl group on carbon 5; a chlorine atom on carbon 14.",
   );
 });

@@ -158,7 +158,7 @@ function drawing(s, { chain = [], principal = [], title = "" }, full) {
   const locants = chain
     .map((c, k) => {
       const a = dirs(c);
-      const d = full ? 0.4 : labelled(c) ? 0.62 : marked.has(c) ? 0.58 : 0.4;
+      const d = marked.has(c) ? 0.6 : full ? 0.4 : labelled(c) ? 0.62 : 0.4;
       const middles = gaps(a).map(([x, y]) => x + y / 2);
       const upDown = [-Math.PI / 2, Math.PI / 2].filter((v) => a.every((x) => Math.cos(x - v) < 0.7));
       const tries =
@@ -186,16 +186,21 @@ function drawing(s, { chain = [], principal = [], title = "" }, full) {
 
 // The text alternative ------------------------------------------------------
 
+const COUNT = ["", "one", "two", "three", "four", "five", "six"];
 const ALKYL = ["meth", "eth", "prop", "but", "pent", "hex", "hept", "oct", "non", "dec"];
 const an = (t) => (/^([AEFHILMNORSX]\b|[aeiou])/.test(t) ? "an " : "a ");
 const list = (xs) => (xs.length < 2 ? xs.join("") : `${xs.slice(0, -1).join(", ")} and ${xs.at(-1)}`);
 
-// A group's formula as written: its carbon first, hydrogens after their atom (CHO, COOH, NH2).
+// A group's formula as written: its carbon first, hydrogens after their atom
+// (CHO, COOH, NH2), but before a carbon with two oxygens (HCOOH, HCOO).
 function formulaOf(s, part) {
-  return part
-    .map((i) => s.atoms[i])
-    .sort((p, q) => (q.el === "C") - (p.el === "C") || p.h - q.h)
-    .map((a) => a.el + (a.h ? "H" + (a.h > 1 ? a.h : "") : ""))
+  const atoms = part.map((i) => s.atoms[i]).sort((p, q) => (q.el === "C") - (p.el === "C") || p.h - q.h);
+  const before = atoms.filter((a) => a.el === "O").length > 1;
+  return atoms
+    .map((a) => {
+      const h = a.h ? "H" + (a.h > 1 ? a.h : "") : "";
+      return a.el === "C" && before ? h + a.el : a.el + h;
+    })
     .join("");
 }
 
@@ -221,7 +226,9 @@ export function drawingText(s, { chain = [], principal = [], name = "", displaye
         ? "one carbon atom"
         : `a ${ring ? "ring" : "chain"} of ${m} carbon atoms numbered 1 to ${m}`,
   ];
-  const carbons = (ls) => (ls.length > 1 ? "carbons " : "carbon ") + list(ls);
+  // "carbons 2 and 3", "carbon 2" for two on one carbon.
+  const carbons = (ls) => (new Set(ls).size > 1 ? "carbons " + list(ls) : "carbon " + ls[0]);
+  const many = (ls) => (COUNT[ls.length] || ls.length) + " ";
   const multiple = { 2: [], 3: [] };
   for (const b of s.bonds)
     if (!b.arom && multiple[b.order] && place.has(b.a) && place.has(b.b)) {
@@ -271,7 +278,7 @@ export function drawingText(s, { chain = [], principal = [], name = "", displaye
     }
   for (const [d, at] of found) {
     const [what, kind] = [d.slice(0, d.lastIndexOf(" ")), d.slice(d.lastIndexOf(" ") + 1)];
-    parts.push(at.length > 1 ? `${what} ${kind}s on ${carbons(at)}` : `${an(what)}${d} on ${carbons(at)}`);
+    parts.push(at.length > 1 ? `${many(at)}${what} ${kind}s on ${carbons(at)}` : `${an(what)}${d} on ${carbons(at)}`);
   }
   // Principal groups alike are told together; what hangs from one beyond the chain is told with it.
   const told = new Map();
@@ -293,7 +300,7 @@ export function drawingText(s, { chain = [], principal = [], name = "", displaye
     const rest = key.slice(f.length);
     const said = spokenFormula(f) || f;
     parts.push(
-      (at.length > 1 ? `${said} groups on ${carbons(at)}` : `${an(said)}${said} group on ${carbons(at)}`) +
+      (at.length > 1 ? `${many(at)}${said} groups on ${carbons(at)}` : `${an(said)}${said} group on ${carbons(at)}`) +
         rest +
         (at.length > 1 ? ", the principal groups" : ", the principal group"),
     );
