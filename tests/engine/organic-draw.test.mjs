@@ -315,7 +315,7 @@ test("skeletal conventions: labels only where a carbon has no carbon neighbour o
   );
 });
 
-test("skeletal geometry: a 120-degree zigzag, straight through a triple bond, regular rings with double bonds inside", () => {
+test("geometry: a 120-degree zigzag, straight through a triple bond, regular rings with double bonds inside and numbers outside", () => {
   const angleAt = (at, p, i, q) => {
     const a =
       Math.atan2(at[p][1] - at[i][1], at[p][0] - at[i][0]) - Math.atan2(at[q][1] - at[i][1], at[q][0] - at[i][0]);
@@ -336,10 +336,15 @@ test("skeletal geometry: a 120-degree zigzag, straight through a triple bond, re
         `${name} at ${k + 1}`,
       );
   }
-  for (const name of ["cyclohexane", "cyclopropane", "methylbenzene"]) {
+  for (const [name, draw, displayed] of [
+    ["cyclohexane", skeletalSVG],
+    ["cyclopropane", skeletalSVG],
+    ["methylbenzene", skeletalSVG],
+    ["1,2-dimethylbenzene", displayedSVG, true],
+  ]) {
     const { s, chain } = FIXTURES.find((f) => f.name === name);
-    const svg = parseXML(skeletalSVG(s, { chain }));
-    const { at, bonds } = drawnAtoms(s, { chain });
+    const svg = parseXML(draw(s, { chain }));
+    const { at, bonds } = drawnAtoms(s, { chain }, displayed);
     const ring = chain.map((c) => at[c]);
     const centre = [0, 1].map((d) => ring.reduce((t, p) => t + p[d], 0) / ring.length);
     const radii = ring.map((p) => dist(p, centre));
@@ -350,6 +355,12 @@ test("skeletal geometry: a 120-degree zigzag, straight through a triple bond, re
       const mid = (l) => [(l[0][0] + l[1][0]) / 2, (l[0][1] + l[1][1]) / 2];
       assert.ok(dist(mid(second), centre) < dist(mid(main), centre), `${name}: bond ${k}'s second line inside`);
     });
+    part(svg, "locants").kids.forEach((t, k) =>
+      assert.ok(
+        dist([+t.attrs.x, +t.attrs.y], centre) > dist(ring[k], centre),
+        `${name}: locant ${k + 1} outside the ring`,
+      ),
+    );
   }
 });
 

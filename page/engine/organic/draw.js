@@ -159,7 +159,11 @@ function drawing(s, { chain = [], principal = [], title = "" }, full) {
     .map((c, k) => {
       const a = dirs(c);
       const d = marked.has(c) ? 0.6 : full ? 0.4 : labelled(c) ? 0.62 : 0.4;
-      const middles = gaps(a).map(([x, y]) => x + y / 2);
+      // Never inside a ring, where the double bonds' second lines are.
+      const inside = Math.atan2(-pos[c][1], -pos[c][0]);
+      const middles = gaps(a)
+        .map(([x, y]) => x + y / 2)
+        .filter((g) => !inRing.has(c) || Math.cos(g - inside) < 0.5);
       const upDown = [-Math.PI / 2, Math.PI / 2].filter((v) => a.every((x) => Math.cos(x - v) < 0.7));
       const tries =
         labelled(c) && !full && upDown.length ? upDown : middles.concat(upDown, a.length ? [] : [-Math.PI / 2]);
