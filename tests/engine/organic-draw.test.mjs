@@ -217,7 +217,11 @@ test("every drawing: well-formed SVG named by its title, one path per bond with 
     }
 });
 
-test("a title is escaped, and the drawing is in currentColor", () => {
+test("a title is escaped, no title hides the drawing from assistive technology, and the drawing is in currentColor", () => {
+  const untitled = parseXML(skeletalSVG(mol("CCO"), { chain: [0, 1], principal: [2] }));
+  assert.equal(untitled.attrs["aria-hidden"], "true");
+  assert.ok(!("role" in untitled.attrs) && untitled.kids[0].name !== "title");
+  assert.match(drawingText(mol("CCO"), { chain: [0, 1], principal: [2] }), /^Skeletal formula: a chain of 2/);
   const title = 'A "test" <of> & escaping';
   const svg = parseXML(skeletalSVG(mol("CCO"), { chain: [0, 1], principal: [2], title }));
   assert.equal(

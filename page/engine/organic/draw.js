@@ -10,7 +10,8 @@
 // lists the main chain's (or ring's) atoms in numbering order, principal the
 // atoms of the principal characteristic group.
 //
-// The markup is one <svg role="img"> named by the title, sized by its viewBox,
+// The markup is one <svg role="img"> named by the title (without a title, hidden
+// from assistive technology: its text alternative then stands beside it), sized by its viewBox,
 // drawn in currentColor so that it follows the text colour of dark mode and
 // print, in four groups, bottom to top: data-part="mark" (the principal group's
 // rings), "bonds" (one <path> per bond, in the structure's bond order, then
@@ -179,7 +180,7 @@ function drawing(s, { chain = [], principal = [], title = "" }, full) {
 
   const name = esc(title);
   return (
-    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" role="img"${name ? ` aria-label="${name}"` : ""} font-family="sans-serif" font-size="${FONT}" fill="currentColor">` +
+    `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" ${name ? `role="img" aria-label="${name}"` : 'aria-hidden="true"'} font-family="sans-serif" font-size="${FONT}" fill="currentColor">` +
     (name ? `<title>${name}</title>` : "") +
     `<g data-part="mark" fill="${MARK}" fill-opacity="0.14" stroke="${MARK}" stroke-width="1.6">${mark}</g>` +
     `<g data-part="bonds" fill="none" stroke="currentColor" stroke-width="1.6" stroke-linecap="round">${bondsSVG}</g>` +
@@ -309,5 +310,5 @@ export function drawingText(s, { chain = [], principal = [], name = "", displaye
         (at.length > 1 ? ", the principal groups" : ", the principal group"),
     );
   }
-  return `${displayed ? "Displayed" : "Skeletal"} formula of ${name}: ${parts.join("; ")}.`;
+  return `${displayed ? "Displayed" : "Skeletal"} formula${name ? " of " + name : ""}: ${parts.join("; ")}.`;
 }
