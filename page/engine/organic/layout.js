@@ -183,7 +183,8 @@ function relax(pos, atoms, bonded, fixed) {
       if (j <= i) return;
       const one = [...bonded[i]].some((k) => bonded[j].has(k));
       if (bonded[i].has(j) || (one && heavy(i) && heavy(j) && fixed.has(i) && fixed.has(j))) held.push([i, j, d(i, j)]);
-      else free.push([i, j, one ? Math.max(0.85 * d(i, j), least(i, j)) : least(i, j)]);
+      // Atoms further apart than this do not come near in the few rounds there are.
+      else if (d(i, j) < 2.5) free.push([i, j, one ? Math.max(0.85 * d(i, j), least(i, j)) : least(i, j)]);
     }),
   );
   const move = (i, j, want) => {
@@ -196,7 +197,7 @@ function relax(pos, atoms, bonded, fixed) {
     if (!fi) ((pos[i][0] -= dx), (pos[i][1] -= dy));
     if (!fj) ((pos[j][0] += dx), (pos[j][1] += dy));
   };
-  for (let round = 0; round < 200; round++) {
+  for (let round = 0; round < 60; round++) {
     const close = free.filter(([i, j, want]) => d(i, j) < want);
     if (!close.length) return;
     for (const [i, j, want] of close) move(i, j, want);
@@ -212,7 +213,10 @@ function crossings(pos, bonds) {
     bonds.slice(i + 1).forEach((c) => {
       const [p, q, r, t] = [b.a, b.b, c.a, c.b].map((j) => pos[j]);
       if (
-        new Set([b.a, b.b, c.a, c.b]).size === 4 &&
+        b.a !== c.a &&
+        b.a !== c.b &&
+        b.b !== c.a &&
+        b.b !== c.b &&
         side(p, q, r) * side(p, q, t) < 0 &&
         side(r, t, p) * side(r, t, q) < 0
       )
