@@ -394,9 +394,7 @@ test("generated branched alkanes, main chains up to 20 carbons and up to six alk
       const chain = [];
       for (let k = 0, i = 0; k < n; k++) (chain.push(i), (i += 1 + on[k + 1].join("").replace(/[()]/g, "").length));
       assertUncrowded(text, drawnAtoms(s, { chain }), 40);
-      // Displayed formulas crowd round branched branches and pairs of branches: checked with one straight one a carbon.
-      if (!on.some((bs) => bs.length > 1 || bs.some(branched)))
-        assertUncrowded(`${text} (displayed)`, drawnAtoms(s, { chain }, true), 52);
+      assertUncrowded(`${text} (displayed)`, drawnAtoms(s, { chain }, true), 52);
     }),
     { seed: 28, numRuns: 300 },
   );

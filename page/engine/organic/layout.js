@@ -11,11 +11,14 @@
 //                straight through a carbon with a triple bond (or two doubles)
 //   ring         a regular polygon, chain[0] at the top, numbered clockwise
 //   branches     outward, the free angle around an atom shared evenly; a lone
-//                continuation turns 60 degrees the way that crowds least, and
-//                the branches of each main-chain atom turn a little as a whole
-//                when that keeps them off the branches already placed
+//                continuation turns 60 degrees the way that crowds least, a fan
+//                of branches turns a little as a whole where that crowds less,
+//                and each main-chain atom's branches are placed a second time
+//                once all the others stand
 //   hydrogens    only those asked for (all in a displayed formula), in the
 //                widest gaps between the bonds of their atom
+//   crowding     atoms still too close are pushed apart, bond lengths held and
+//                the main chain fixed, unless that crosses bonds
 //
 // Pure: a structure in, positions out.
 
@@ -144,15 +147,21 @@ export function layout(s, chain = [], hydrogens = () => 0, hLength = 0.8) {
     kids.forEach((j, k) => (p[j] = at(p[i], dirs[k] + best.r)));
     return kids.concat(...kids.map((j) => grow(p, j)));
   };
-  for (const c of main) {
+  // Twice along the chain: the second time each atom's branches are placed
+  // again knowing the branches of the atoms after it.
+  const branches = new Map();
+  for (const c of main.concat(main)) {
     let best = null;
-    const branched = n[c].some(([j]) => !pos[j]);
+    const base = pos.slice();
+    for (const j of branches.get(c) || []) base[j] = undefined;
+    const branched = n[c].some(([j]) => !base[j]);
     for (const [r, close] of branched ? TRIALS : [[0, 1]]) {
-      const p = pos.slice();
+      const p = base.slice();
       const placed = grow(p, c, r, close);
       const e = crowd(p, placed) + 0.2 * (Math.abs(r) + 1 - close);
-      if (!best || e < best.e - 1e-9) best = { e, p };
+      if (!best || e < best.e - 1e-9) best = { e, p, placed };
     }
+    branches.set(c, best.placed);
     best.p.forEach((q, j) => (pos[j] = q));
   }
   // Anything the chain does not reach (not met in a well-formed structure) grows from below atom 0.
@@ -169,7 +178,7 @@ export function layout(s, chain = [], hydrogens = () => 0, hLength = 0.8) {
 // displayed formula), pushes them apart while bond lengths and the angles at
 // each atom are held as drawn, the main chain staying where it is: position
 // by position, a few dozen rounds.
-const NEAR = 0.8; // the least distance kept between atoms, in bond lengths (0.5 for a hydrogen)
+const NEAR = 1.1; // the least distance kept between atoms, in bond lengths (0.5 for a hydrogen)
 function relax(pos, atoms, bonded, fixed) {
   const least = (i, j) => (atoms[i].el === "H" || atoms[j].el === "H" ? 0.5 : NEAR);
   const d = (i, j) => Math.hypot(pos[i][0] - pos[j][0], pos[i][1] - pos[j][1]);
