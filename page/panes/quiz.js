@@ -81,7 +81,7 @@ function showQ() {
     spokenMarkup(cur.q) +
     "</h3>" +
     '<div class="qopts" role="group" aria-labelledby="quizQuestion">' +
-    cur.o.map((o) => '<button class="qo">' + spokenMarkup(o) + "</button>").join("") +
+    cur.o.map((o) => '<button class="qo">' + spokenMarkup(o, true) + "</button>").join("") +
     "</div>" +
     '<div class="qfb"></div>';
   const opts = $$(".qo", body);
@@ -116,12 +116,13 @@ function answer(cur, opts, chosen) {
     '<p id="quizFeedback" class="' +
     (right ? "okt" : "badt") +
     '">' +
-    spokenMarkup("<b>" + (right ? "Correct." : "Not quite.") + "</b> " + cur.why) +
+    // One pair for all of it: it describes the button that moves on (spokenMarkup).
+    spokenMarkup("<b>" + (right ? "Correct." : "Not quite.") + "</b> " + cur.why, true) +
     "</p>" +
     '<button class="btn pri" aria-describedby="quizFeedback' +
     (right ? "" : " quizRight") +
     '">' +
-    (last ? "See score" : "Next question →") +
+    (last ? "See score" : 'Next question<span aria-hidden="true"> →</span>') +
     "</button>";
   const go = $("button", fb);
   go.addEventListener("click", () => {

@@ -142,7 +142,7 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
     "lead(IV) oxide",
   ];
   assert.deepEqual(
-    m.nChips,
+    m.nChips.map(([n, html]) => [n, shown(html)]),
     names.map((n) => [n, n]),
   );
   assert.deepEqual(m.attrsInDoc, [12, 8], "only the chips carry data-f / data-n");
@@ -427,7 +427,10 @@ test("typed key by key, each side updates in place to exactly what a render from
       firstStepKept: out.querySelector("li").firstChild === stepNodes[0],
     };
   });
-  assert.deepEqual(kept, { sameElements: true, res: "iron(II) chloride", firstStepKept: true });
+  assert.deepEqual(
+    { ...kept, res: shown(kept.res) },
+    { sameElements: true, res: "iron(II) chloride", firstStepKept: true },
+  );
 });
 
 // A page whose clock moves only when the test says so.
@@ -468,9 +471,9 @@ test("each side's status line announces the answer once typing pauses, and only 
   await p.clock.runFor(399);
   assert.deepEqual(await said(p, "f2nSay"), []);
   await p.clock.runFor(1);
-  assert.deepEqual(await said(p, "f2nSay"), ["iron(III) sulfate. Ionic compound."]);
+  assert.deepEqual(await said(p, "f2nSay"), ["iron 3 sulfate. Ionic compound."]);
   // The output itself was there at every key, before any pause.
-  assert.equal(await p.$eval("#f2nOut .res", (e) => e.textContent), "iron(III) sulfate");
+  assert.equal(shownText(await p.$eval("#f2nOut .res", (e) => e.innerHTML)), "iron(III) sulfate");
 
   // A key that keeps the answer says nothing again; a message is said as it stands.
   await p.keyboard.type(" ");
@@ -481,7 +484,7 @@ test("each side's status line announces the answer once typing pauses, and only 
   await p.clock.runFor(700);
   // Fe2(SO4): the message, then the coach's hint on the counts; formulas are said by their spoken form.
   assert.deepEqual((await said(p, "f2nSay")).slice(1), [
-    "Not recognised. Check capital letters (C o = cobalt, C O = carbon monoxide) and subscripts. The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. F e S O sub 4 or F e sub 2, open bracket S O sub 4 close bracket sub 3.",
+    "Not recognised. Check capital letters (cap C o = cobalt, cap C cap O = carbon monoxide) and subscripts. The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. cap F e cap S cap O sub 4 or cap F e sub 2, open bracket cap S cap O sub 4 close bracket sub 3.",
   ]);
 
   // A chip click is announced after the same pause; emptying the input clears the line.
@@ -495,7 +498,7 @@ test("each side's status line announces the answer once typing pauses, and only 
   // The name side has its own line and its own pause.
   await p.click('[data-n="iron(III) oxide"]');
   await p.clock.runFor(700);
-  assert.deepEqual(await said(p, "n2fSay"), ["F e sub 2, O sub 3. Ionic compound."]);
+  assert.deepEqual(await said(p, "n2fSay"), ["cap F e sub 2, cap O sub 3. Ionic compound."]);
   assert.equal((await said(p, "f2nSay")).length, 4);
   await p.context().close();
 });
@@ -555,9 +558,9 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   const spokenErr = markupPieces(err)
     .map((x) => (x.say !== null ? x.say : x.text.replace(/<[^>]*>/g, "")))
     .join("");
-  assert.match(spokenErr, /; N a C l is sodium chloride\.$/);
+  assert.match(spokenErr, /; cap N eigh cap C l is sodium chloride\.$/);
   assert.deepEqual(await said(p, "f2nSay"), [
-    `${spokenErr} The second letter of a symbol is lower case: C l, not CL. Did you mean N a C l?`,
+    `${spokenErr} The second letter of a symbol is lower case: cap C l, not cap C cap L. Did you mean cap N eigh cap C l?`,
   ]);
 
   // Same side: fills the formula input, converts, empties the block, focus back in the input.
@@ -635,7 +638,7 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
       ),
       document.querySelector("#f2nCoach button .vh").textContent,
     ]),
-    [undefined, ["p.hint", "button.sug", "span", "span.vh"], "Did you mean <b>N a C l</b>?"],
+    [undefined, ["p.hint", "button.sug", "span", "span.vh"], "Did you mean <b>cap N eigh cap C l</b>?"],
   );
 
   await ctx.close();

@@ -6,7 +6,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { openBrowser, shown } from "./harness.mjs";
+import { openBrowser, shown, shownText } from "./harness.mjs";
 
 const SHOTS = resolve(dirname(fileURLToPath(import.meta.url)), "../screenshots");
 const LESSONS = ["ionic", "covalent", "acids", "hydrates", "flow", "mistakes"];
@@ -113,7 +113,7 @@ test("the ionic lesson: numeral worked example, the Brimvale link, the four cris
         rule5last: rules[4].lastElementChild.outerHTML,
         links: [...link].map((a) => [a.getAttribute("href"), a.textContent, a.getAttribute("target")]),
         steps: pane.querySelectorAll(":scope > .sec > ol.steps > li").length,
-        text: pane.textContent,
+        text: pane.innerHTML,
       };
     }),
   );
@@ -122,8 +122,9 @@ test("the ionic lesson: numeral worked example, the Brimvale link, the four cris
   assert.equal(r.rule5last, '<p>See the <a href="../brimvale">Brimvale table</a> for every ion.</p>');
   assert.deepEqual(r.links, [["../brimvale", "Brimvale table", null]]);
   assert.equal(r.steps, 4);
+  const text = shownText(r.text);
   for (const s of ["CaCl₂", "Al³⁺", "Hg₂²⁺", "2 × (+3) + 3 × (−2) = 0", "Al₂(SO₄)₃", "Ca₂O₂ → CaO", "Na₂O₂", "O₂²⁻"]) {
-    assert.ok(r.text.includes(s), s);
+    assert.ok(text.includes(s), s);
   }
 });
 
