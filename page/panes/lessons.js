@@ -1,8 +1,8 @@
 // The two lesson tables built from the engine's own data, so that they always
 // agree with the converter and the quiz: the Greek prefixes (covalent lesson)
-// and the common acids (acids lesson). Filled once here, never changed later.
+// and the common acids (acids lesson). Their text is static: the assembler
+// writes it into the panes' markup (assemble.mjs), so start-up builds nothing.
 
-import { $ } from "../dom/select.js";
 import { ANS } from "../data/derived.js";
 import { PRE } from "../data/vocabulary.js";
 import { fHTML, ionHTML, bare, acidOf } from "../engine/notation.js";
@@ -26,19 +26,20 @@ const PRE_EXAMPLE = [
 // Acids of anions that are not must-know but belong in the table all the same.
 const ACID_TABLE_EXTRA = ["bromate", "iodate", "hypobromite"];
 
-// Replaces the table's content with a header row and data rows. The header row
-// sits in the table head, so that a printed table repeats it on every page; the
-// data rows go straight into the table and the parser supplies the table body.
-// Each formula in a cell is spoken by its spoken form.
-function fillTable(table, head, rows) {
+// A table's content: a header row and data rows. The header row sits in the
+// table head, so that a printed table repeats it on every page; the data rows
+// go straight into the table and the parser supplies the table body. Each
+// formula in a cell is spoken by its spoken form.
+function tableHTML(head, rows) {
   const tr = (cells, tag) => "<tr>" + cells.map((c) => `<${tag}>${spokenMarkup(c)}</${tag}>`).join("") + "</tr>";
-  table.innerHTML = "<thead>" + tr(head, "th") + "</thead>" + rows.map((r) => tr(r, "td")).join("");
+  return "<thead>" + tr(head, "th") + "</thead>" + rows.map((r) => tr(r, "td")).join("");
 }
 
-function fillLessonTables() {
+// The content of each table, by the table's id.
+export function lessonTables() {
   const prefixRows = [];
   for (let k = 1; k <= 10; k++) prefixRows.push([String(k), "<b>" + PRE[k] + "-</b>", PRE_EXAMPLE[k]]);
-  fillTable($("#preTbl"), ["Number", "Prefix", "Example"], prefixRows);
+  const tables = { preTbl: tableHTML(["Number", "Prefix", "Example"], prefixRows) };
 
   const acidRows = [];
   for (const an of ANS) {
@@ -48,7 +49,6 @@ function fillLessonTables() {
     if (!acid) continue;
     acidRows.push([ionHTML(an) + " " + name, "-" + name.slice(-3), fHTML(acid.f), "<b>" + acid.name + "</b>"]);
   }
-  fillTable($("#acidTbl"), ["Anion", "Anion ending", "Acid", "Acid name"], acidRows);
+  tables.acidTbl = tableHTML(["Anion", "Anion ending", "Acid", "Acid name"], acidRows);
+  return tables;
 }
-
-fillLessonTables();

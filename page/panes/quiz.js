@@ -78,7 +78,8 @@ function showQ() {
     sc +
     "</p>" +
     '<h3 class="qq" id="quizQuestion" tabindex="-1" aria-describedby="quizProgress">' +
-    spokenMarkup(cur.q) +
+    // It names the group of options: one pair for all of it (spokenMarkup).
+    spokenMarkup(cur.q, true) +
     "</h3>" +
     '<div class="qopts" role="group" aria-labelledby="quizQuestion">' +
     cur.o.map((o) => '<button class="qo">' + spokenMarkup(o, true) + "</button>").join("") +
