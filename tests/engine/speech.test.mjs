@@ -236,7 +236,7 @@ const byEar = (text) => heard(text).toLowerCase();
 
 test("what case decides is heard: the coach's capital hints, their corrections and the Co / CO texts", () => {
   const { coach } = coachModule;
-  for (const typed of ["NaCL", "co", "CO(OH)2", "NACL", "cuso4", "H20", "cO2"]) {
+  for (const typed of ["NaCL", "co", "Co", "Hf", "CO(OH)2", "NACL", "cuso4", "H20", "cO2"]) {
     const c = coach("formula", typed, scope.formulaReading(typed));
     assert.ok(c?.suggest, typed);
     assert.notEqual(byEar(c.suggest), byEar(typed), `${typed} and ${c.suggest} sound alike`);
@@ -244,11 +244,10 @@ test("what case decides is heard: the coach's capital hints, their corrections a
   }
   const notRecognised = formulaToName("Xq").err;
   assert.match(heard(notRecognised), /\(cap C o = cobalt, cap C cap O = carbon monoxide\)/);
-  const co = coach("formula", "co", scope.formulaReading("co"));
-  assert.ok(
-    [co.hint, "Co is the element cobalt; carbon monoxide is written with two capital letters: CO."]
-      .map(heard)
-      .some((h) => h.includes("cap C o") && h.includes("cap C cap O")),
+  const co = coach("formula", "Co", scope.formulaReading("Co"));
+  assert.equal(
+    heard(co.hint),
+    "cap C o is the element cobalt; carbon monoxide is written with two capital letters: cap C cap O.",
   );
   // Typed letters that are no formula are spelled, capitals marked; words, abbreviations and numerals are not.
   assert.equal(

@@ -521,6 +521,16 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
   const coach = await said(["#f2nCoach button", "#f2nSay"]);
   assert.equal(coach[0], "Did you mean cap N eigh cap C l?");
   assert.ok(coach[1].endsWith("Did you mean cap N eigh cap C l?"), coach[1]);
+  // Told apart by ear: what was typed and the correction, cobalt and carbon monoxide.
+  await page.fill("#f2nIn", "Co");
+  await page.clock.runFor(700);
+  const [hint, suggestion] = await said(["#f2nCoach p", "#f2nCoach button"]);
+  assert.match(
+    hint,
+    /cap C o is the element cobalt; carbon monoxide is written with two capital letters: cap C cap O\./,
+  );
+  assert.equal(suggestion, "Did you mean cap C cap O?");
+  assert.match((await said(["#pane-convert > .sec > p"]))[0], /cap C o is cobalt, cap C cap O is carbon monoxide/);
 
   // Lesson text and tables, static and generated (a hidden pane is not in the tree: each is opened first).
   const lessons = [
@@ -549,6 +559,13 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
     await page.click(`#tab-${tab}`);
     assert.deepEqual(await said([selector]), [text], selector);
   }
+
+  // A practice prompt: its Stock numeral said as a number.
+  const numerals = encodeSet({ topics: ["numeral"], direction: "toFormula", length: 5, seed: 3 });
+  await page.evaluate((c) => (location.hash = "#quiz-" + c), numerals);
+  const asked = practiceSet(decodeSet(numerals).settings)[0].shown;
+  assert.equal(asked, "manganese(II) phosphate");
+  assert.match((await heard(page, ["#pracQ"]))[0].text, / manganese 2 phosphate$/);
 
   // The quiz: question, options and feedback, each formula by its spoken form.
   await page.click("#tab-quiz");
