@@ -133,7 +133,7 @@ async function firstAnswer(p, url) {
       new Promise((resolve) => {
         const input = document.getElementById("f2nIn");
         const t0 = performance.now();
-        input.value = "Fe2(SO4)3";
+        input.value = "CuSO4.5H2O";
         input.dispatchEvent(new Event("input"));
         requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - t0), 0));
       }),

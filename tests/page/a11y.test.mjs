@@ -552,6 +552,7 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
       "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O",
     ],
     ["covalent", "#preTbl tbody tr:nth-child(2) td:nth-child(3)", "carbon dioxide, cap C cap O sub 2"],
+    ["convert", "#pane-convert table tbody tr:nth-child(4) td:nth-child(2)", "Ionic formula dot n cap H sub 2, cap O"],
     ["flow", "#pane-flow .fq:nth-child(3)", "2. Does the formula start with H, and is it in water aqueous?"],
     ["flow", "#pane-flow .fq:nth-child(11)", '6. Is there "dot n cap H sub 2, cap O" at the end?'],
   ];
