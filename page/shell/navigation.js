@@ -105,7 +105,7 @@ fromHash();
 // question costs them nothing. A pane that builds content of its own on its
 // first opening builds it first (AHEAD), so that it is laid out too.
 const AHEAD = { "pane-quiz": preparePractice };
-const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
+export const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
 function layOutAhead(panes) {
   if (!panes.length) return;
   whenIdle(() => {
