@@ -1,18 +1,21 @@
-// Formulas as assistive technology receives them. Each formula in a block of
-// text (a paragraph, a step, a table cell, a button) is shown as it is,
-// hidden from assistive technology (aria-hidden), and followed by its spoken
-// form (engine/speech.js) as visually hidden text; the prose around it is
-// left as it is, heard and seen once:
+// Formulas as assistive technology receives them. A block of text that shows
+// a formula (a paragraph, a step, a table cell, a button) keeps its content as
+// it is, hidden from assistive technology (aria-hidden), and is followed by
+// its spoken copy as visually hidden text, in which each formula is said by
+// its spoken form (engine/speech.js), and so is what else is said otherwise
+// than written (a Stock numeral, a signed number, letters whose case decides):
 //
-//   <li>Anion: <span aria-hidden="true">SO<sub>4</sub><sup>2−</sup></span><span
-//   class="vh">cap S cap O sub 4 charge 2 minus</span> = sulfate.</li>
+//   <li><span aria-hidden="true">Anion: SO<sub>4</sub><sup>2−</sup> = sulfate.</span><span
+//   class="vh">Anion: cap S cap O sub 4 charge 2 minus = sulfate.</span></li>
 //
-// Every engine puts the visually hidden text in its accessibility tree, in
-// its place in the sentence, and a button is named by it. The two spans are
-// inline boxes without style of their own and the visually hidden one is out
-// of the flow, so the text is laid out and drawn exactly as without them.
-// What else is said otherwise than written (a Stock numeral, a signed number,
-// letters whose case decides) gets the same pair.
+// Every engine puts the visually hidden text in its accessibility tree, and a
+// button is named by it. The block's content is not split, so the text is
+// laid out, shaped and drawn exactly as before; the copy is one box out of
+// the flow. (A pair around each formula instead would split the text at each
+// formula, which moves the glyphs after it by fractions of a pixel, and costs
+// more layout than the one copy: a box for each formula.) A block with a link
+// or a control in it keeps those reachable: each formula in it gets the pair
+// instead.
 //
 // Markup is only ever made from markup (the engine's fragments, the page's
 // own text); typed text is put in as text nodes (dom/speak.js). These string
@@ -26,11 +29,17 @@ const pair = (seen, said) => '<span aria-hidden="true">' + seen + '</span><span 
 // Whether pieces of text (speech.js) hold something to say.
 export const hasFormula = (pieces) => pieces.length > 1 || pieces[0]?.say != null;
 
-// Pieces as the runs the document gets: prose { text, say: null } and pairs
-// { text, say }, two said pieces with only a blank between them made one
-// pair ("FeCl₃ iron(III)"), so that no blank stands between a spoken copy and
-// text hidden from assistive technology, where readers drop it.
-export function spokenRuns(pieces) {
+// The spoken copy of pieces of text: each piece said as its spoken form, the
+// prose as it stands (without its tags, in markup).
+export const spokenCopy = (pieces, markup) =>
+  pieces.map((p) => (p.say !== null ? p.say : markup ? p.text.replace(/<[^>]*>/g, "") : p.text)).join("");
+
+// Pieces as the pairs of a block that holds a link or a control: prose
+// { text, say: null } and pairs { text, say }, two said pieces with only a
+// blank between them made one pair ("FeCl₃ iron(III)"), so that no blank
+// stands between a copy and text hidden from assistive technology, where
+// readers drop it.
+function spokenRuns(pieces) {
   const out = [];
   for (const p of pieces) {
     const last = out[out.length - 1];
@@ -44,35 +53,29 @@ export function spokenRuns(pieces) {
   return out;
 }
 
-// A fragment of markup with the spoken form beside each formula in it. With
-// `whole`, one pair for all of it, for text that names or describes a control
-// (a button's label, feedback a button is described by): an accessible name
-// or description joins the text of its parts with a blank wherever a visually
-// hidden box stands ("NaCl ?"), where the text of a block does not.
-export function spokenMarkup(html, whole = false) {
+// The content of one block of text, with its spoken copy when it shows a formula.
+export function spokenMarkup(html) {
   const pieces = markupPieces(html);
   if (!hasFormula(pieces)) return html;
-  if (whole) return pair(html, pieces.map((p) => (p.say !== null ? p.say : p.text.replace(/<[^>]*>/g, ""))).join(""));
-  return spokenRuns(pieces)
-    .map((p) => (p.say === null ? p.text : pair(p.text, p.say)))
-    .join("");
+  if (/<(a|button|input|select|textarea)\b/.test(html)) {
+    return spokenRuns(pieces)
+      .map((p) => (p.say === null ? p.text : pair(p.text, p.say)))
+      .join("");
+  }
+  return pair(html, spokenCopy(pieces, true));
 }
 
-// The markup a fragment made by spokenMarkup shows: without the spoken forms.
+// The markup a block filled by spokenMarkup shows: without the spoken copies.
 const PAIR = /<span aria-hidden="true">((?:(?!<\/span>)[^])*)<\/span><span class="vh">[^<]*<\/span>/g;
 export const shownOf = (html) => html.replace(PAIR, "$1");
 
-// Markup of whole blocks (a pane, the worksheet): the same, over all of it,
-// each button's label as one pair; tags are never read, so each formula is
-// found in the text it stands in.
-const BUTTON = /(<button\b[^>]*>)((?:(?!<\/?button\b)[^])*)(<\/button>)|<button\b[^>]*>/g;
+// Markup of whole blocks (a pane, the worksheet): spokenMarkup on the content
+// of each innermost block.
+const BLOCK = "p|li|td|th|h[1-6]|div|button|dt|dd|caption|figcaption";
+const INNERMOST = new RegExp(
+  `(<(${BLOCK})\\b[^>]*>)((?:(?!<\\/?(?:${BLOCK}|ul|ol|dl|table|tr|thead|tbody|section)\\b)[^])*?)(<\\/\\2>)`,
+  "g",
+);
 export function spokenBlocks(html) {
-  let out = "";
-  let at = 0;
-  for (const m of html.matchAll(BUTTON)) {
-    if (m[2] === undefined) continue;
-    out += spokenMarkup(html.slice(at, m.index)) + m[1] + spokenMarkup(m[2], true) + m[3];
-    at = m.index + m[0].length;
-  }
-  return out + spokenMarkup(html.slice(at));
+  return html.replace(INNERMOST, (m, open, tag, content, close) => open + spokenMarkup(content) + close);
 }

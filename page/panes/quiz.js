@@ -78,11 +78,10 @@ function showQ() {
     sc +
     "</p>" +
     '<h3 class="qq" id="quizQuestion" tabindex="-1" aria-describedby="quizProgress">' +
-    // It names the group of options: one pair for all of it (spokenMarkup).
-    spokenMarkup(cur.q, true) +
+    spokenMarkup(cur.q) +
     "</h3>" +
     '<div class="qopts" role="group" aria-labelledby="quizQuestion">' +
-    cur.o.map((o) => '<button class="qo">' + spokenMarkup(o, true) + "</button>").join("") +
+    cur.o.map((o) => '<button class="qo">' + spokenMarkup(o) + "</button>").join("") +
     "</div>" +
     '<div class="qfb"></div>';
   const opts = $$(".qo", body);
@@ -117,8 +116,7 @@ function answer(cur, opts, chosen) {
     '<p id="quizFeedback" class="' +
     (right ? "okt" : "badt") +
     '">' +
-    // One pair for all of it: it describes the button that moves on (spokenMarkup).
-    spokenMarkup("<b>" + (right ? "Correct." : "Not quite.") + "</b> " + cur.why, true) +
+    spokenMarkup("<b>" + (right ? "Correct." : "Not quite.") + "</b> " + cur.why) +
     "</p>" +
     '<button class="btn pri" aria-describedby="quizFeedback' +
     (right ? "" : " quizRight") +
