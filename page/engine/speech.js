@@ -16,8 +16,8 @@
 //
 // A comma (a pause) follows a count that something other than a closing
 // bracket or a charge follows, and comes before a state symbol:
-// Al₂(SO₄)₃ → "cap A l sub 2, open bracket cap S cap O sub 4 close bracket
-// sub 3". The word "charge" ties a charge to its formula, and in a sentence a
+// Al₂(SO₄)₃ → "cap Eigh l sub 2, open bracket cap S cap O sub 4 close
+// bracket sub 3". The word "charge" ties a charge to its formula, and in a sentence a
 // pause follows it, so that what comes next is heard apart. The letters keep
 // their case and "eigh" is the letter a, so the spoken text read back (or shown
 // on a braille display) gives the formula again, capitals included.
@@ -293,8 +293,7 @@ function findFormulas(source, re, markup) {
 // spoken form of a formula (kind "formula"), of letters whose case decides
 // ("letters"), or of a word said otherwise than written ("word": a Stock
 // numeral, a state symbol or hydrate dot in prose, a signed number); null for
-// the prose between them. The texts joined give
-// the sentence back.
+// the prose between them. The texts joined give the sentence back.
 export function textPieces(text) {
   return findFormulas(text, TEXT_RUN, false);
 }
