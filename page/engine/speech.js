@@ -181,14 +181,17 @@ function matchingClose(s) {
 }
 
 // Whether a formula needs a spoken form: anything but a lone one-letter
-// symbol (which every reader reads as its letter), and a lone symbol that is
-// also a word only in a list of symbols.
+// symbol (which every reader reads as its letter) outside a list of symbols,
+// where the symbols beside it are said with their capitals ("B, cap S i,
+// C"), and a lone symbol that is also a word only inside such a list.
 function worthSaying(toks, before, after) {
   if (toks.length > 1) return true;
   const v = toks[0].v;
-  if (v.length === 1 || ABBREVIATIONS.has(v)) return false;
-  if (!WORDS.has(v)) return true;
-  return /[A-Za-z], $/.test(before) && /^, [A-Z]/.test(after);
+  if (ABBREVIATIONS.has(v)) return false;
+  const follows = /[A-Za-z], $/.test(before);
+  const precedes = /^, [A-Z]/.test(after);
+  if (v.length === 1) return precedes || /(?:^|[\s(])[A-Z][a-z]?, $/.test(before);
+  return !WORDS.has(v) || (follows && precedes);
 }
 
 // Stock numerals as numbers: "iron(III)" is said "iron 3".
@@ -218,7 +221,8 @@ function runPiece(source, at, run) {
   if (run === "·" && /^ n /.test(source.slice(at + 1))) return { start: at, end: at + 1, say: "dot", kind: "word" };
   if (/^[a-z]/.test(run) || ABBREVIATIONS.has(run)) return null;
   const span = formulaSpan(run);
-  if (!span || ROMAN.includes(run.slice(span[0], span[1]))) return null;
+  // A Roman numeral standing alone ("(II)", "III"); a lone "I" is iodine or a word.
+  if (!span || (ROMAN.includes(run.slice(span[0], span[1])) && run !== "I")) return null;
   const start = at + span[0];
   const end = at + span[1];
   const text = source.slice(start, end);

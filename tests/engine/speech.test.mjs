@@ -171,9 +171,13 @@ test("formulas in sentences: found with their spoken form, English words and num
   const pieces = textPieces(text);
   assert.equal(pieces.map((p) => p.text).join(""), text);
   assert.deepEqual(found(pieces), [
+    ["B", "cap B"],
     ["Si", "cap S i"],
+    ["C", "cap C"],
     ["Sb", "cap S b"],
     ["As", "cap Eigh s"],
+    ["P", "cap P"],
+    ["N", "cap N"],
     ["iron(III)", "iron 3"],
     ["CaCl₂", "cap C eigh cap C l sub 2"],
     ["NH₄⁺", "cap N cap H sub 4 charge 1 plus"],
