@@ -194,7 +194,8 @@ function worthSaying(toks, before, after) {
   return !WORDS.has(v) || (follows && precedes);
 }
 
-// Stock numerals as numbers: "iron(III)" is said "iron 3".
+// Stock numerals as numbers, marked as Roman numerals: "iron(III)" is said
+// "iron Roman 3", told apart from a digit typed in its place ("iron 3").
 const ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII"];
 const STOCK = /^([A-Za-z]*[a-z])\(([IVX]+)\)$/;
 
@@ -214,7 +215,7 @@ function runPiece(source, at, run) {
   const stock = STOCK.exec(run);
   if (stock) {
     const n = ROMAN.indexOf(stock[2]);
-    return n < 0 ? null : { start: at, end: at + run.length, say: stock[1] + " " + (n + 1), kind: "word" };
+    return n < 0 ? null : { start: at, end: at + run.length, say: stock[1] + " Roman " + (n + 1), kind: "word" };
   }
   if (run === "(aq)") return { start: at, end: at + run.length, say: "aqueous", kind: "word" };
   // A hydrate dot in prose ("· n H₂O").

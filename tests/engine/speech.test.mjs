@@ -178,7 +178,7 @@ test("formulas in sentences: found with their spoken form, English words and num
     ["As", "cap Eigh s"],
     ["P", "cap P"],
     ["N", "cap N"],
-    ["iron(III)", "iron 3"],
+    ["iron(III)", "iron Roman 3"],
     ["CaCl₂", "cap C eigh cap C l sub 2"],
     ["NH₄⁺", "cap N cap H sub 4 charge 1 plus"],
     ["Fe", "cap F e"],
@@ -246,6 +246,12 @@ test("what case decides is heard: the coach's capital hints, their corrections a
     assert.notEqual(byEar(c.suggest), byEar(typed), `${typed} and ${c.suggest} sound alike`);
     assert.notEqual(byEar("Did you mean " + c.suggest + "?"), "did you mean " + byEar(typed) + "?", typed);
   }
+  // The same for the name side's numerals: a digit typed for the Roman numeral, and its correction.
+  for (const typed of ["iron 3 oxide", "iron(3) oxide"]) {
+    const c = coach("name", typed, scope.nameReading(typed));
+    assert.equal(heard(c.hint), "Write the charge as a Roman numeral, not as a digit, e.g. iron Roman 3 oxide.");
+    assert.notEqual(byEar(c.suggest), byEar(typed), `${typed} and ${c.suggest} sound alike`);
+  }
   const notRecognised = formulaToName("Xq").err;
   assert.match(heard(notRecognised), /\(cap C o = cobalt, cap C cap O = carbon monoxide\)/);
   const co = coach("formula", "Co", scope.formulaReading("Co"));
@@ -265,9 +271,9 @@ test("said as numbers and words: Stock numerals, signed numbers, a state symbol 
   const cases = [
     [
       "Fe²⁺ iron(II), Fe³⁺ iron(III), Cu⁺ copper(I), Pb⁴⁺ lead(IV).",
-      "cap F e charge 2 plus, iron 2, cap F e charge 3 plus, iron 3, cap C u charge 1 plus, copper 1, cap P b charge 4 plus, lead 4.",
+      "cap F e charge 2 plus, iron Roman 2, cap F e charge 3 plus, iron Roman 3, cap C u charge 1 plus, copper Roman 1, cap P b charge 4 plus, lead Roman 4.",
     ],
-    ["Mercury(I) is Hg₂²⁺; iron(VIII)", "Mercury 1 is cap H g sub 2 charge 2 plus; iron 8"],
+    ["Mercury(I) is Hg₂²⁺; iron(VIII)", "Mercury Roman 1 is cap H g sub 2 charge 2 plus; iron Roman 8"],
     [
       "3 × (−2) = −6, so they carry +6; 2 × (+3) + 3 × (-2) = 0",
       "3 × (minus 2) = minus 6, so they carry plus 6; 2 × (plus 3) + 3 × (minus 2) = 0",
@@ -286,6 +292,6 @@ test("said as numbers and words: Stock numerals, signed numbers, a state symbol 
     markupPieces(html)
       .map((p) => p.say ?? p.text)
       .join(""),
-    '<b data-n="iron(III) oxide">iron 3</b> carries <i>minus 6</i>',
+    '<b data-n="iron(III) oxide">iron Roman 3</b> carries <i>minus 6</i>',
   );
 });

@@ -509,7 +509,7 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
       "cap Eigh l sub 2, open bracket cap S cap O sub 4 close bracket sub 3",
       "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O",
       "Anion: cap S cap O sub 4 charge 2 minus = sulfate (3 of them, total charge minus 6).",
-      "cap N eigh cap C l sodium chloride; cap F e cap C l sub 3 iron 3 chloride; open bracket cap N cap H sub 4 close bracket sub 2, cap S cap O sub 4 ammonium sulfate",
+      "cap N eigh cap C l sodium chloride; cap F e cap C l sub 3 iron Roman 3 chloride; open bracket cap N cap H sub 4 close bracket sub 2, cap S cap O sub 4 ammonium sulfate",
       "cap F e sub 2, cap O sub 3",
       "cap F e sub 2, cap O sub 3. Ionic compound.",
     ],
@@ -542,7 +542,7 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
     [
       "ionic",
       "#pane-ionic .rule:nth-child(3) p",
-      "Most transition metals, and cap S n and cap P b, form more than one ion. Write the charge in Roman numerals in brackets right after the metal, with no space: cap F e charge 2 plus, iron 2, cap F e charge 3 plus, iron 3, cap C u charge 1 plus, copper 1, cap P b charge 4 plus, lead 4. The numeral is the charge of one metal ion, not the number of metal atoms.",
+      "Most transition metals, and cap S n and cap P b, form more than one ion. Write the charge in Roman numerals in brackets right after the metal, with no space: cap F e charge 2 plus, iron Roman 2, cap F e charge 3 plus, iron Roman 3, cap C u charge 1 plus, copper Roman 1, cap P b charge 4 plus, lead Roman 4. The numeral is the charge of one metal ion, not the number of metal atoms.",
     ],
     ["acids", "#acidTbl tbody tr:nth-child(1) td", "cap F charge 1 minus, fluoride"],
     ["acids", "#acidTbl tbody tr:nth-child(1) td:nth-child(3)", "cap H cap F"],
@@ -566,7 +566,7 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
   await page.evaluate((c) => (location.hash = "#quiz-" + c), numerals);
   const asked = practiceSet(decodeSet(numerals).settings)[0].shown;
   assert.equal(asked, "manganese(II) phosphate");
-  assert.match((await heard(page, ["#pracQ"]))[0].text, / manganese 2 phosphate$/);
+  assert.match((await heard(page, ["#pracQ"]))[0].text, / manganese Roman 2 phosphate$/);
 
   // The quiz: question, options and feedback, each formula by its spoken form.
   await page.click("#tab-quiz");

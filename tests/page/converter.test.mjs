@@ -471,7 +471,7 @@ test("each side's status line announces the answer once typing pauses, and only 
   await p.clock.runFor(399);
   assert.deepEqual(await said(p, "f2nSay"), []);
   await p.clock.runFor(1);
-  assert.deepEqual(await said(p, "f2nSay"), ["iron 3 sulfate. Ionic compound."]);
+  assert.deepEqual(await said(p, "f2nSay"), ["iron Roman 3 sulfate. Ionic compound."]);
   // The output itself was there at every key, before any pause.
   assert.equal(shownText(await p.$eval("#f2nOut .res", (e) => e.innerHTML)), "iron(III) sulfate");
 
