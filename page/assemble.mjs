@@ -30,6 +30,7 @@ import { build, transform } from "esbuild";
 import { withPolicy } from "./policy.mjs";
 import { inAscii } from "./ascii.mjs";
 import { spokenBlocks } from "./engine/spoken-markup.js";
+import { lessonTables } from "./panes/lessons.js";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 
@@ -152,8 +153,16 @@ async function privateScope(code) {
 
 // `plugins`: further esbuild plugins, for test pages that swap a module.
 export async function assemble({ plugins = [] } = {}) {
-  // The panes' own formulas get their spoken form here, so start-up does no such work.
-  let out = MARKUP.map((rel) => (rel.startsWith("panes/") ? spokenBlocks(read(rel)) : read(rel))).join("");
+  // The panes' own formulas get their spoken form here, and the lesson tables
+  // built from the tables their content, so start-up does no such work.
+  const tables = lessonTables();
+  const filled = (html) =>
+    html.replace(/(<table\b[^>]*\bid="(\w+)"[^>]*>)(<\/table>)/g, (m, open, id, close) =>
+      id in tables ? open + tables[id] + close : m,
+    );
+  let out = MARKUP.map((rel) => (rel.startsWith("panes/") ? filled(spokenBlocks(read(rel))) : read(rel))).join("");
+  const missing = Object.keys(tables).filter((id) => !out.includes(`id="${id}"`));
+  if (missing.length) throw new Error(`no empty table for ${missing.join(", ")}`);
   out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";
   out += "<script>\n" + scriptText(CAPTURE, read(CAPTURE));
   out += await privateScope(await bundle(plugins));

@@ -4,12 +4,11 @@
 // made by engine/spoken-markup.js.
 
 import { textPieces } from "../engine/speech.js";
-import { hasFormula } from "../engine/spoken-markup.js";
+import { hasFormula, shownOf, spokenCopy } from "../engine/spoken-markup.js";
 
 // The markup shown by a block filled with spokenMarkup.
 export function shownMarkup(el) {
-  const first = el.firstElementChild;
-  return first && first.getAttribute("aria-hidden") === "true" ? first.innerHTML : el.innerHTML;
+  return shownOf(el.innerHTML);
 }
 
 // Puts plain text (which may repeat typed text) into an element, as text
@@ -25,7 +24,7 @@ export function setSpokenText(el, text) {
   seen.textContent = text;
   const said = document.createElement("span");
   said.className = "vh";
-  said.textContent = pieces.map((p) => (p.say !== null ? p.say : p.text)).join("");
+  said.textContent = spokenCopy(pieces, false);
   el.replaceChildren(seen, said);
 }
 

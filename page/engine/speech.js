@@ -2,20 +2,25 @@
 // speech synthesiser reads the same way everywhere, where the formula's own
 // characters ("SO₄²⁻", "Al2(SO4)3") are read differently by each reader.
 //
-//   each element symbol   by its letters            Fe   → "F e"
-//   a count               "sub N" after what it counts  O₂   → "O sub 2"
+//   a capital letter      "cap" before it            CO   → "cap C cap O"
+//   each element symbol   by its letters, the letter a as "eigh"
+//                                                   Co   → "cap C o", Na → "cap N eigh"
+//   a count               "sub N" after what it counts  O₂   → "cap O sub 2"
 //   brackets              "open bracket" … "close bracket" (square ones
 //                         "open square bracket" … "close square bracket")
-//   a charge              its size and sign, 1 included  Cl⁻  → "C l, 1 minus"
+//   a charge              "charge", its size (1 included) and sign
+//                                                   Cl⁻  → "cap C l charge 1 minus"
 //   a hydrate dot         "dot", the water count as a number
-//                                                  ·5H₂O → "dot 5 H sub 2, O"
+//                                                  ·5H₂O → "dot 5 cap H sub 2, cap O"
 //   a state symbol        its word                  (aq) → "aqueous"
 //
 // A comma (a pause) follows a count that something other than a closing
-// bracket follows, and comes before a charge and a state symbol:
-// Al₂(SO₄)₃ → "A l sub 2, open bracket S O sub 4 close bracket sub 3",
-// SO₄²⁻ → "S O sub 4, 2 minus". The letters keep their case, so the spoken
-// text read back (or shown on a braille display) gives the formula again.
+// bracket or a charge follows, and comes before a state symbol:
+// Al₂(SO₄)₃ → "cap Eigh l sub 2, open bracket cap S cap O sub 4 close
+// bracket sub 3". The word "charge" ties a charge to its formula, and in a sentence a
+// pause follows it, so that what comes next is heard apart. The letters keep
+// their case and "eigh" is the letter a, so the spoken text read back (or shown
+// on a braille display) gives the formula again, capitals included.
 //
 // Formulas are accepted in every notation the page writes them in: ASCII
 // digits ("Fe2O3"), Unicode subscripts and superscripts ("Fe₂O₃", "SO₄²⁻"),
@@ -88,14 +93,18 @@ export function formulaTokens(text) {
   return toks;
 }
 
+// A letter as said: "cap" before a capital; the letter a as "eigh", which no
+// reader takes for the article.
+const letter = (c) => (c >= "A" && c <= "Z" ? "cap " : "") + (c === "a" ? "eigh" : c === "A" ? "Eigh" : c);
+
 const WORD = {
-  sym: (k) => [...k.v].join(" "),
+  sym: (k) => [...k.v].map(letter).join(" "),
   count: (k) => "sub " + k.v,
   coef: (k) => k.v,
   open: (k) => (k.v === "(" ? "open bracket" : "open square bracket"),
   close: (k) => (k.v === ")" ? "close bracket" : "close square bracket"),
   dot: () => "dot",
-  charge: (k) => k.v + " " + k.sign,
+  charge: (k) => "charge " + k.v + " " + k.sign,
   state: (k) => STATES.get(k.v),
 };
 
@@ -104,7 +113,7 @@ function spokenTokens(toks) {
   toks.forEach((k, i) => {
     if (i > 0) {
       const a = toks[i - 1].t;
-      const pause = k.t === "charge" || k.t === "state" || (a === "count" && k.t !== "close");
+      const pause = k.t === "state" || (a === "count" && k.t !== "close" && k.t !== "charge");
       out += pause ? ", " : " ";
     }
     out += WORD[k.t](k);
@@ -124,8 +133,8 @@ export function spokenFormula(text) {
 // with ("No →", "In a formula", "As pure compounds"). They are read as symbols
 // only inside a list of symbols ("Sb, As, P").
 const WORDS = new Set(["Am", "As", "At", "Be", "He", "In", "No"]);
-// Capital abbreviations that happen to be made of element symbols.
-const ABBREVIATIONS = new Set(["US"]);
+// Capital abbreviations, which are read as words.
+const ABBREVIATIONS = new Set(["US", "IUPAC", "ACS"]);
 
 // A stretch of formula characters: letters, digits, sub- and superscripts,
 // charges, brackets, hydrate dots (an ASCII full stop only before a digit or a
@@ -172,46 +181,124 @@ function matchingClose(s) {
 }
 
 // Whether a formula needs a spoken form: anything but a lone one-letter
-// symbol (which every reader reads as its letter), and a lone symbol that is
-// also a word only in a list of symbols.
+// symbol (which every reader reads as its letter) outside a list of symbols,
+// where the symbols beside it are said with their capitals ("B, cap S i,
+// C"), and a lone symbol that is also a word only inside such a list.
 function worthSaying(toks, before, after) {
   if (toks.length > 1) return true;
   const v = toks[0].v;
-  if (v.length === 1 || ABBREVIATIONS.has(v)) return false;
-  if (!WORDS.has(v)) return true;
-  return /[A-Za-z], $/.test(before) && /^, [A-Z]/.test(after);
+  if (ABBREVIATIONS.has(v)) return false;
+  const follows = /[A-Za-z], $/.test(before);
+  const precedes = /^, [A-Z]/.test(after);
+  if (v.length === 1) return precedes || /(?:^|[\s(])[A-Z][a-z]?, $/.test(before);
+  return !WORDS.has(v) || (follows && precedes);
+}
+
+// Stock numerals as numbers, marked as Roman numerals: "iron(III)" is said
+// "iron Roman 3", told apart from a digit typed in its place ("iron 3").
+const ROMAN = ["I", "II", "III", "IV", "V", "VI", "VII", "VIII"];
+const STOCK = /^([A-Za-z]*[a-z])\(([IVX]+)\)$/;
+
+// Text whose letters are not a word and whose case decides what it is
+// ("NaCL", "CUSO4", "H20"): each letter and digit said in turn.
+const spellable = (text) =>
+  /^[A-Za-z0-9]+$/.test(text) &&
+  /[A-Z]/.test(text) &&
+  !ROMAN.includes(text) &&
+  !ABBREVIATIONS.has(text) &&
+  /[0-9]|[A-Z]{2}|[a-z][A-Z]/.test(text);
+const spelled = (text) => [...text].map(letter).join(" ");
+
+// What a run of formula characters is, as a piece { text, say } with the
+// run's [start, end], or null when it is said as it is.
+function runPiece(source, at, run) {
+  const stock = STOCK.exec(run);
+  if (stock) {
+    const n = ROMAN.indexOf(stock[2]);
+    return n < 0 ? null : { start: at, end: at + run.length, say: stock[1] + " Roman " + (n + 1), kind: "word" };
+  }
+  if (run === "(aq)") return { start: at, end: at + run.length, say: "aqueous", kind: "word" };
+  // A hydrate dot in prose ("· n H₂O").
+  if (run === "·" && /^ n /.test(source.slice(at + 1))) return { start: at, end: at + 1, say: "dot", kind: "word" };
+  if (/^[a-z]/.test(run) || ABBREVIATIONS.has(run)) return null;
+  const span = formulaSpan(run);
+  // A Roman numeral standing alone ("(II)", "III"); a lone "I" is iodine or a word.
+  if (!span || (ROMAN.includes(run.slice(span[0], span[1])) && run !== "I")) return null;
+  const start = at + span[0];
+  const end = at + span[1];
+  const text = source.slice(start, end);
+  const toks = formulaTokens(text);
+  if (!toks) return spellable(text) ? { start, end, say: spelled(text), kind: "letters" } : null;
+  if (!worthSaying(toks, source.slice(0, start), source.slice(end))) return null;
+  let say = spokenTokens(toks);
+  // A pause after a charge that words follow.
+  if (toks[toks.length - 1].t === "charge" && /^(?:<[^>]*>)* +(?:<[^>]*>)*[A-Za-z0-9]/.test(source.slice(end)))
+    say += ",";
+  return { start, end, say, kind: "formula" };
+}
+
+// A signed number in prose ("(−2)", "= −6", "+6"): its sign said as a word,
+// as a charge's is.
+const SIGNED = /(^|[\s(=×])([−+-])([0-9]+)(?![0-9A-Za-z])/g;
+
+function signedNumbers(pieces, text, markup) {
+  const parts = markup ? text.split(/(<[^>]*>)/) : [text];
+  let prose = "";
+  const flush = () => {
+    if (prose) pieces.push({ text: prose, say: null });
+    prose = "";
+  };
+  parts.forEach((part, i) => {
+    if (i % 2 === 1) {
+      prose += part;
+      return;
+    }
+    let at = 0;
+    let m;
+    SIGNED.lastIndex = 0;
+    while ((m = SIGNED.exec(part))) {
+      const start = m.index + m[1].length;
+      prose += part.slice(at, start);
+      flush();
+      pieces.push({ text: m[2] + m[3], say: (m[2] === "+" ? "plus " : "minus ") + m[3], kind: "word" });
+      at = m.index + m[0].length;
+    }
+    prose += part.slice(at);
+  });
+  flush();
 }
 
 function findFormulas(source, re, markup) {
   const pieces = [];
   let at = 0;
   const prose = (end) => {
-    if (end > at) pieces.push({ text: source.slice(at, end), say: null });
+    if (end > at) {
+      const text = source.slice(at, end);
+      if (/[−+-][0-9]/.test(text)) signedNumbers(pieces, text, markup);
+      else pieces.push({ text, say: null });
+    }
     at = end;
   };
   re.lastIndex = 0;
   let m;
   while ((m = re.exec(source))) {
     const run = markup ? m[1] : m[0];
-    if (run === undefined || /^[a-z]/.test(run) || ABBREVIATIONS.has(run)) continue;
-    const span = formulaSpan(run);
-    if (!span) continue;
-    const start = m.index + span[0];
-    const end = m.index + span[1];
-    const text = source.slice(start, end);
-    const toks = formulaTokens(text);
-    if (!toks || !worthSaying(toks, source.slice(0, start), source.slice(end))) continue;
-    prose(start);
-    pieces.push({ text, say: spokenTokens(toks) });
-    at = end;
+    if (run === undefined) continue;
+    const piece = runPiece(source, m.index, run);
+    if (!piece) continue;
+    prose(piece.start);
+    pieces.push({ text: source.slice(piece.start, piece.end), say: piece.say, kind: piece.kind });
+    at = piece.end;
   }
   prose(source.length);
   return pieces;
 }
 
-// A sentence of plain text as pieces { text, say }: `say` is the spoken form
-// of a formula, null for the prose between formulas. The texts joined give
-// the sentence back.
+// A sentence of plain text as pieces { text, say, kind }: `say` is the
+// spoken form of a formula (kind "formula"), of letters whose case decides
+// ("letters"), or of a word said otherwise than written ("word": a Stock
+// numeral, a state symbol or hydrate dot in prose, a signed number); null for
+// the prose between them. The texts joined give the sentence back.
 export function textPieces(text) {
   return findFormulas(text, TEXT_RUN, false);
 }

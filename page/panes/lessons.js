@@ -1,11 +1,10 @@
 // The lesson tables built from the engine's own data, so that they always
-// agree with the converter and the quiz: the Greek prefixes (covalent lesson)
-// and the common acids (acids lesson), filled once here at start-up; and the
-// ion table at the end of the ionic lesson (every ion of the engine's ion
-// table and the further anions it accepts in compounds), filled the first
-// time its pane is opened or laid out ahead (fillIonTable). None changes later.
+// agree with the converter and the quiz: the Greek prefixes (covalent lesson),
+// the common acids (acids lesson), and the ion table at the end of the ionic
+// lesson (every ion of the engine's ion table and the further anions it
+// accepts in compounds). Their text is static: the assembler writes it into
+// the panes' markup (assemble.mjs), so start-up builds nothing.
 
-import { $ } from "../dom/select.js";
 import { ANS, XAN } from "../data/derived.js";
 import { IONS } from "../data/ions.js";
 import { PRE } from "../data/vocabulary.js";
@@ -30,19 +29,20 @@ const PRE_EXAMPLE = [
 // Acids of anions that are not must-know but belong in the table all the same.
 const ACID_TABLE_EXTRA = ["bromate", "iodate", "hypobromite"];
 
-// Replaces the table's content with a header row and data rows. The header row
-// sits in the table head, so that a printed table repeats it on every page; the
-// data rows go straight into the table and the parser supplies the table body.
-// Each formula in a cell is spoken by its spoken form.
-function fillTable(table, head, rows) {
+// A table's content: a header row and data rows. The header row sits in the
+// table head, so that a printed table repeats it on every page; the data rows
+// go straight into the table and the parser supplies the table body. Each
+// formula in a cell is spoken by its spoken form.
+function tableHTML(head, rows) {
   const tr = (cells, tag) => "<tr>" + cells.map((c) => `<${tag}>${spokenMarkup(c)}</${tag}>`).join("") + "</tr>";
-  table.innerHTML = "<thead>" + tr(head, "th") + "</thead>" + rows.map((r) => tr(r, "td")).join("");
+  return "<thead>" + tr(head, "th") + "</thead>" + rows.map((r) => tr(r, "td")).join("");
 }
 
-function fillLessonTables() {
+// The content of each table, by the table's id.
+export function lessonTables() {
   const prefixRows = [];
   for (let k = 1; k <= 10; k++) prefixRows.push([String(k), "<b>" + PRE[k] + "-</b>", PRE_EXAMPLE[k]]);
-  fillTable($("#preTbl"), ["Number", "Prefix", "Example"], prefixRows);
+  const tables = { preTbl: tableHTML(["Number", "Prefix", "Example"], prefixRows) };
 
   const acidRows = [];
   for (const an of ANS) {
@@ -52,20 +52,15 @@ function fillLessonTables() {
     if (!acid) continue;
     acidRows.push([ionHTML(an) + " " + name, "-" + name.slice(-3), fHTML(acid.f), "<b>" + acid.name + "</b>"]);
   }
-  fillTable($("#acidTbl"), ["Anion", "Anion ending", "Acid", "Acid name"], acidRows);
-}
+  tables.acidTbl = tableHTML(["Anion", "Anion ending", "Acid", "Acid name"], acidRows);
 
-fillLessonTables();
+  const head = ["Name", "Formula", "Charge"];
+  const ionRows = (ions) => ions.map((ion) => [bare(ion.n), ionHTML(ion), signed(ion.q)]);
+  tables.ionCatTbl = tableHTML(head, ionRows(IONS.filter((ion) => ion.t === "cation")));
+  tables.ionAnTbl = tableHTML(head, ionRows(IONS.filter((ion) => ion.t === "anion")));
+  tables.ionXanTbl = tableHTML(head, ionRows(XAN));
+  return tables;
+}
 
 // A signed charge as the lessons write one: +3, −2.
 const signed = (q) => (q > 0 ? "+" : "−") + Math.abs(q);
-
-export function fillIonTable() {
-  const cations = $("#ionCatTbl");
-  if (cations.rows.length) return;
-  const head = ["Name", "Formula", "Charge"];
-  const rows = (ions) => ions.map((ion) => [bare(ion.n), ionHTML(ion), signed(ion.q)]);
-  fillTable(cations, head, rows(IONS.filter((ion) => ion.t === "cation")));
-  fillTable($("#ionAnTbl"), head, rows(IONS.filter((ion) => ion.t === "anion")));
-  fillTable($("#ionXanTbl"), head, rows(XAN));
-}

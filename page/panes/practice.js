@@ -294,7 +294,7 @@ function check(q) {
   fb.innerHTML =
     `<div id="pracVerdict" class="${verdict.right ? "okt" : "badt"}"><p><b>${verdict.right ? "Right." : "Not quite."}</b> <span class="psay"></span></p>` +
     `<p>${markup(`The answer: <b>${answerHTML(q)}</b>`)}</p></div>` +
-    `<p class="pnext"><button type="button" class="btn pri" aria-describedby="pracVerdict">${last ? "See the summary" : "Next question →"}</button></p>` +
+    `<p class="pnext"><button type="button" class="btn pri" aria-describedby="pracVerdict">${last ? "See the summary" : 'Next question<span aria-hidden="true"> →</span>'}</button></p>` +
     `<ol class="steps" aria-label="Steps">${steps}</ol>`;
   putText($(".psay", fb), verdict.right ? verdict.say.replace(/^Right\.\s*/, "") : verdict.say);
   const go = $("button", fb);

@@ -121,7 +121,7 @@ function answer(cur, opts, chosen) {
     '<button class="btn pri" aria-describedby="quizFeedback' +
     (right ? "" : " quizRight") +
     '">' +
-    (last ? "See score" : "Next question →") +
+    (last ? "See score" : 'Next question<span aria-hidden="true"> →</span>') +
     "</button>";
   const go = $("button", fb);
   go.addEventListener("click", () => {

@@ -10,10 +10,9 @@
 import { $, $$ } from "../dom/select.js";
 import { QZ, newQuiz } from "../panes/quiz.js";
 import { preparePractice, showPractice, startFromCode } from "../panes/practice.js";
-import { fillIonTable } from "../panes/lessons.js";
 
 // Content a pane builds of its own, before it is first shown or laid out ahead.
-const BUILD = { "pane-quiz": preparePractice, "pane-ionic": fillIonTable };
+const BUILD = { "pane-quiz": preparePractice };
 
 export function openTab(key) {
   BUILD["pane-" + key]?.();
@@ -126,7 +125,7 @@ fromHash();
 // Browsers without content-visibility keep hidden panes undisplayed, and the
 // question costs them nothing. A pane that builds content of its own on its
 // first opening builds it first (BUILD), so that it is laid out too.
-const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
+export const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
 function layOutAhead(panes) {
   if (!panes.length) return;
   whenIdle(() => {

@@ -8,6 +8,7 @@
 // menu is moved right until it is wholly in sight.
 
 import { $ } from "../dom/select.js";
+import { whenIdle } from "./navigation.js";
 
 const dlBtn = $("#dlBtn");
 const dlMenu = $("#dlMenu");
@@ -34,10 +35,16 @@ function showMenu(open) {
 // A window resized or zoomed while the menu is open.
 window.addEventListener("resize", placeMenu);
 
+// Writing the page out as text is the costliest step of saving it: it is
+// done in the first idle spell after the menu opens, while the student moves
+// to the item, so that the item's click only hands the text over.
+const writeOut = () => window.__SRC__;
+
 // Opens the menu with the focus on its item.
 function openMenu() {
   showMenu(true);
   $("#dlOffline").focus();
+  whenIdle(writeOut);
 }
 
 dlBtn.addEventListener("click", (e) => {

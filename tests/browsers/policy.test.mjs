@@ -27,7 +27,10 @@ for (const engine of ENGINES) {
         script: typeof window.TQ,
         style: getComputedStyle(document.body).backgroundColor,
         acids: document.querySelector("#acidTbl").rows.length,
-        converted: document.querySelector("#f2nOut .res")?.textContent,
+        converted: [...(document.querySelector("#f2nOut .res")?.childNodes ?? [])]
+          .filter((n) => n.className !== "vh")
+          .map((n) => n.textContent)
+          .join(""),
       }));
       assert.deepEqual(state, {
         policy: true,

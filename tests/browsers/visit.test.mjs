@@ -45,8 +45,8 @@ function recordKeys() {
 function shown(side) {
   const out = document.querySelector(`#${side}Out`);
   const first = out.querySelector(".res, .err");
-  const seen =
-    first && first.firstElementChild?.getAttribute("aria-hidden") === "true" ? first.firstElementChild : first;
+  const seen = first && first.cloneNode(true);
+  if (seen) for (const e of seen.querySelectorAll(".vh")) e.remove();
   return {
     value: document.querySelector(`#${side}In`).value,
     text: seen ? seen.textContent : "",
@@ -112,12 +112,12 @@ async function convertKeyByKey(p) {
   assert.equal(n2f.text, await p.evaluate(answer, ["n2f", NAME]));
   assert.equal(keys.f2n.at(-1).html, f2n.html);
   assert.deepEqual(await p.evaluate(heard), {
-    chip: "A l sub 2, open bracket S O sub 4 close bracket sub 3",
-    step: "Anion: S O sub 4, 2 minus = sulfate (3 of them, total charge −6).",
-    result: "F e sub 2, O sub 3",
-    cell: "C u S O sub 4, dot 5 H sub 2, O",
+    chip: "cap Eigh l sub 2, open bracket cap S cap O sub 4 close bracket sub 3",
+    step: "Anion: cap S cap O sub 4 charge 2 minus = sulfate (3 of them, total charge minus 6).",
+    result: "cap F e sub 2, cap O sub 3",
+    cell: "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O",
     lesson:
-      "A cation made of one atom simply takes the name of its element: N a, 1 plus sodium, M g, 2 plus magnesium, A l, 3 plus aluminum.",
+      "A cation made of one atom simply takes the name of its element: cap N eigh charge 1 plus, sodium, cap M g charge 2 plus, magnesium, cap Eigh l charge 3 plus, aluminum.",
     copies: await p.evaluate(() => document.querySelectorAll("main .vh:not([role])").length),
     hiddenCopies: await p.evaluate(() => document.querySelectorAll("main .vh:not([role])").length),
   });

@@ -10,32 +10,41 @@ import { spokenFormula, textPieces, markupPieces } from "../../page/engine/speec
 import { tableInputs } from "../../bench/corpus.mjs";
 import { COV, ACIDS } from "../../page/panes/quiz-pairs.js";
 import { arbitraryText, mutated } from "./generated-inputs.mjs";
+import * as coachModule from "../../page/engine/coach/index.js";
 
 const { fHTML, ionHTML, formulaToName, nameToFormula, IONS, XAN, CATS, ANS } = scope;
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
 const SUP = "⁰¹²³⁴⁵⁶⁷⁸⁹";
 
-test("the convention: letters, sub N, brackets, charges with their size, dot, state symbols", () => {
+test("the convention: capitals marked, letters, sub N, brackets, charges with their size, dot, state symbols", () => {
   const cases = [
-    ["SO₄²⁻", "S O sub 4, 2 minus"],
-    ["Al₂(SO₄)₃", "A l sub 2, open bracket S O sub 4 close bracket sub 3"],
-    ["Al2(SO4)3", "A l sub 2, open bracket S O sub 4 close bracket sub 3"],
-    ["Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>", "A l sub 2, open bracket S O sub 4 close bracket sub 3"],
-    ["SO<sub>4</sub><sup>2−</sup>", "S O sub 4, 2 minus"],
-    ["Cl⁻", "C l, 1 minus"],
-    ["Na<sup>+</sup>", "N a, 1 plus"],
-    ["Hg₂²⁺", "H g sub 2, 2 plus"],
-    ["CuSO4.5H2O", "C u S O sub 4, dot 5 H sub 2, O"],
-    ["CuSO<sub>4</sub>·5H<sub>2</sub>O", "C u S O sub 4, dot 5 H sub 2, O"],
-    ["CuSO₄·H₂O", "C u S O sub 4, dot H sub 2, O"],
-    ["(NH4)2SO4", "open bracket N H sub 4 close bracket sub 2, S O sub 4"],
-    ["K3[Fe(CN)6]", "K sub 3, open square bracket F e open bracket C N close bracket sub 6 close square bracket"],
-    ["5H₂O", "5 H sub 2, O"],
-    ["HCl(aq)", "H C l, aqueous"],
-    ["HCl(g)", "H C l, gas"],
-    ["Co", "C o"],
-    ["CO", "C O"],
-    ["I", "I"],
+    ["SO₄²⁻", "cap S cap O sub 4 charge 2 minus"],
+    ["Al₂(SO₄)₃", "cap Eigh l sub 2, open bracket cap S cap O sub 4 close bracket sub 3"],
+    ["Al2(SO4)3", "cap Eigh l sub 2, open bracket cap S cap O sub 4 close bracket sub 3"],
+    [
+      "Al<sub>2</sub>(SO<sub>4</sub>)<sub>3</sub>",
+      "cap Eigh l sub 2, open bracket cap S cap O sub 4 close bracket sub 3",
+    ],
+    ["SO<sub>4</sub><sup>2−</sup>", "cap S cap O sub 4 charge 2 minus"],
+    ["Cl⁻", "cap C l charge 1 minus"],
+    ["Na<sup>+</sup>", "cap N eigh charge 1 plus"],
+    ["Hg₂²⁺", "cap H g sub 2 charge 2 plus"],
+    ["CuSO4.5H2O", "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O"],
+    ["CuSO<sub>4</sub>·5H<sub>2</sub>O", "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O"],
+    ["CuSO₄·H₂O", "cap C u cap S cap O sub 4, dot cap H sub 2, cap O"],
+    ["(NH4)2SO4", "open bracket cap N cap H sub 4 close bracket sub 2, cap S cap O sub 4"],
+    [
+      "K3[Fe(CN)6]",
+      "cap K sub 3, open square bracket cap F e open bracket cap C cap N close bracket sub 6 close square bracket",
+    ],
+    ["5H₂O", "5 cap H sub 2, cap O"],
+    ["HCl(aq)", "cap H cap C l, aqueous"],
+    ["HCl(g)", "cap H cap C l, gas"],
+    ["Co", "cap C o"],
+    ["CO", "cap C cap O"],
+    ["Ca", "cap C eigh"],
+    ["Ba", "cap B eigh"],
+    ["I", "cap I"],
   ];
   assert.deepEqual(
     cases.map(([f]) => spokenFormula(f)),
@@ -75,26 +84,33 @@ function plain(text) {
     .replace(/[·•∙⋅*.]/g, "·");
 }
 
-// The formula a listener writes down from the spoken form, in the same plain form.
+// The formula a listener writes down from the spoken form, in the same plain
+// form. A letter's case is taken from "cap" alone, as a listener hears it.
 function readBack(spoken) {
-  const words = spoken.split(/,? /);
+  const words = spoken.replace(/,$/, "").split(/,? /);
   const STATE = { aqueous: "(aq)", gas: "(g)", liquid: "(l)", solid: "(s)" };
+  const letter = (w) => {
+    if (/^eigh$/i.test(w)) return "a";
+    if (/^[A-Za-z]$/.test(w)) return w.toLowerCase();
+    throw new Error(`unexpected word ${w} in ${spoken}`);
+  };
   let out = "";
   for (let i = 0; i < words.length; i++) {
     const w = words[i];
     const next = words[i + 1];
     if (w === "sub") out += words[++i];
+    else if (w === "cap") out += letter(words[++i]).toUpperCase();
     else if (w === "open" || w === "close") {
       const square = next === "square";
       i += square ? 2 : 1;
       out += square ? (w === "open" ? "[" : "]") : w === "open" ? "(" : ")";
     } else if (w === "dot") out += "·";
     else if (STATE[w]) out += STATE[w];
-    else if (/^[0-9]+$/.test(w) && (next === "plus" || next === "minus")) {
-      out += "^" + w + (next === "plus" ? "+" : "-");
-      i++;
-    } else if (/^[0-9]+$/.test(w) || /^[A-Za-z]$/.test(w)) out += w;
-    else throw new Error(`unexpected word ${w} in ${spoken}`);
+    else if (w === "charge") {
+      out += "^" + words[i + 1] + (words[i + 2] === "plus" ? "+" : "-");
+      i += 2;
+    } else if (/^[0-9]+$/.test(w)) out += w;
+    else out += letter(w);
   }
   return out;
 }
@@ -130,7 +146,7 @@ test("every formula and ion of the tables and the quiz, in every notation, reads
     assert.equal(readBack(said), plain(f), `${f} → ${said}`);
     // Each element symbol by its letters, each number as digits, and the convention's own words only.
     for (const w of said.split(/,? /))
-      assert.match(w, /^([A-Za-z]|[0-9]+|sub|open|close|square|bracket|dot|plus|minus)$/, f);
+      assert.match(w, /^([A-Za-z]|[Ee]igh|cap|[0-9]+|sub|open|close|square|bracket|dot|charge|plus|minus)$/, f);
   }
 });
 
@@ -155,16 +171,23 @@ test("formulas in sentences: found with their spoken form, English words and num
   const pieces = textPieces(text);
   assert.equal(pieces.map((p) => p.text).join(""), text);
   assert.deepEqual(found(pieces), [
-    ["Si", "S i"],
-    ["Sb", "S b"],
-    ["As", "A s"],
-    ["CaCl₂", "C a C l sub 2"],
-    ["NH₄⁺", "N H sub 4, 1 plus"],
-    ["Fe", "F e"],
-    ["Sn", "S n"],
-    ["Pb", "P b"],
-    ["HCl(aq)", "H C l, aqueous"],
-    ["CuSO4.5H2O", "C u S O sub 4, dot 5 H sub 2, O"],
+    ["B", "cap B"],
+    ["Si", "cap S i"],
+    ["C", "cap C"],
+    ["Sb", "cap S b"],
+    ["As", "cap Eigh s"],
+    ["P", "cap P"],
+    ["N", "cap N"],
+    ["iron(III)", "iron Roman 3"],
+    ["CaCl₂", "cap C eigh cap C l sub 2"],
+    ["NH₄⁺", "cap N cap H sub 4 charge 1 plus"],
+    ["Fe", "cap F e"],
+    ["Sn", "cap S n"],
+    ["Pb", "cap P b"],
+    ["HCl(aq)", "cap H cap C l, aqueous"],
+    ["CuSO4.5H2O", "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O"],
+    ["−2", "minus 2"],
+    ["−6", "minus 6"],
   ]);
   // In markup, display markup belongs to the formula, and nothing inside another tag is read.
   const html =
@@ -172,8 +195,8 @@ test("formulas in sentences: found with their spoken form, English words and num
   const inMarkup = markupPieces(html);
   assert.equal(inMarkup.map((p) => p.text).join(""), html);
   assert.deepEqual(found(inMarkup), [
-    ["SO<sub>4</sub><sup>2−</sup>", "S O sub 4, 2 minus"],
-    ["NaCl", "N a C l"],
+    ["SO<sub>4</sub><sup>2−</sup>", "cap S cap O sub 4 charge 2 minus"],
+    ["NaCl", "cap N eigh cap C l"],
   ]);
 });
 
@@ -203,6 +226,72 @@ test("every formula in the converters' answers is found: no display markup or su
       .map((p) => p.text)
       .join(" ");
     assert.doesNotMatch(prose, /<su[bp]>|[₀-₉⁰¹²³⁴-⁹⁺⁻]/, s);
-    for (const p of pieces) if (p.say !== null) assert.equal(readBack(p.say), plain(p.text), p.text);
+    for (const p of pieces) if (p.kind === "formula") assert.equal(readBack(p.say), plain(p.text), p.text);
   }
+});
+
+// A sentence as a listener hears it: each piece by its spoken form. Case is
+// not heard: what sounds alike is what is alike in lower case.
+const heard = (text) =>
+  textPieces(text)
+    .map((p) => p.say ?? p.text)
+    .join("");
+const byEar = (text) => heard(text).toLowerCase();
+
+test("what case decides is heard: the coach's capital hints, their corrections and the Co / CO texts", () => {
+  const { coach } = coachModule;
+  for (const typed of ["NaCL", "co", "Co", "Hf", "CO(OH)2", "NACL", "cuso4", "H20", "cO2"]) {
+    const c = coach("formula", typed, scope.formulaReading(typed));
+    assert.ok(c?.suggest, typed);
+    assert.notEqual(byEar(c.suggest), byEar(typed), `${typed} and ${c.suggest} sound alike`);
+    assert.notEqual(byEar("Did you mean " + c.suggest + "?"), "did you mean " + byEar(typed) + "?", typed);
+  }
+  // The same for the name side's numerals: a digit typed for the Roman numeral, and its correction.
+  for (const typed of ["iron 3 oxide", "iron(3) oxide"]) {
+    const c = coach("name", typed, scope.nameReading(typed));
+    assert.equal(heard(c.hint), "Write the charge as a Roman numeral, not as a digit, e.g. iron Roman 3 oxide.");
+    assert.notEqual(byEar(c.suggest), byEar(typed), `${typed} and ${c.suggest} sound alike`);
+  }
+  const notRecognised = formulaToName("Xq").err;
+  assert.match(heard(notRecognised), /\(cap C o = cobalt, cap C cap O = carbon monoxide\)/);
+  const co = coach("formula", "Co", scope.formulaReading("Co"));
+  assert.equal(
+    heard(co.hint),
+    "cap C o is the element cobalt; carbon monoxide is written with two capital letters: cap C cap O.",
+  );
+  // Typed letters that are no formula are spelled, capitals marked; words, abbreviations and numerals are not.
+  assert.equal(
+    heard("NACL: check the capital letters; NaCl is sodium chloride."),
+    "cap N cap Eigh cap C cap L: check the capital letters; cap N eigh cap C l is sodium chloride.",
+  );
+  assert.equal(heard("Names follow IUPAC and ACS rules; Check (II)."), "Names follow IUPAC and ACS rules; Check (II).");
+});
+
+test("said as numbers and words: Stock numerals, signed numbers, a state symbol and a hydrate dot in prose; a pause after a charge", () => {
+  const cases = [
+    [
+      "Fe²⁺ iron(II), Fe³⁺ iron(III), Cu⁺ copper(I), Pb⁴⁺ lead(IV).",
+      "cap F e charge 2 plus, iron Roman 2, cap F e charge 3 plus, iron Roman 3, cap C u charge 1 plus, copper Roman 1, cap P b charge 4 plus, lead Roman 4.",
+    ],
+    ["Mercury(I) is Hg₂²⁺; iron(VIII)", "Mercury Roman 1 is cap H g sub 2 charge 2 plus; iron Roman 8"],
+    [
+      "3 × (−2) = −6, so they carry +6; 2 × (+3) + 3 × (-2) = 0",
+      "3 × (minus 2) = minus 6, so they carry plus 6; 2 × (plus 3) + 3 × (minus 2) = 0",
+    ],
+    ["groups 1–2, -ide, 159.61 + 5 × 18.015", "groups 1–2, -ide, 159.61 + 5 × 18.015"],
+    ["Is it in water (aq)? Ionic formula · n H₂O", "Is it in water aqueous? Ionic formula dot n cap H sub 2, cap O"],
+    ["Rule 1 · Cation first", "Rule 1 · Cation first"],
+  ];
+  assert.deepEqual(
+    cases.map(([t]) => heard(t)),
+    cases.map(([, s]) => s),
+  );
+  // In markup too, and never inside a tag.
+  const html = '<b data-n="iron(III) oxide">iron(III)</b> carries <i>−6</i>';
+  assert.equal(
+    markupPieces(html)
+      .map((p) => p.say ?? p.text)
+      .join(""),
+    '<b data-n="iron(III) oxide">iron Roman 3</b> carries <i>minus 6</i>',
+  );
 });

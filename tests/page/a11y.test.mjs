@@ -7,7 +7,7 @@ import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
 import { createRequire } from "node:module";
-import { openBrowser } from "./harness.mjs";
+import { openBrowser, shownText } from "./harness.mjs";
 import { encodeSet, decodeSet, practiceSet } from "../../page/engine/practice/index.js";
 
 // axe is evaluated into the page, never added as a script element, so that it
@@ -276,7 +276,7 @@ for (const size of [SIZES[0], SIZES[1]]) {
     await expectFocus(page, "formula field", "#f2nIn");
     await page.keyboard.press("Control+A");
     await page.keyboard.type("CuSO4.5H2O");
-    assert.equal(await page.locator("#f2nOut .res").textContent(), "copper(II) sulfate pentahydrate");
+    assert.equal(shownText(await page.locator("#f2nOut .res").innerHTML()), "copper(II) sulfate pentahydrate");
     await key("Tab");
     await key("Enter"); // the first formula chip
     await expectFocus(page, "chip", '[data-f="NaCl"]');
@@ -416,7 +416,7 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
     ["Common acids"],
   );
 
-  const menuButton = () => axTree(page).then((t) => t.find((n) => n.name === "Download ▾"));
+  const menuButton = () => axTree(page).then((t) => t.find((n) => n.name === "Download"));
   assert.deepEqual(await menuButton().then((b) => [b.role, b.expanded, b.hasPopup]), ["button", false, "menu"]);
   await page.click("#dlBtn");
   assert.equal((await menuButton()).expanded, true);
@@ -457,7 +457,7 @@ test("the accessibility tree: current tab and its panel, the menu's state, the q
   const options = tree.find((n) => n.role === "group" && n.name === text.question);
   assert.ok(options, "the options form a group named by the question");
   const go = focusedNode(tree);
-  assert.match(go.name, /^(Next question →|See score)$/);
+  assert.match(go.name, /^(Next question|See score)$/);
   assert.ok(go.description.startsWith(text.fb) && go.description.includes(text.ok), go.description);
 
   await page.click("#quizBody .qfb button");
@@ -520,12 +520,12 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
       "#n2fSay",
     ]),
     [
-      "A l sub 2, open bracket S O sub 4 close bracket sub 3",
-      "C u S O sub 4, dot 5 H sub 2, O",
-      "Anion: S O sub 4, 2 minus = sulfate (3 of them, total charge −6).",
-      "N a C l sodium chloride; F e C l sub 3 iron(III) chloride; open bracket N H sub 4 close bracket sub 2, S O sub 4 ammonium sulfate",
-      "F e sub 2, O sub 3",
-      "F e sub 2, O sub 3. Ionic compound.",
+      "cap Eigh l sub 2, open bracket cap S cap O sub 4 close bracket sub 3",
+      "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O",
+      "Anion: cap S cap O sub 4 charge 2 minus = sulfate (3 of them, total charge minus 6).",
+      "cap N eigh cap C l sodium chloride; cap F e cap C l sub 3 iron Roman 3 chloride; open bracket cap N cap H sub 4 close bracket sub 2, cap S cap O sub 4 ammonium sulfate",
+      "cap F e sub 2, cap O sub 3",
+      "cap F e sub 2, cap O sub 3. Ionic compound.",
     ],
   );
 
@@ -533,34 +533,72 @@ test("formulas reach the accessibility tree in their spoken form: chips, steps, 
   await page.fill("#f2nIn", "NaCL");
   await page.clock.runFor(3000);
   const coach = await said(["#f2nCoach button", "#f2nSay"]);
-  assert.equal(coach[0], "Did you mean N a C l?");
-  assert.ok(coach[1].endsWith("Did you mean N a C l?"), coach[1]);
+  assert.equal(coach[0], "Did you mean cap N eigh cap C l?");
+  assert.ok(coach[1].endsWith("Did you mean cap N eigh cap C l?"), coach[1]);
   // Each field is described by its answer as the status line says it.
   assert.deepEqual(
     (await heard(page, ["#f2nIn", "#n2fIn"])).map((n) => [n.name, n.description]),
     [
       ["Formula", coach[1]],
-      ["Name", "F e sub 2, O sub 3. Ionic compound."],
+      ["Name", "cap F e sub 2, cap O sub 3. Ionic compound."],
     ],
   );
+  // Told apart by ear: what was typed and the correction, cobalt and carbon monoxide.
+  await page.fill("#f2nIn", "Co");
+  await page.clock.runFor(3000);
+  const [hint, suggestion] = await said(["#f2nCoach p", "#f2nCoach button"]);
+  assert.match(
+    hint,
+    /cap C o is the element cobalt; carbon monoxide is written with two capital letters: cap C cap O\./,
+  );
+  assert.equal(suggestion, "Did you mean cap C cap O?");
+  assert.match((await said(["#pane-convert > .sec > p"]))[0], /cap C o is cobalt, cap C cap O is carbon monoxide/);
 
   // Lesson text and tables, static and generated (a hidden pane is not in the tree: each is opened first).
   const lessons = [
     [
       "ionic",
       "#pane-ionic .rule:nth-child(2) p",
-      "A cation made of one atom simply takes the name of its element: N a, 1 plus sodium, M g, 2 plus magnesium, A l, 3 plus aluminum.",
+      "A cation made of one atom simply takes the name of its element: cap N eigh charge 1 plus, sodium, cap M g charge 2 plus, magnesium, cap Eigh l charge 3 plus, aluminum.",
     ],
-    ["ionic", "#ionAnTbl tbody tr:nth-child(29) td:nth-child(2)", "S O sub 4, 2 minus"],
-    ["acids", "#acidTbl tbody tr:nth-child(1) td", "F, 1 minus fluoride"],
-    ["acids", "#acidTbl tbody tr:nth-child(1) td:nth-child(3)", "H F"],
-    ["hydrates", "#pane-hydrates table tbody tr:nth-child(1) td", "C u S O sub 4, dot 5 H sub 2, O"],
-    ["covalent", "#preTbl tbody tr:nth-child(2) td:nth-child(3)", "carbon dioxide, C O sub 2"],
+    [
+      "ionic",
+      "#pane-ionic .rule:nth-child(3) p",
+      "Most transition metals, and cap S n and cap P b, form more than one ion. Write the charge in Roman numerals in brackets right after the metal, with no space: cap F e charge 2 plus, iron Roman 2, cap F e charge 3 plus, iron Roman 3, cap C u charge 1 plus, copper Roman 1, cap P b charge 4 plus, lead Roman 4. The numeral is the charge of one metal ion, not the number of metal atoms.",
+    ],
+    ["ionic", "#ionAnTbl tbody tr:nth-child(29) td:nth-child(2)", "cap S cap O sub 4 charge 2 minus"],
+    ["acids", "#acidTbl tbody tr:nth-child(1) td", "cap F charge 1 minus, fluoride"],
+    ["acids", "#acidTbl tbody tr:nth-child(1) td:nth-child(3)", "cap H cap F"],
+    [
+      "hydrates",
+      "#pane-hydrates table tbody tr:nth-child(1) td",
+      "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O",
+    ],
+    ["covalent", "#preTbl tbody tr:nth-child(2) td:nth-child(3)", "carbon dioxide, cap C cap O sub 2"],
+    ["convert", "#pane-convert table tbody tr:nth-child(4) td:nth-child(2)", "Ionic formula dot n cap H sub 2, cap O"],
+    ["flow", "#pane-flow .fq:nth-child(3)", "2. Does the formula start with H, and is it in water aqueous?"],
+    ["flow", "#pane-flow .fq:nth-child(11)", '6. Is there "dot n cap H sub 2, cap O" at the end?'],
   ];
   for (const [tab, selector, text] of lessons) {
     await page.click(`#tab-${tab}`);
     assert.deepEqual(await said([selector]), [text], selector);
   }
+
+  // A practice prompt: its Stock numeral said as a number.
+  const numerals = encodeSet({
+    version: 2,
+    topics: ["numeral"],
+    direction: "toFormula",
+    length: 5,
+    seed: 3,
+    spelling: "us",
+    forms: "common",
+    edition: 0,
+  });
+  await page.evaluate((c) => (location.hash = "#quiz-" + c), numerals);
+  const asked = practiceSet(decodeSet(numerals).settings)[0].shown;
+  assert.equal(asked, "lead(II) phosphate");
+  assert.match((await heard(page, ["#pracQ"]))[0].text, / lead Roman 2 phosphate$/);
 
   // The quiz: question, options and feedback, each formula by its spoken form.
   await page.click("#tab-quiz");

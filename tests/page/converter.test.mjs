@@ -142,7 +142,7 @@ test("the pane's markup: inputs, chips in order with their labels, output areas,
     "lead(IV) oxide",
   ];
   assert.deepEqual(
-    m.nChips,
+    m.nChips.map(([n, html]) => [n, shown(html)]),
     names.map((n) => [n, n]),
   );
   assert.deepEqual(m.attrsInDoc, [12, 8], "only the chips carry data-f / data-n");
@@ -427,7 +427,10 @@ test("typed key by key, each side updates in place to exactly what a render from
       firstStepKept: out.querySelector("li").firstChild === stepNodes[0],
     };
   });
-  assert.deepEqual(kept, { sameElements: true, res: "iron(II) chloride", firstStepKept: true });
+  assert.deepEqual(
+    { ...kept, res: shown(kept.res) },
+    { sameElements: true, res: "iron(II) chloride", firstStepKept: true },
+  );
 });
 
 // A page whose clock moves only when the test says so.
@@ -482,7 +485,9 @@ test("the status lines: an answer after 1.2 s without input, a message after 3 s
   await p.clock.runFor(1199);
   assert.deepEqual(await newly("f2nSay", 0), []);
   await p.clock.runFor(1);
-  assert.deepEqual(await newly("f2nSay", 0), ["iron(III) oxide. Ionic compound."]);
+  assert.deepEqual(await newly("f2nSay", 0), ["iron Roman 3 oxide. Ionic compound."]);
+  // The output itself was there at every key, before any pause.
+  assert.equal(shownText(await p.$eval("#f2nOut .res", (e) => e.innerHTML)), "iron(III) oxide");
   // Nothing after a right answer, and a key that keeps it says nothing.
   await p.keyboard.type(" ");
   await p.clock.runFor(10000);
@@ -499,8 +504,8 @@ test("the status lines: an answer after 1.2 s without input, a message after 3 s
     ]);
     await p.clock.runFor(10000);
     assert.deepEqual(await newly("n2fSay", from), [
-      "C u S O sub 4. Ionic compound.",
-      "C u S O sub 4, dot 5 H sub 2, O. Hydrate (ionic).",
+      "cap C u cap S cap O sub 4. Ionic compound.",
+      "cap C u cap S cap O sub 4, dot 5 cap H sub 2, cap O. Hydrate (ionic).",
     ]);
   }
 
@@ -510,14 +515,14 @@ test("the status lines: an answer after 1.2 s without input, a message after 3 s
   assert.deepEqual(await newly("n2fSay", from), []);
   await p.clock.runFor(1);
   assert.deepEqual(await newly("n2fSay", from), [
-    'Name not recognised. Check spelling and Roman numerals, e.g. "iron(III) sulfate", "dinitrogen pentoxide", "sulfuric acid".',
+    'Name not recognised. Check spelling and Roman numerals, e.g. "iron Roman 3 sulfate", "dinitrogen pentoxide", "sulfuric acid".',
   ]);
 
   // Enter tells at once, the message and the coach's hint, each formula by its spoken form.
   await typeRun(p, "f2nIn", [["Fe2(SO4)", 100, 0]]);
   await p.keyboard.press("Enter");
   assert.deepEqual(await newly("f2nSay", 1), [
-    "Not recognised. Check capital letters (C o = cobalt, C O = carbon monoxide) and subscripts. The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. F e S O sub 4 or F e sub 2, open bracket S O sub 4 close bracket sub 3.",
+    "Not recognised. Check capital letters (cap C o = cobalt, cap C cap O = carbon monoxide) and subscripts. The charges do not balance: iron forms more than one ion, and the counts follow from the charge meant, e.g. cap F e cap S cap O sub 4 or cap F e sub 2, open bracket cap S cap O sub 4 close bracket sub 3.",
   ]);
   await p.clock.runFor(5000);
   assert.equal((await newly("f2nSay", 0)).length, 2, "no second telling after the pause");
@@ -543,14 +548,14 @@ test("each field is described by its current answer, in its spoken form; an answ
     });
   // The opening examples, once the page has been idle.
   await p.clock.runFor(100);
-  assert.deepEqual(await about("f2nIn"), [true, "iron(III) sulfate. Ionic compound."]);
-  assert.deepEqual(await about("n2fIn"), [true, "N sub 2, O sub 5. Covalent (molecular) compound."]);
+  assert.deepEqual(await about("f2nIn"), [true, "iron Roman 3 sulfate. Ionic compound."]);
+  assert.deepEqual(await about("n2fIn"), [true, "cap N sub 2, cap O sub 5. Covalent (molecular) compound."]);
 
   // Kept current through typing, messages included.
   await typeRun(p, "f2nIn", [["Mg3N", 100, 1200]]);
   assert.match(
     (await about("f2nIn"))[1],
-    /^The charges do not balance with the common ions in this tool\. Magnesium always forms M g, 2 plus;/,
+    /^The charges do not balance with the common ions in this tool\. Magnesium always forms cap M g charge 2 plus;/,
   );
   await p.keyboard.type("2");
   await p.clock.runFor(1200);
@@ -622,9 +627,9 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
   const spokenErr = markupPieces(err)
     .map((x) => (x.say !== null ? x.say : x.text.replace(/<[^>]*>/g, "")))
     .join("");
-  assert.match(spokenErr, /; N a C l is sodium chloride\.$/);
+  assert.match(spokenErr, /; cap N eigh cap C l is sodium chloride\.$/);
   assert.deepEqual(await said(p, "f2nSay"), [
-    `${spokenErr} The second letter of a symbol is lower case: C l, not CL. Did you mean N a C l?`,
+    `${spokenErr} The second letter of a symbol is lower case: cap C l, not cap C cap L. Did you mean cap N eigh cap C l?`,
   ]);
 
   // Same side: fills the formula input, converts, empties the block, focus back in the input.
@@ -702,7 +707,7 @@ test("the coach's block: hint and suggestion after the output area; the suggesti
       ),
       document.querySelector("#f2nCoach button .vh").textContent,
     ]),
-    [undefined, ["p.hint", "button.sug", "span", "span.vh"], "Did you mean <b>N a C l</b>?"],
+    [undefined, ["p.hint", "button.sug", "span", "span.vh"], "Did you mean <b>cap N eigh cap C l</b>?"],
   );
 
   await ctx.close();

@@ -159,10 +159,18 @@ test("markup typed into the converter inputs never becomes markup in the outputs
         const r = window.TQ._t[fn](x);
         if (fn === "nameToFormula" && r && r.err) {
           const p = area.querySelector("p.err");
-          // The message as text; when it shows a formula, as seen in a span hidden from assistive technology, then its spoken copy.
-          const seen = p && p.children.length === 2 ? p.children[0] : p;
-          const spoken = p && p.children.length === 2 ? p.children[1] : null;
-          if (!p || seen.textContent !== r.err || seen.children.length || (spoken && spoken.children.length))
+          // The message as text; each formula in it as seen in a span hidden from assistive technology, then its spoken copy.
+          const kids = p ? [...p.children] : [];
+          const paired = kids.every(
+            (k, i) => !k.children.length && (i % 2 ? k.className === "vh" : k.getAttribute("aria-hidden") === "true"),
+          );
+          const seen =
+            p &&
+            [...p.childNodes]
+              .filter((n) => n.className !== "vh")
+              .map((n) => n.textContent)
+              .join("");
+          if (!p || seen !== r.err || !paired || kids.length % 2)
             out.push({ x, outId, err: r.err, shown: p && p.innerHTML });
         }
       }

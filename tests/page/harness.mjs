@@ -14,6 +14,7 @@
 // test file can pass while the page logged an error or reached the network.
 
 import { chromium } from "playwright-core";
+import { textPieces } from "../../page/engine/speech.js";
 import { existsSync, readFileSync } from "node:fs";
 import { resolve, dirname, join } from "node:path";
 import { pathToFileURL, fileURLToPath } from "node:url";
@@ -114,3 +115,8 @@ export function shownText(html) {
     .replace(/<[^>]*>/g, "")
     .replace(/&(amp|lt|gt|quot|nbsp);/g, (m, e) => ENTITIES[e]);
 }
+// Plain text as a screen reader is given it: each formula by its spoken form.
+export const heard = (text) =>
+  textPieces(text)
+    .map((p) => p.say ?? p.text)
+    .join("");

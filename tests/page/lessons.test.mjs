@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { mkdirSync } from "node:fs";
 import { dirname, join, resolve } from "node:path";
 import { fileURLToPath } from "node:url";
-import { openBrowser, shown } from "./harness.mjs";
+import { openBrowser, shown, shownText } from "./harness.mjs";
 import { IONS } from "../../page/data/ions.js";
 import { XAN } from "../../page/data/derived.js";
 import { bare, ionHTML } from "../../page/engine/notation.js";
@@ -22,12 +22,11 @@ before(async () => {
   h = await openBrowser();
   page = await h.open("");
   atLoad = await page.evaluate(() => ({
-    hidden: ["pane-covalent", "pane-acids"].map((id) => document.getElementById(id).hidden),
+    hidden: ["pane-covalent", "pane-acids", "pane-ionic"].map((id) => document.getElementById(id).hidden),
     pre: document.getElementById("preTbl").outerHTML,
     acid: document.getElementById("acidTbl").outerHTML,
+    ions: ["ionCatTbl", "ionAnTbl", "ionXanTbl"].map((id) => document.getElementById(id).outerHTML),
   }));
-  // The ion table is built when the page is idle after loading.
-  await page.waitForFunction(() => document.getElementById("ionCatTbl").rows.length > 0);
 });
 after(() => h.close());
 
@@ -119,7 +118,7 @@ test("the ionic lesson: numeral worked example, the Brimvale link, the four cris
         rule5last: rules[4].lastElementChild.outerHTML,
         links: [...link].map((a) => [a.getAttribute("href"), a.textContent, a.getAttribute("target")]),
         steps: pane.querySelectorAll(":scope > .sec > ol.steps > li").length,
-        text: pane.textContent,
+        text: pane.innerHTML,
       };
     }),
   );
@@ -128,8 +127,9 @@ test("the ionic lesson: numeral worked example, the Brimvale link, the four cris
   assert.equal(r.rule5last, '<p>See the <a href="#ion-table">Brimvale table</a> for every ion.</p>');
   assert.deepEqual(r.links, [["#ion-table", "Brimvale table", null]]);
   assert.equal(r.steps, 4);
+  const text = shownText(r.text);
   for (const s of ["CaCl₂", "Al³⁺", "Hg₂²⁺", "2 × (+3) + 3 × (−2) = 0", "Al₂(SO₄)₃", "Ca₂O₂ → CaO", "Na₂O₂", "O₂²⁻"]) {
-    assert.ok(r.text.includes(s), s);
+    assert.ok(text.includes(s), s);
   }
 });
 
@@ -440,8 +440,8 @@ test("the common-acids table lists the 25 kept anions in ion-table order", async
   ]);
 });
 
-test("both generated tables are complete at load and unchanged by opening their tabs", async () => {
-  assert.deepEqual(atLoad.hidden, [true, true], "filled while their panes were still hidden");
+test("the generated tables are complete at load and unchanged by opening their tabs", async () => {
+  assert.deepEqual(atLoad.hidden, [true, true, true], "filled while their panes were still hidden");
   assert.match(
     atLoad.pre,
     /^<table class="kvt" id="preTbl" aria-labelledby="preTblName"><thead><tr>(<th>[^<]*<\/th>){3}<\/tr><\/thead><tbody>(<tr>.*?<\/tr>){10}<\/tbody><\/table>$/,
@@ -450,14 +450,26 @@ test("both generated tables are complete at load and unchanged by opening their 
     atLoad.acid,
     /^<table class="kvt" id="acidTbl" aria-labelledby="acidTblName"><thead><tr>(<th>[^<]*<\/th>){4}<\/tr><\/thead><tbody>(<tr>.*?<\/tr>){25}<\/tbody><\/table>$/,
   );
-  for (const key of ["covalent", "acids", "convert", "acids", "covalent", "acids"])
+  atLoad.ions.forEach((html, i) => {
+    const [id, rows] = [
+      ["ionCatTbl", 40],
+      ["ionAnTbl", 61],
+      ["ionXanTbl", 3],
+    ][i];
+    const table = new RegExp(
+      `^<table class="kvt" id="${id}" aria-labelledby="\\w+"><thead><tr>(<th>[^<]*</th>){3}</tr></thead><tbody>(<tr>.*?</tr>){${rows}}</tbody></table>$`,
+    );
+    assert.match(html, table, id);
+  });
+  for (const key of ["covalent", "acids", "ionic", "convert", "acids", "covalent", "ionic", "acids"])
     await page.click(`.tab[data-tab="${key}"]`);
   await page.evaluate(() => window.TQ.open("covalent"));
   const now = await page.evaluate(() => [
     document.getElementById("preTbl").outerHTML,
     document.getElementById("acidTbl").outerHTML,
+    ...["ionCatTbl", "ionAnTbl", "ionXanTbl"].map((id) => document.getElementById(id).outerHTML),
   ]);
-  assert.deepEqual(now, [atLoad.pre, atLoad.acid]);
+  assert.deepEqual(now, [atLoad.pre, atLoad.acid, ...atLoad.ions]);
 });
 
 test("screenshots of every tab at 1280 px and 375 px", async () => {

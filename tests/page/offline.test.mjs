@@ -49,7 +49,11 @@ function delivered(p) {
       scripts: [...document.scripts].map((s) => s.textContent),
       on: [...document.querySelectorAll(".tab.on")].map((b) => b.dataset.tab),
       shown: [...document.querySelectorAll("section.pane")].filter((s) => !s.hidden).map((s) => s.id),
-      empty: ["#f2nOut", "#n2fOut", "#preTbl", "#acidTbl", "#quizBody"].map(html),
+      empty: ["#f2nOut", "#n2fOut", "#quizBody"].map(html),
+      // The lesson tables are written into the markup when the page is assembled.
+      tables: ["#preTbl", "#acidTbl", "#ionCatTbl", "#ionAnTbl", "#ionXanTbl"].map(
+        (s) => document.querySelector(s).rows.length,
+      ),
       inputs: ["#f2nIn", "#n2fIn"].map((s) => document.querySelector(s).value),
       menu: document.querySelector("#dlMenu").hidden,
     };
@@ -112,7 +116,8 @@ test("the offline copy: one download, the page as delivered, and it saves itself
   assert.deepEqual(got, want);
   assert.deepEqual(got.on, ["convert"]);
   assert.deepEqual(got.shown, ["pane-convert"]);
-  assert.deepEqual(got.empty, ["", "", "", "", ""]);
+  assert.deepEqual(got.empty, ["", "", ""]);
+  assert.deepEqual(got.tables, [11, 26, 41, 62, 4]);
   assert.deepEqual(got.inputs, ["", ""]);
   await asShipped.p.context().close();
   await asSaved.p.context().close();

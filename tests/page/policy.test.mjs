@@ -8,7 +8,7 @@ import { mkdtempSync, readFileSync, writeFileSync, rmSync } from "node:fs";
 import { tmpdir } from "node:os";
 import { join } from "node:path";
 import { pathToFileURL } from "node:url";
-import { openBrowser, PAGE_URL, shown } from "./harness.mjs";
+import { openBrowser, PAGE_URL, shown, shownText } from "./harness.mjs";
 import { withPolicy } from "../../page/policy.mjs";
 import { inject } from "./injections.mjs";
 
@@ -130,7 +130,7 @@ test("the page's own behaviour raises no violation, and its offline copy enforce
   }
   await p.fill("#f2nIn", "CuSO4.5H2O");
   await p.click('[data-n="lead(IV) oxide"]');
-  assert.match(await p.textContent("#f2nOut .res"), /copper\(II\) sulfate pentahydrate/);
+  assert.match(shownText(await p.innerHTML("#f2nOut .res")), /copper\(II\) sulfate pentahydrate/);
   assert.equal(shown(await p.innerHTML("#n2fOut .res")), "PbO<sub>2</sub>");
   await p.click('.tab[data-tab="quiz"]');
   for (let i = 0; i < 10; i++) {
@@ -150,14 +150,14 @@ test("the page's own behaviour raises no violation, and its offline copy enforce
   const state = await saved.p.evaluate(() => ({
     policy: document.querySelector('meta[http-equiv="Content-Security-Policy"]').content,
     tables: [document.querySelector("#preTbl").rows.length, document.querySelector("#acidTbl").rows.length > 1],
-    converted: document.querySelector("#f2nOut .res")?.textContent,
+    converted: document.querySelector("#f2nOut .res")?.innerHTML,
   }));
   const shipped = readFileSync(new URL(PAGE_URL), "utf8").match(
     /http-equiv="Content-Security-Policy" content="([^"]*)"/,
   )[1];
   assert.equal(state.policy, shipped);
   assert.deepEqual(state.tables, [11, true]);
-  assert.equal(state.converted, "iron(III) sulfate");
+  assert.equal(shownText(state.converted), "iron(III) sulfate");
   assert.deepEqual(await saved.violations(), []);
   assert.deepEqual(saved.errors, []);
   assert.deepEqual(await injectAll(saved.p), expected);

@@ -5,7 +5,7 @@
 
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
-import { openBrowser } from "./harness.mjs";
+import { openBrowser, heard as spoken } from "./harness.mjs";
 import { decodeSet, encodeSet, practiceSet, mark, markAnswer } from "../../page/engine/practice/index.js";
 
 // A set of the current code version, in the page's conventions unless given.
@@ -145,7 +145,7 @@ for (const width of [1280, 375, 320]) {
       assert.equal(await focused(p), "button", "the focus moves to the button that goes on");
       assert.ok(verdict.description.startsWith(want.right ? "Right." : "Not quite."), verdict.description);
       assert.ok(verdict.shownDescription.includes(want.right ? q.answer : want.say), verdict.shownDescription);
-      assert.ok(verdict.description.includes(q.answer), verdict.description);
+      assert.ok(verdict.description.includes(spoken(q.answer)), verdict.description);
       assert.ok((await p.locator("#pracFeedback .steps li").count()) > 0, "the steps for the right answer");
       assert.equal(await p.evaluate(() => document.getElementById("pracIn").readOnly), true);
       await key("Enter");

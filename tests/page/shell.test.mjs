@@ -108,7 +108,7 @@ test("body: header, tab bar, download menu, eight panes, footer, two scripts", a
   );
   assert.equal(
     body.dl,
-    '<button id="dlBtn" class="btn pri" aria-haspopup="menu" aria-expanded="false" aria-controls="dlMenu">Download ▾</button>' +
+    '<button id="dlBtn" class="btn pri" aria-haspopup="menu" aria-expanded="false" aria-controls="dlMenu">Download<span aria-hidden="true"> ▾</span></button>' +
       '<div id="dlMenu" class="dlmenu" hidden="" role="menu" aria-labelledby="dlBtn">' +
       '<button id="dlOffline" role="menuitem" tabindex="-1">Offline version (opens in any browser, no internet)</button></div>',
   );
