@@ -310,7 +310,7 @@ export const NOT_KNOWN = new Map([
   [
     "Al2(CO3)3",
     {
-      reason: "Al³⁺ is too acidic: with carbonate it gives aluminium hydroxide and carbon dioxide",
+      reason: "Al³⁺ is too acidic: with carbonate it gives aluminum hydroxide and carbon dioxide",
       ref: `${GE}, Aluminium, Gallium, Indium and Thallium`,
     },
   ],
@@ -335,7 +335,7 @@ export const NOT_KNOWN = new Map([
   [
     "Al(HCO3)3",
     {
-      reason: "aluminium gives no hydrogen carbonate: Al³⁺ with it gives the hydroxide and carbon dioxide",
+      reason: "aluminum gives no hydrogen carbonate: Al³⁺ with it gives the hydroxide and carbon dioxide",
       ref: `${GE}, Aluminium, Gallium, Indium and Thallium`,
     },
   ],
@@ -421,7 +421,7 @@ export const NOT_KNOWN = new Map([
   ["Fe2(SO3)3", { reason: "Fe³⁺ oxidises sulfite: iron(II) sulfate forms", ref: `${GE}, Iron, Ruthenium and Osmium` }],
   [
     "Al2(SO3)3",
-    { reason: "aluminium sulfite is not known: Al³⁺ with sulfite gives the hydroxide and sulfur dioxide", ref: CRC },
+    { reason: "aluminum sulfite is not known: Al³⁺ with sulfite gives the hydroxide and sulfur dioxide", ref: CRC },
   ],
   [
     "NH4OH",
@@ -434,7 +434,7 @@ export const NOT_KNOWN = new Map([
     "LiHCO3",
     {
       reason:
-        "lithium hydrogen carbonate exists only in solution: of the alkali metals only sodium, potassium, rubidium and caesium give solid hydrogen carbonates",
+        "lithium hydrogen carbonate exists only in solution: of the alkali metals only sodium, potassium, rubidium and cesium give solid hydrogen carbonates",
       ref: `${GE}, Lithium, Sodium, Potassium, Rubidium, Caesium and Francium`,
     },
   ],
@@ -498,7 +498,7 @@ export const NOT_KNOWN = new Map([
   [
     "Al(CN)3",
     {
-      reason: "Al³⁺ is too acidic: with cyanide it gives aluminium hydroxide and hydrogen cyanide",
+      reason: "Al³⁺ is too acidic: with cyanide it gives aluminum hydroxide and hydrogen cyanide",
       ref: `${GE}, Aluminium, Gallium, Indium and Thallium`,
     },
   ],
@@ -521,7 +521,7 @@ export const NOT_KNOWN = new Map([
   [
     "Al(ClO)3",
     {
-      reason: "Al³⁺ is too acidic: with hypochlorite it gives aluminium hydroxide and hypochlorous acid",
+      reason: "Al³⁺ is too acidic: with hypochlorite it gives aluminum hydroxide and hypochlorous acid",
       ref: `${GE}, Aluminium, Gallium, Indium and Thallium`,
     },
   ],
