@@ -30,6 +30,7 @@ import { build, transform } from "esbuild";
 import { withPolicy } from "./policy.mjs";
 import { inAscii } from "./ascii.mjs";
 import { spokenBlocks } from "./engine/spoken-markup.js";
+import { ORGANIC_LESSON_PARTS } from "./panes/organic-lesson.js";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 
@@ -65,6 +66,12 @@ function read(rel) {
   const text = readFileSync(join(PAGE, rel), "utf8");
   if (text.charCodeAt(0) === 0xfeff) throw new Error(`${rel}: byte-order mark`);
   if (text.includes("\r")) throw new Error(`${rel}: carriage return`);
+  return text;
+}
+
+// A pane's generated parts (the organic lesson's alkanes), put in its markup here.
+function generated(text) {
+  for (const [marker, make] of ORGANIC_LESSON_PARTS) if (text.includes(marker)) text = text.replace(marker, make());
   return text;
 }
 
@@ -153,7 +160,7 @@ async function privateScope(code) {
 // `plugins`: further esbuild plugins, for test pages that swap a module.
 export async function assemble({ plugins = [] } = {}) {
   // The panes' own formulas get their spoken form here, so start-up does no such work.
-  let out = MARKUP.map((rel) => (rel.startsWith("panes/") ? spokenBlocks(read(rel)) : read(rel))).join("");
+  let out = MARKUP.map((rel) => (rel.startsWith("panes/") ? spokenBlocks(generated(read(rel))) : read(rel))).join("");
   out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";
   out += "<script>\n" + scriptText(CAPTURE, read(CAPTURE));
   out += await privateScope(await bundle(plugins));

@@ -10,14 +10,14 @@
 //   version 2, eight characters: seven carry a number below 32⁷ (most
 //   significant first), made of, from the top: the edition of the question
 //   table (EDITIONS), the topics as a mask over TOPICS' twelve places less
-//   one (seven topics so far), the direction, the length less 5, the forms,
+//   one (nine topics so far), the direction, the length less 5, the forms,
 //   the spelling and the seed (below 4096). The eighth is a Damm check
 //   character over the alphabet: each character x after a running value r
 //   gives r' = 2·r + x in the field of 32 elements (GF(2⁵) with x⁵ + x² + 1),
 //   and the check character brings the value of the whole code to 0. As
 //   x·y = 2x + y is a totally anti-symmetric quasigroup, every single wrong
 //   character and every swap of two different neighbours leaves a value
-//   other than 0. The number has room for five more topics (each new one
+//   other than 0. The number has room for twelve topics (each new one
 //   takes the next place: TOPICS is only appended to) and five more
 //   editions; a code that names either, read by a copy of the page from
 //   before them, is said to be from a later version.
@@ -31,7 +31,7 @@
 
 import { EDITIONS } from "../../data/questions.js";
 
-export const TOPICS = ["single", "onecharge", "numeral", "poly", "acids", "covalent", "hydrates"];
+export const TOPICS = ["single", "onecharge", "numeral", "poly", "acids", "covalent", "hydrates", "alkanes", "organic"];
 export const DIRECTIONS = ["toFormula", "toName", "mixed"];
 // How a set's questions are written: the spelling (the page's US one or
 // UK's) and the forms of the oxoanions' names (the page's, or the UK forms
@@ -94,7 +94,7 @@ export function validSettings(s) {
   const common =
     Array.isArray(s.topics) &&
     s.topics.length > 0 &&
-    s.topics.every((t) => TOPICS.includes(t)) &&
+    s.topics.every((t) => TOPICS.includes(t) && TOPICS.indexOf(t) < VERSIONS[v].places) &&
     DIRECTIONS.includes(s.direction) &&
     Number.isInteger(s.length) &&
     s.length >= MIN_LENGTH &&
