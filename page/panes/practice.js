@@ -19,6 +19,7 @@ import { setSpokenText } from "../dom/speak.js";
 import {
   markAnswer,
   explain,
+  answerDrawing,
   practiceSet,
   retryPosition,
   RETRIES,
@@ -408,6 +409,9 @@ function openLesson(e, a) {
 
 // ---- on paper ----
 
+// An organic answer's skeletal formula in the key.
+const drawn = (svg) => (svg ? `<div class="wsdraw">${svg}</div>` : "");
+
 function sheetHTML() {
   const qs = run.questions;
   const questions = qs
@@ -417,6 +421,7 @@ function sheetHTML() {
     .map(
       (q) =>
         `<li class="wsq"><p><b>${answerHTML(q)}</b></p>` +
+        drawn(answerDrawing(q)) +
         explain(q)
           .map((s) => `<p>${s}</p>`)
           .join("") +

@@ -681,7 +681,12 @@ test("every table is named for a screen reader by the heading above it", async (
   assert.deepEqual(named, {
     convert: ["The four kinds of names at a glance"],
     ionic: ["Cations", "Anions", "Further anions, in compounds only"],
-    covalent: ["Greek prefixes", "Common names that replace the systematic name"],
+    covalent: [
+      "Greek prefixes",
+      "Common names that replace the systematic name",
+      "Classes of compound",
+      "The first ten alkanes",
+    ],
     acids: ["Common acids"],
     hydrates: ["Naming hydrates"],
     mistakes: ["Common mistakes"],

@@ -10,6 +10,7 @@ import { nameToFormula } from "../name-to-formula.js";
 import { written } from "./questions.js";
 import { organicAsked } from "./mark-organic.js";
 import { organicSteps, ORGANIC_HTML } from "../organic/index.js";
+import { skeletalSVG, drawingText } from "../organic/draw.js";
 
 function ionSteps(ion) {
   const is = `${ionHTML(ion)} is the ${bare(ion.n)} ion.`;
@@ -57,4 +58,14 @@ function engineSteps(question) {
 function kindOf({ f, q }) {
   if (/\d|[A-Z].*[A-Z]/.test(f)) return "poly";
   return q > 0 && !FIXED.has(f) && f !== "H" ? "tm" : "mono";
+}
+
+// The skeletal formula of an organic question's answer, as SVG markup named
+// by its text alternative, or "" for any other question.
+export function answerDrawing(question) {
+  if (question.q !== undefined) return "";
+  const o = organicAsked("formula", question.f);
+  if (!o) return "";
+  const options = { chain: o.chain, principal: o.principal, name: o.name };
+  return skeletalSVG(o.structure, { ...options, title: drawingText(o.structure, options) });
 }
