@@ -14,6 +14,8 @@ test("organic answers: every accepted form is right, each slip is named by its k
     ["formula", "CH3COCH3", "(CH3)2CO", "right"],
     ["formula", "CH3CH3", "C2H6", "right"],
     ["formula", "CH3CH2NH2", "NH2CH2CH3", "right"],
+    ["formula", "CH3CH2COOH", "CH3CH2CO2H", "right"],
+    ["formula", "CH3COOCH2CH3", "CH3CO2CH2CH3", "right"],
     ["formula", "CH3CH2OH", "C2H6O", "molecular"],
     ["formula", "CH3CH2OH", "CH3CH3CH3", "counts"],
     ["formula", "CH3CH(OH)CH3", "CH3CH2CH2OH", "position"],
