@@ -6,7 +6,7 @@
 import { test, before, after } from "node:test";
 import assert from "node:assert/strict";
 import { openBrowser } from "./harness.mjs";
-import { decodeSet, encodeSet, practiceSet, markAnswer } from "../../page/engine/practice/index.js";
+import { decodeSet, encodeSet, practiceSet, markAnswer, mark } from "../../page/engine/practice/index.js";
 import { organicNameReading } from "../../page/engine/organic/index.js";
 import { formulaText } from "../../page/engine/notation.js";
 
@@ -120,6 +120,15 @@ test("an organic set at 320 px by keyboard: accepted forms are right, a slip is 
   assert.equal(await p.evaluate(() => location.hash), "#covalent");
   const lesson = await p.evaluate(() => document.activeElement.textContent);
   assert.ok(lesson.startsWith("Naming organic compounds"), lesson.slice(0, 60));
+  // Outside scripts get the same marking.
+  const calls = [
+    ["name", "2-methylpentane", "4-methylpentane"],
+    ["formula", "CH3CH2OH", "HOCH2CH3"],
+  ];
+  assert.deepEqual(
+    await p.evaluate((cs) => cs.map((c) => window.TQ.mark(...c)), calls),
+    calls.map((c) => mark(...c)),
+  );
   assert.deepEqual(h.problems(p), { console: [], errors: [], requests: [] });
   await p.context().close();
 });
