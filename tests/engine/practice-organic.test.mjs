@@ -3,6 +3,8 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { mark } from "../../page/engine/practice/mark.js";
+import { pools, question, markAnswer, validSettings, decodeSet } from "../../page/engine/practice/index.js";
+import { organicNameReading } from "../../page/engine/organic/index.js";
 
 test("organic answers: every accepted form is right, each slip is named by its kind", () => {
   // [side, asked, typed, kind or "right"]
@@ -67,4 +69,25 @@ test("organic answers: the sentence names the slip and, where it is what was mea
   // The inorganic answers are marked as before.
   assert.equal(mark("formula", "CH4", "CH4").say, "Right.");
   assert.equal(mark("name", "acetic acid", "ethanoic acid").right, true);
+});
+
+test("every organic question: each accepted name of its compound is right; version 1 codes cannot name the organic topics", () => {
+  const failures = [];
+  for (const topic of ["alkanes", "organic"])
+    for (const item of pools()[topic]) {
+      const q = question(topic, item, "name");
+      for (const alt of organicNameReading(item.name).alt) {
+        const r = markAnswer(q, alt);
+        if (!r.right || r.say !== `Right. Usually written: ${item.name}.`)
+          failures.push(`${item.name} ← ${alt}: ${r.say}`);
+      }
+    }
+  assert.deepEqual(failures, []);
+  const settings = { topics: ["alkanes"], direction: "mixed", length: 10, seed: 1 };
+  assert.equal(validSettings({ version: 1, ...settings }), false);
+  assert.equal(validSettings({ version: 2, spelling: "us", forms: "common", edition: 1, ...settings }), true);
+  // The table's first edition has no organic rows: no set of it asks them, and no code names one.
+  assert.equal(validSettings({ version: 2, spelling: "us", forms: "common", edition: 0, ...settings }), false);
+  // 04VNG01M carries edition 0 with the alkanes.
+  assert.match(decodeSet("04VNG01M").error, /names no practice set/);
 });

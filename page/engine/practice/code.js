@@ -32,6 +32,9 @@
 import { EDITIONS } from "../../data/questions.js";
 
 export const TOPICS = ["single", "onecharge", "numeral", "poly", "acids", "covalent", "hydrates", "alkanes", "organic"];
+// The edition of the question table that brought each later topic's rows: a
+// set of an older edition has nothing to ask in it.
+const FIRST_EDITION = { alkanes: 1, organic: 1 };
 export const DIRECTIONS = ["toFormula", "toName", "mixed"];
 // How a set's questions are written: the spelling (the page's US one or
 // UK's) and the forms of the oxoanions' names (the page's, or the UK forms
@@ -86,7 +89,7 @@ const asVersion = (s) => (s?.version === 1 ? 1 : s?.version === 2 ? 2 : 0);
 // Whether settings describe a set. Version 2: { version: 2, topics,
 // direction, length, spelling, forms, edition, seed }, with at least one
 // known topic, a known direction, spelling and forms, a whole length from 5
-// to 30, an edition of the table and a seed below 4096. Version 1: { version:
+// to 30, an edition of the table that has every topic's rows and a seed below 4096. Version 1: { version:
 // 1, topics, direction, length, seed }, with a seed below 65536.
 export function validSettings(s) {
   const v = asVersion(s);
@@ -109,7 +112,8 @@ export function validSettings(s) {
     FORMS.includes(s.forms) &&
     Number.isInteger(s.edition) &&
     s.edition >= 0 &&
-    s.edition < EDITIONS.length
+    s.edition < EDITIONS.length &&
+    s.topics.every((t) => (FIRST_EDITION[t] ?? 0) <= s.edition)
   );
 }
 
@@ -187,5 +191,6 @@ export function decodeSet(text) {
   const { settings, named, later } = numberSettings(v, n);
   if (!named) return { error: "This code names no practice set: check each character." };
   if (later) return { error: "This code is from a later version of this page: its questions are not in this copy." };
+  if (!validSettings(settings)) return { error: "This code names no practice set: check each character." };
   return { settings };
 }
