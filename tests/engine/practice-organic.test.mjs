@@ -43,6 +43,7 @@ test("organic answers: every accepted form is right, each slip is named by its k
     ["name", "propan-1-ol", "butan-1-ol", "carbons"],
     ["name", "propan-1-ol", "propan-2-ol", "position"],
     ["name", "but-1-ene", "but-2-ene", "position"],
+    ["name", "butane", "2-methylpropane", "position"],
     ["name", "2-methylbutane", "butane", "substituent"],
     ["name", "ethane", "dicarbon hexahydride", "system"],
     ["name", "ethanol", "ethanoll", "unreadable"],

@@ -14,9 +14,10 @@
 //   locant        a name that needs a locant to say which compound (propanol)
 //   suffix        another class: another principal group or none (propanal
 //                 for propanone)
-//   carbons       another length of the main chain (butan-1-ol for propan-1-ol)
 //   position      an isomer: the same molecular formula, the atoms joined
-//                 otherwise (propan-1-ol for propan-2-ol, but-2-ene for but-1-ene)
+//                 otherwise (propan-1-ol for propan-2-ol, but-2-ene for
+//                 but-1-ene, 2-methylpropane for butane)
+//   carbons       another length of the main chain (butan-1-ol for propan-1-ol)
 //   substituent   other substituents on the same chain (butane for 2-methylbutane)
 //   molecular     a bare molecular formula where the structure is asked (C2H6O)
 // and an impossible formula (CH3CH3CH3) is `counts`. Pure.
@@ -105,15 +106,15 @@ const SLIP_SAY = {
 // `lead` says what the typed one is; `answer` the asked one as the question wants it.
 function compare(T, A, lead, answer) {
   if (T.cls !== A.cls) return wrong("suffix", `${lead}, ${an(T.cls)}; the answer is ${an(A.cls)}: ${answer}.`);
-  if (T.chain.length !== A.chain.length)
-    return wrong(
-      "carbons",
-      `${lead}: its main chain has ${T.chain.length} carbon atoms, the answer's ${A.chain.length}: ${answer}.`,
-    );
   if (T.mf === A.mf)
     return wrong(
       "position",
       `${lead}, an isomer of the answer: the same molecular formula, ${F(A.mf)}, with its atoms joined otherwise: ${answer}.`,
+    );
+  if (T.chain.length !== A.chain.length)
+    return wrong(
+      "carbons",
+      `${lead}: its main chain has ${T.chain.length} carbon atoms, the answer's ${A.chain.length}: ${answer}.`,
     );
   return wrong(
     "substituent",
