@@ -144,6 +144,8 @@ function formulaHTML(q) {
 }
 const shownHTML = (q) => (q.side === "name" ? formulaHTML(q) : esc(q.shown));
 const answerHTML = (q) => (q.side === "formula" ? formulaHTML(q) : esc(q.answer));
+// An organic answer's skeletal formula, below its steps and in the key.
+const drawn = (svg) => (svg ? `<div class="wsdraw">${svg}</div>` : "");
 
 let openTabFn = null; // the navigation's tab switch, handed over by showPractice
 let run = null; // { settings, code, queue, at, score, results }
@@ -315,7 +317,8 @@ function check(q) {
     `<div id="pracVerdict" class="${verdict.right ? "okt" : "badt"}"><p><b>${verdict.right ? "Right." : "Not quite."}</b> <span class="psay"></span></p>` +
     `<p>${markup(`The answer: <b>${answerHTML(q)}</b>`)}</p></div>` +
     `<p class="pnext"><button type="button" class="btn pri" aria-describedby="pracVerdict">${last ? "See the summary" : "Next question →"}</button></p>` +
-    `<ol class="steps" aria-label="Steps">${steps}</ol>`;
+    `<ol class="steps" aria-label="Steps">${steps}</ol>` +
+    drawn(answerDrawing(q));
   putText($(".psay", fb), verdict.right ? verdict.say.replace(/^Right\.\s*/, "") : verdict.say);
   const go = $("button", fb);
   go.addEventListener("click", () => {
@@ -408,9 +411,6 @@ function openLesson(e, a) {
 }
 
 // ---- on paper ----
-
-// An organic answer's skeletal formula in the key.
-const drawn = (svg) => (svg ? `<div class="wsdraw">${svg}</div>` : "");
 
 function sheetHTML() {
   const qs = run.questions;

@@ -109,6 +109,11 @@ test("an organic set at 320 px by keyboard: accepted forms are right, a slip is 
     const want = markAnswer(q, typed);
     const fb = await p.evaluate(() => window.seen(document.getElementById("pracFeedback")));
     assert.ok(fb.includes(want.say), `${q.asked} ← ${typed}: ${fb}`);
+    assert.match(
+      await p.getAttribute("#pracFeedback .wsdraw svg", "aria-label"),
+      new RegExp(`^Skeletal formula of ${q.name}`),
+      "the answer's drawing below its steps",
+    );
     assert.equal(want.right, !miss, `${q.asked} ← ${typed}: ${want.say}`);
     assert.ok(await p.evaluate(() => document.documentElement.scrollWidth <= innerWidth), "nothing scrolls sideways");
     await key("Enter");
