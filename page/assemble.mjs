@@ -31,6 +31,7 @@ import { withPolicy } from "./policy.mjs";
 import { inAscii } from "./ascii.mjs";
 import { spokenBlocks } from "./engine/spoken-markup.js";
 import { lessonTables } from "./panes/lessons.js";
+import { ORGANIC_LESSON_PARTS } from "./panes/organic-lesson.js";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 
@@ -66,6 +67,12 @@ function read(rel) {
   const text = readFileSync(join(PAGE, rel), "utf8");
   if (text.charCodeAt(0) === 0xfeff) throw new Error(`${rel}: byte-order mark`);
   if (text.includes("\r")) throw new Error(`${rel}: carriage return`);
+  return text;
+}
+
+// A pane's generated parts (the organic lesson's alkanes), put in its markup here.
+function generated(text) {
+  for (const [marker, make] of ORGANIC_LESSON_PARTS) if (text.includes(marker)) text = text.replace(marker, make());
   return text;
 }
 
@@ -154,13 +161,16 @@ async function privateScope(code) {
 // `plugins`: further esbuild plugins, for test pages that swap a module.
 export async function assemble({ plugins = [] } = {}) {
   // The panes' own formulas get their spoken form here, and the lesson tables
-  // built from the tables their content, so start-up does no such work.
+  // and generated parts built from the tables their content, so start-up does
+  // no such work.
   const tables = lessonTables();
   const filled = (html) =>
     html.replace(/(<table\b[^>]*\bid="(\w+)"[^>]*>)(<\/table>)/g, (m, open, id, close) =>
       id in tables ? open + tables[id] + close : m,
     );
-  let out = MARKUP.map((rel) => (rel.startsWith("panes/") ? filled(spokenBlocks(read(rel))) : read(rel))).join("");
+  let out = MARKUP.map((rel) =>
+    rel.startsWith("panes/") ? filled(spokenBlocks(generated(read(rel)))) : read(rel),
+  ).join("");
   const missing = Object.keys(tables).filter((id) => !out.includes(`id="${id}"`));
   if (missing.length) throw new Error(`no empty table for ${missing.join(", ")}`);
   out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";

@@ -6,10 +6,11 @@
 //   id    a whole number, the entry's for good: never reused, never renumbered
 //   f     the formula text as this tool writes it (ionicFormula for a salt,
 //         ASCII digits, "·" before the water of a hydrate; an ion's formula
-//         without its charge)
+//         without its charge; an organic compound's condensed formula)
 //   name  the name as this tool writes it (an ion's with " ion")
 //   tags  where it is asked, blank-separated: the practice topics (single,
-//         onecharge, numeral, poly, acids, covalent, hydrates) and the quiz's
+//         onecharge, numeral, poly, acids, covalent, hydrates, alkanes,
+//         organic) and the quiz's
 //         kinds of compound (quiz:ionic, quiz:covalent, quiz:acid, quiz:hydrate)
 //   q     the charge, for an ion only
 //
@@ -853,6 +854,57 @@ const ROWS = `
 825|HMnO4|permanganic acid|quiz:acid
 826|H2CrO4|chromic acid|quiz:acid
 827|H2Cr2O7|dichromic acid|quiz:acid
+828|CH3CH3|ethane|alkanes
+829|CH3CH2CH3|propane|alkanes
+830|CH3CH2CH2CH3|butane|alkanes
+831|CH3CH2CH2CH2CH3|pentane|alkanes
+832|CH3(CH2)4CH3|hexane|alkanes
+833|CH3(CH2)5CH3|heptane|alkanes
+834|CH3(CH2)6CH3|octane|alkanes
+835|CH3CH(CH3)CH3|2-methylpropane|alkanes
+836|CH3CH2CH(CH3)CH3|2-methylbutane|alkanes
+837|CH3C(CH3)2CH3|2,2-dimethylpropane|alkanes
+838|CH3CH2CH2CH(CH3)CH3|2-methylpentane|alkanes
+839|CH3CH2CH(CH3)CH2CH3|3-methylpentane|alkanes
+840|CH3CH2C(CH3)2CH3|2,2-dimethylbutane|alkanes
+841|CH3CH(CH3)CH(CH3)CH3|2,3-dimethylbutane|alkanes
+842|CH3CH2CH2CH2CH(CH3)CH3|2-methylhexane|alkanes
+843|CH3CH2CH2CH(CH3)CH2CH3|3-methylhexane|alkanes
+844|CH3CH2CH(CH2CH3)CH2CH3|3-ethylpentane|alkanes
+845|CH3CH2CH(CH3)CH(CH3)CH3|2,3-dimethylpentane|alkanes
+846|CH3CH(CH3)CH2CH(CH3)CH3|2,4-dimethylpentane|alkanes
+847|CH3CH(CH3)CH2C(CH3)2CH3|2,2,4-trimethylpentane|alkanes
+848|CH3CH2CH(CH2CH3)CH(CH3)CH3|3-ethyl-2-methylpentane|alkanes
+849|CH3CH2CH(CH2CH3)CH2CH(CH3)CH3|4-ethyl-2-methylhexane|alkanes
+850|CH2=CH2|ethene|organic
+851|CH3CH=CH2|propene|organic
+852|CH3CH2CH=CH2|but-1-ene|organic
+853|CH≡CH|ethyne|organic
+854|CH3C≡CH|propyne|organic
+855|CH3OH|methanol|organic
+856|CH3CH2OH|ethanol|organic
+857|CH3CH2CH2OH|propan-1-ol|organic
+858|CH3CH(OH)CH3|propan-2-ol|organic
+859|CH3CH2CH(OH)CH3|butan-2-ol|organic
+860|CH3C(CH3)(OH)CH3|2-methylpropan-2-ol|organic
+861|CH2O|methanal|organic
+862|CH3CHO|ethanal|organic
+863|CH3CH2CHO|propanal|organic
+864|CH3COCH3|propanone|organic
+865|CH3CH2COCH3|butanone|organic
+866|CH3CH2COCH2CH3|pentan-3-one|organic
+867|CH3CH2COOH|propanoic acid|organic
+868|CH3CH2CH2COOH|butanoic acid|organic
+869|CH3COOCH3|methyl ethanoate|organic
+870|CH3COOCH2CH3|ethyl ethanoate|organic
+871|CH3NH2|methanamine|organic
+872|CH3CH2NH2|ethanamine|organic
+873|CH3CH2Cl|chloroethane|organic
+874|CH3CH2Br|bromoethane|organic
+875|CH2ClCH2Cl|1,2-dichloroethane|organic
+876|CH3CHClCH3|2-chloropropane|organic
+877|C6H5CH3|methylbenzene|organic
+878|HOCH2CH2OH|ethane-1,2-diol|organic
 `
   .trim()
   .split("\n")
@@ -870,7 +922,7 @@ export const QUESTIONS = ROWS.map(([id, f, name, tags, q]) => ({
 // The editions of the table, oldest first: the id of each one's last row.
 // Rows appended to the table make a new edition, whose last id goes at the
 // end here; codes made before it keep drawing from the rows they knew.
-export const EDITIONS = [827];
+export const EDITIONS = [827, 878];
 
 // The quiz's covalent compounds and its acids (those of the must-know anions,
 // in the order of the anion table) are shown in an order of their own: here

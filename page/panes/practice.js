@@ -19,6 +19,7 @@ import { setSpokenText } from "../dom/speak.js";
 import {
   markAnswer,
   explain,
+  answerDrawing,
   practiceSet,
   retryPosition,
   RETRIES,
@@ -41,6 +42,8 @@ const TOPIC_LABELS = {
   acids: "Acids",
   covalent: "Binary covalent compounds",
   hydrates: "Hydrates",
+  alkanes: "Alkanes, branched and unbranched",
+  organic: "Functional groups (alkenes, alcohols, aldehydes, ketones, acids, esters, amines)",
 };
 const DEFAULT_TOPICS = ["onecharge", "numeral", "acids", "covalent"];
 const DIRECTION_LABELS = [
@@ -69,6 +72,8 @@ const CONVENTIONS = [
   ],
 ];
 
+// The heading of the organic lesson card (covalent.html).
+const ORGANIC_LESSON = "Naming organic compounds";
 // Each mistake kind: what it is called, and the lesson card that teaches it
 // (tab, and the start of the card's heading), by the topic of the question.
 const KINDS = {
@@ -109,7 +114,22 @@ const KINDS = {
     { any: ["ionic", "Rule 6"], acids: ["acids", "Anion ends in -ide"], covalent: ["covalent", "Common names"] },
   ],
   unreadable: ["Answers that did not read", { any: ["mistakes", "Common mistakes"] }],
+  numbering: ["Numbering the chain", { any: ["covalent", ORGANIC_LESSON] }],
+  chain: ["The longest chain", { any: ["covalent", ORGANIC_LESSON] }],
+  alphabetical: ["Prefixes in alphabetical order", { any: ["covalent", ORGANIC_LESSON] }],
+  multiplier: ["di-, tri- for repeated substituents", { any: ["covalent", ORGANIC_LESSON] }],
+  locant: ["Locants left out", { any: ["covalent", ORGANIC_LESSON] }],
+  suffix: ["The principal group and its suffix", { any: ["covalent", ORGANIC_LESSON] }],
+  carbons: ["The length of the main chain", { any: ["covalent", ORGANIC_LESSON] }],
+  position: ["Another isomer", { any: ["covalent", ORGANIC_LESSON] }],
+  substituent: ["Substituents", { any: ["covalent", ORGANIC_LESSON] }],
+  molecular: ["Molecular formula for condensed formula", { any: ["covalent", ORGANIC_LESSON] }],
 };
+// The organic questions' other kinds of mistake send the student to the organic card too.
+for (const kind of ["counts", "system", "unreadable"]) {
+  KINDS[kind][1].alkanes = ["covalent", ORGANIC_LESSON];
+  KINDS[kind][1].organic = ["covalent", ORGANIC_LESSON];
+}
 const TAB_NAMES = { ionic: "Ionic", covalent: "Covalent", acids: "Acids", hydrates: "Hydrates", mistakes: "Mistakes" };
 
 // Text and formulas reach the screen through these: plain text (which may
@@ -124,6 +144,8 @@ function formulaHTML(q) {
 }
 const shownHTML = (q) => (q.side === "name" ? formulaHTML(q) : esc(q.shown));
 const answerHTML = (q) => (q.side === "formula" ? formulaHTML(q) : esc(q.answer));
+// An organic answer's skeletal formula, below its steps and in the key.
+const drawn = (svg) => (svg ? `<div class="wsdraw">${svg}</div>` : "");
 
 let openTabFn = null; // the navigation's tab switch, handed over by showPractice
 let run = null; // { settings, code, queue, at, score, results }
@@ -295,7 +317,8 @@ function check(q) {
     `<div id="pracVerdict" class="${verdict.right ? "okt" : "badt"}"><p><b>${verdict.right ? "Right." : "Not quite."}</b> <span class="psay"></span></p>` +
     `<p>${markup(`The answer: <b>${answerHTML(q)}</b>`)}</p></div>` +
     `<p class="pnext"><button type="button" class="btn pri" aria-describedby="pracVerdict">${last ? "See the summary" : 'Next question<span aria-hidden="true"> →</span>'}</button></p>` +
-    `<ol class="steps" aria-label="Steps">${steps}</ol>`;
+    `<ol class="steps" aria-label="Steps">${steps}</ol>` +
+    drawn(answerDrawing(q));
   putText($(".psay", fb), verdict.right ? verdict.say.replace(/^Right\.\s*/, "") : verdict.say);
   const go = $("button", fb);
   go.addEventListener("click", () => {
@@ -398,6 +421,7 @@ function sheetHTML() {
     .map(
       (q) =>
         `<li class="wsq"><p><b>${answerHTML(q)}</b></p>` +
+        drawn(answerDrawing(q)) +
         explain(q)
           .map((s) => `<p>${s}</p>`)
           .join("") +

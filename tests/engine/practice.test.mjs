@@ -28,6 +28,10 @@ import { CATS, ANS } from "../../page/data/derived.js";
 import { NOT_KNOWN } from "../../page/data/compounds.js";
 import { EXAM_WORDS, ION_SPELLINGS } from "../../page/data/mistakes.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
+import { organicReading, organicNameReading } from "../../page/engine/organic/index.js";
+
+// The topics of organic compounds, which the organic engine answers.
+const ORGANIC_TOPICS = ["alkanes", "organic"];
 import {
   nameToFormula,
   nameReadingInAnySystem,
@@ -312,6 +316,11 @@ test("every pool item reads both ways in the engine", () => {
   for (const [topic, pool] of Object.entries(pools())) {
     if (topic === "single" || topic === "poly") continue;
     for (const { f, name } of pool) {
+      if (ORGANIC_TOPICS.includes(topic)) {
+        assert.equal(organicReading(f).name, name, f);
+        assert.equal(organicNameReading(name).formula, f, name);
+        continue;
+      }
       assert.equal(formulaToName(f).name, name, f);
       assert.equal(nameToFormula(name).f, f, name);
     }
@@ -339,7 +348,9 @@ test("every question: the engine's answer and its accepted forms are right", () 
       // other textbooks' ion formulas, a full stop
       for (const [from, to] of ION_SPELLINGS) {
         const ion = new RegExp(`${to}(?![0-9a-z])`, "g");
-        if (ion.test(plain)) check(q, plain.replace(ion, from));
+        // An ester's acyl group is no acetate ion: C2H3O2CH3 is no condensed formula.
+        if (ion.test(plain) && !(ORGANIC_TOPICS.includes(q.topic) && /^C\d/.test(from)))
+          check(q, plain.replace(ion, from));
       }
       check(q, q.asked + ".", false);
     } else {
@@ -653,6 +664,10 @@ test("conventions: a set writes its questions and answers in its spelling and fo
       const pageName = q.side === "formula" ? page[i].shown : page[i].answer;
       assert.equal(pageName, q.name);
       assert.ok(!US.test(name), name);
+      if (ORGANIC_TOPICS.includes(q.topic)) {
+        assert.equal(organicNameReading(name).formula, q.f, name);
+        continue;
+      }
       assert.equal(examWordsReplaced(foldTypedName(name))[0], foldTypedName(q.name), name);
       if (q.q === undefined) assert.equal(renderNameRecord(nameReadingInAnySystem(name)).f, q.f, name);
       if (
@@ -729,7 +744,7 @@ test("no set of any code asks a compound that is not known", () => {
       (topics, direction, length, seed, version) =>
         asked(
           version === 1
-            ? { version, topics, direction, length, seed }
+            ? { version, topics: topics.includes("single") ? topics.slice(0, 1) : ["single"], direction, length, seed }
             : v2({ topics, direction, length, seed: seed % SEEDS }),
         ).length === 0,
     ),

@@ -9,6 +9,7 @@ import { CATS, ANS } from "../../page/data/derived.js";
 import { ionicFormula, bare, acidOf, fHTML } from "../../page/engine/notation.js";
 import { formulaToName } from "../../page/engine/formula-to-name.js";
 import { nameToFormula } from "../../page/engine/name-to-formula.js";
+import { organicReading, organicNameReading } from "../../page/engine/organic/index.js";
 import { TOPICS } from "../../page/engine/practice/index.js";
 import { generator } from "../../page/engine/practice/random.js";
 import { COV, ACIDS, ACIDANS, GENERATORS, quizItem, buildQuiz, covWrong, acidOptions } from "../../page/engine/quiz.js";
@@ -49,7 +50,9 @@ test("the table: ids in order, the pinned entries unchanged, tags known, every e
       continue;
     }
     if (NOT_KNOWN.has(e.f)) continue;
-    if (formulaToName(e.f).name !== e.name || nameToFormula(e.name).f !== e.f) bad.push(e);
+    if (e.tags.some((t) => t === "alkanes" || t === "organic")) {
+      if (organicReading(e.f).name !== e.name || organicNameReading(e.name).formula !== e.f) bad.push(e);
+    } else if (formulaToName(e.f).name !== e.name || nameToFormula(e.name).f !== e.f) bad.push(e);
   }
   assert.deepEqual(bad, []);
 });

@@ -96,6 +96,7 @@ const PRACTICE_CODE = encodeSet({
   edition: 0,
 });
 const PRACTICE_SET = practiceSet(decodeSet(PRACTICE_CODE).settings);
+const ORGANIC_CODE = encodeSet({ ...decodeSet(PRACTICE_CODE).settings, topics: ["alkanes", "organic"], edition: 1 });
 
 // A practice state, then the page scrolled back to its top: axe's target-size
 // rule counts a button that the sticky header half covers at the scroll
@@ -168,6 +169,15 @@ const STATES = [
         await p.fill("#pracIn", "x");
         await p.press("#pracIn", "Enter");
       }
+    }),
+  ],
+  // An organic set's answer, with its steps and its skeletal formula.
+  [
+    "organic practice answered wrong",
+    atTop(async (p) => {
+      await p.evaluate((c) => (location.hash = "#quiz-" + c), ORGANIC_CODE);
+      await p.fill("#pracIn", "nonane");
+      await p.press("#pracIn", "Enter");
     }),
   ],
 ];
@@ -719,7 +729,12 @@ test("every table is named for a screen reader by the heading above it", async (
   assert.deepEqual(named, {
     convert: ["The four kinds of names at a glance"],
     ionic: ["Cations", "Anions", "Further anions, in compounds only"],
-    covalent: ["Greek prefixes", "Common names that replace the systematic name"],
+    covalent: [
+      "Greek prefixes",
+      "Common names that replace the systematic name",
+      "Classes of compound",
+      "The first ten alkanes",
+    ],
     acids: ["Common acids"],
     hydrates: ["Naming hydrates"],
     mistakes: ["Common mistakes"],

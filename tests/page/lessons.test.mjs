@@ -98,7 +98,9 @@ test("every lesson pane is one card of the building blocks, with its headings", 
   };
   LESSONS.forEach((k, i) => {
     const p = panes[i];
-    assert.deepEqual(p.frame, ["section", "pane", true, k === "ionic" ? ["div.sec", "div.sec"] : ["div.sec"]], k);
+    // The ionic pane ends with the ion table's card, the covalent pane with the organic card.
+    const cards = k === "ionic" || k === "covalent" ? ["div.sec", "div.sec"] : ["div.sec"];
+    assert.deepEqual(p.frame, ["section", "pane", true, cards], k);
     assert.equal(p.first, "h2:" + expect[k].h2, k);
     assert.deepEqual(p.h3, expect[k].h3, k);
     assert.deepEqual(p.rules, Array(expect[k].rules).fill("div.rule>h3"), k);

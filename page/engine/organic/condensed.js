@@ -172,7 +172,11 @@ function build(list) {
 // scope: "valence", "ambiguous", "positions", "molecular", "form") | null
 // when it is not organic text.
 export function readCondensed(text) {
-  const t = asciiSubscripts(String(text)).replace(/\s+/g, "").replace(/[–—−]/g, "-");
+  // CO2H, as many textbooks write the carboxyl group, is COOH.
+  const t = asciiSubscripts(String(text))
+    .replace(/\s+/g, "")
+    .replace(/[–—−]/g, "-")
+    .replace(/CO2H(?![0-9a-z])/g, "COOH");
   // No carbon, a hydrate dot or a charge at the end: the inorganic side's.
   if (!t || !t.includes("C") || /[·.•∙⋅*]/.test(t) || /[-+]$/.test(t)) return null;
   const toks = tokens(t);

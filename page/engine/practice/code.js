@@ -10,14 +10,14 @@
 //   version 2, eight characters: seven carry a number below 32⁷ (most
 //   significant first), made of, from the top: the edition of the question
 //   table (EDITIONS), the topics as a mask over TOPICS' twelve places less
-//   one (seven topics so far), the direction, the length less 5, the forms,
+//   one (nine topics so far), the direction, the length less 5, the forms,
 //   the spelling and the seed (below 4096). The eighth is a Damm check
 //   character over the alphabet: each character x after a running value r
 //   gives r' = 2·r + x in the field of 32 elements (GF(2⁵) with x⁵ + x² + 1),
 //   and the check character brings the value of the whole code to 0. As
 //   x·y = 2x + y is a totally anti-symmetric quasigroup, every single wrong
 //   character and every swap of two different neighbours leaves a value
-//   other than 0. The number has room for five more topics (each new one
+//   other than 0. The number has room for twelve topics (each new one
 //   takes the next place: TOPICS is only appended to) and five more
 //   editions; a code that names either, read by a copy of the page from
 //   before them, is said to be from a later version.
@@ -31,7 +31,10 @@
 
 import { EDITIONS } from "../../data/questions.js";
 
-export const TOPICS = ["single", "onecharge", "numeral", "poly", "acids", "covalent", "hydrates"];
+export const TOPICS = ["single", "onecharge", "numeral", "poly", "acids", "covalent", "hydrates", "alkanes", "organic"];
+// The edition of the question table that brought each later topic's rows: a
+// set of an older edition has nothing to ask in it.
+const FIRST_EDITION = { alkanes: 1, organic: 1 };
 export const DIRECTIONS = ["toFormula", "toName", "mixed"];
 // How a set's questions are written: the spelling (the page's US one or
 // UK's) and the forms of the oxoanions' names (the page's, or the UK forms
@@ -86,7 +89,7 @@ const asVersion = (s) => (s?.version === 1 ? 1 : s?.version === 2 ? 2 : 0);
 // Whether settings describe a set. Version 2: { version: 2, topics,
 // direction, length, spelling, forms, edition, seed }, with at least one
 // known topic, a known direction, spelling and forms, a whole length from 5
-// to 30, an edition of the table and a seed below 4096. Version 1: { version:
+// to 30, an edition of the table that has every topic's rows and a seed below 4096. Version 1: { version:
 // 1, topics, direction, length, seed }, with a seed below 65536.
 export function validSettings(s) {
   const v = asVersion(s);
@@ -94,7 +97,7 @@ export function validSettings(s) {
   const common =
     Array.isArray(s.topics) &&
     s.topics.length > 0 &&
-    s.topics.every((t) => TOPICS.includes(t)) &&
+    s.topics.every((t) => TOPICS.includes(t) && TOPICS.indexOf(t) < VERSIONS[v].places) &&
     DIRECTIONS.includes(s.direction) &&
     Number.isInteger(s.length) &&
     s.length >= MIN_LENGTH &&
@@ -109,7 +112,8 @@ export function validSettings(s) {
     FORMS.includes(s.forms) &&
     Number.isInteger(s.edition) &&
     s.edition >= 0 &&
-    s.edition < EDITIONS.length
+    s.edition < EDITIONS.length &&
+    s.topics.every((t) => (FIRST_EDITION[t] ?? 0) <= s.edition)
   );
 }
 
@@ -187,5 +191,6 @@ export function decodeSet(text) {
   const { settings, named, later } = numberSettings(v, n);
   if (!named) return { error: "This code names no practice set: check each character." };
   if (later) return { error: "This code is from a later version of this page: its questions are not in this copy." };
+  if (!validSettings(settings)) return { error: "This code names no practice set: check each character." };
   return { settings };
 }

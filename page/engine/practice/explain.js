@@ -1,5 +1,6 @@
 // The worked answer of a practice question: the engine's own steps for the
-// compound, or for an ion alone the rule its name follows. HTML fragments
+// compound (the organic engine's for an organic one the converters do not
+// answer), or for an ion alone the rule its name follows. HTML fragments
 // built from the tables only.
 
 import { EL, FIXED } from "../../data/derived.js";
@@ -7,6 +8,9 @@ import { ionHTML, bare } from "../notation.js";
 import { formulaToName } from "../formula-to-name.js";
 import { nameToFormula } from "../name-to-formula.js";
 import { written } from "./questions.js";
+import { organicAsked } from "./mark-organic.js";
+import { organicSteps, ORGANIC_HTML } from "../organic/index.js";
+import { skeletalSVG, drawingText } from "../organic/draw.js";
 
 function ionSteps(ion) {
   const is = `${ionHTML(ion)} is the ${bare(ion.n)} ion.`;
@@ -44,10 +48,24 @@ function engineSteps(question) {
     });
   }
   const r = question.side === "formula" ? nameToFormula(question.name) : formulaToName(question.f);
+  if (r && r.steps && !r.err) return r.steps.slice();
+  // An organic compound the converters do not answer: the organic engine's steps.
+  const o = question.side === "formula" ? organicAsked("name", question.name) : organicAsked("formula", question.f);
+  if (o) return organicSteps(o, ORGANIC_HTML);
   return r && r.steps ? r.steps.slice() : [];
 }
 
 function kindOf({ f, q }) {
   if (/\d|[A-Z].*[A-Z]/.test(f)) return "poly";
   return q > 0 && !FIXED.has(f) && f !== "H" ? "tm" : "mono";
+}
+
+// The skeletal formula of an organic question's answer, as SVG markup named
+// by its text alternative, or "" for any other question.
+export function answerDrawing(question) {
+  if (question.q !== undefined) return "";
+  const o = organicAsked("formula", question.f);
+  if (!o) return "";
+  const options = { chain: o.chain, principal: o.principal, name: o.name };
+  return skeletalSVG(o.structure, { ...options, title: drawingText(o.structure, options) });
 }

@@ -2,7 +2,7 @@
 // and the worked answers. Pure, like the rest of the engine.
 
 export { mark } from "./mark.js";
-export { explain } from "./explain.js";
+export { explain, answerDrawing } from "./explain.js";
 export { practiceSet, question, written, markAnswer, retryPosition, RETRIES, pools } from "./questions.js";
 export {
   encodeSet,

@@ -5,7 +5,10 @@
 // { right, say, mistake? }: `say` one plain-text line (with a note on the
 // usual form when a right answer is written another accepted way), `mistake`
 // the kind of a wrong answer: "numeral", "prefix", "ending", "hydro", "ion",
-// "counts", "brackets", "order", "system" or "unreadable".
+// "counts", "brackets", "order", "system" or "unreadable", and for an
+// organic compound also "numbering", "chain", "alphabetical", "multiplier",
+// "locant", "suffix", "carbons", "position", "substituent" or "molecular"
+// (mark-organic.js).
 //
 // Both answers are read with the engine and compared as compounds (or ions):
 // the mistake is worked out from the two readings, and each sentence states
@@ -32,6 +35,7 @@ import { hasWarning } from "../readings.js";
 import { coach } from "../coach/index.js";
 import { readFormula as readFormulaText, asciiDigits } from "../formula-reader.js";
 import { oneSlipApart } from "../coach/spelling.js";
+import { organicAsked, markOrganic } from "./mark-organic.js";
 
 // ---- reading names ----
 
@@ -920,10 +924,12 @@ export function mark(side, asked, typed) {
   if ((side !== "formula" && side !== "name") || typeof asked !== "string")
     return wrong("unreadable", 'The side is "formula" or "name", and the asked answer is text.');
   const A = readAsked(side, asked);
-  if (!A) return wrong("unreadable", "The asked answer is not one this tool reads.");
+  const O = A && (A.ion || (A.type !== "organic" && known(A))) ? null : organicAsked(side, asked);
+  if (!A && !O) return wrong("unreadable", "The asked answer is not one this tool reads.");
   const answer = typeof typed === "string" ? withoutFullStop(typed) : "";
   if (answer.trim() === "")
     return wrong("unreadable", `Nothing was typed: type the ${side === "formula" ? "formula" : "name"}.`);
+  if (O) return markOrganic(side, O, answer);
   if (A.ion) return markIon(side, A.ion, answer, A.shown);
   return side === "formula" ? markFormula(A, answer, asked) : markName(A, answer);
 }
