@@ -147,10 +147,10 @@ const CORE_READINGS = [
   (s, o) => {
     // A covalent message gives way to the organic engine's (C12H26 has too many isomers to list).
     const r = covalentName(s);
-    return r && !r.ok && o.reading(s) && ownMessage(s) ? o.reading(s) : r;
+    return r && !r.ok && o.reading() && ownMessage(s) ? o.reading() : r;
   },
   fixedChargeMismatch,
-  (s, o) => (o.reading(s)?.ok === false && ownMessage(s) ? o.reading(s) : message(s, "notRecognised", "notRecognised")),
+  (s, o) => (o.reading()?.ok === false && ownMessage(s) ? o.reading() : message(s, "notRecognised", "notRecognised")),
 ];
 
 // Whether the organic engine's message suits a text that nothing else read:
@@ -162,20 +162,22 @@ function ownMessage(s) {
   return s.includes("H") && !ANION_AFTER_CATION.test(s);
 }
 
-// The organic reading of a text, read at most once per call of coreReading.
-function organicOnce() {
+// The organic reading of a text that may be organic, read at most once per
+// call of coreReading; for any other text, none.
+function organicOnce(s) {
   let done = false;
   let r = null;
   return {
-    reading(s) {
+    reading() {
       if (!done) {
         done = true;
-        r = maybeOrganic(s) ? organicReading(s) : null;
+        r = organicReading(s);
       }
       return r;
     },
   };
 }
+const NOT_ORGANIC = { reading: () => null };
 
 // Whether a text can be organic at all: a carbon symbol, and only C, H, O,
 // N, the halogens, counts of one or two digits, brackets and bond signs, at
@@ -191,7 +193,7 @@ function maybeOrganic(s) {
 // so that hydrocarbons get their organic names; the organic engine's
 // messages come last, in place of "not recognised".
 function organicCompound(s, o) {
-  const r = o.reading(s);
+  const r = o.reading();
   return r?.ok ? r : null;
 }
 
@@ -201,7 +203,7 @@ function coreReading(typed) {
   if (typed.includes("0") && /(^|\D)0\d/.test(typed)) return message(typed, "notRecognised", "notRecognised");
   // The other ways of writing two carboxylic acids are read as the form the acid rule knows.
   const s = ACIDALT.get(typed) ?? typed;
-  const organic = organicOnce();
+  const organic = maybeOrganic(s) ? organicOnce(s) : NOT_ORGANIC;
   for (const read of CORE_READINGS) {
     const r = read(s, organic);
     if (r) {

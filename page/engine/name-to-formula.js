@@ -496,11 +496,13 @@ export function nameReading(raw) {
 
 // An organic name read by the organic engine: its reading when it names a
 // compound, or its message in place of "not recognised". Only text with one
-// of the organic stems or endings is handed to it.
-const ORGANIC_WORD =
-  /meth|eth|prop|but|pent|hex|hept|oct|non|dec|cos|benz|phen|anil|tolu|acet|form|alcohol|yl|ol\b|one\b/;
+// of the organic stems, ending as an organic name ends, with no bracket but
+// an E/Z descriptor's, is handed to it.
+const ORGANIC_WORD = /meth|eth|prop|but|pent|hex|hept|oct|non|dec|cos|benz|phen|anil|tolu|acet|form|glyc|yl/;
+const ORGANIC_END =
+  /(?:ane|ene|yne|ol|al|one|ine|oate|acetate|formate|benzoate|carboxylate|propionate|butyrate|acid|yde|form)$/;
 function organicOrNot(text, r) {
-  if (r.ok || !ORGANIC_WORD.test(text)) return r;
+  if (r.ok || !ORGANIC_END.test(text) || !ORGANIC_WORD.test(text) || /\((?![ez]\)-)/.test(text)) return r;
   const o = organicNameReading(text);
   if (o?.ok && o.cls === "carboxylic acid") {
     // An acid the acid rules name ("ethanoic acid" is acetic acid): read as
