@@ -52,6 +52,7 @@ import { WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf, prefixName, gcd } from "./
 import { asciiSubscripts, caseReadings, keptSymbols, keepsSymbols, zerosAsO } from "./formula-reader.js";
 import { ionicReading, ionicFromPair, ionicCandidates } from "./ionic.js";
 import { compoundReading, messageReading, hasWarning } from "./readings.js";
+import { organicReading } from "./organic/index.js";
 import { renderFormulaRecord, renderMessage, renderSteps, TEXT_VOICE } from "./render-formula.js";
 
 // Superscript digits are no way of writing counts: "Fe²O³" is refused, not read as "FeO".
@@ -142,10 +143,59 @@ const CORE_READINGS = [
   acidFormula,
   acetateSpelling,
   ionicReading,
-  covalentName,
+  organicCompound,
+  (s, o) => {
+    // A covalent message gives way to the organic engine's (C12H26 has too many isomers to list).
+    const r = covalentName(s);
+    return r && !r.ok && o.reading() && ownMessage(s) ? o.reading() : r;
+  },
   fixedChargeMismatch,
-  (s) => message(s, "notRecognised", "notRecognised"),
+  (s, o) => (o.reading()?.ok === false && ownMessage(s) ? o.reading() : message(s, "notRecognised", "notRecognised")),
 ];
+
+// Whether the organic engine's message suits a text that nothing else read:
+// not for one without hydrogen (C11O), nor for an anion of the tables alone or after hydrogen or ammonium
+// (CH3COO, HC2O4, NH4C2), which is an ion or a salt, not a condensed formula.
+const CARBON_ANIONS = [...new Set(ANS.map((a) => a.f).filter((f) => /C(?![a-z])/.test(f) && !/[()]/.test(f)))];
+const ANION_AFTER_CATION = new RegExp(`^(?:H*|NH4|\\(NH4\\)\\d*)\\(?(?:${CARBON_ANIONS.join("|")})\\)?\\d*$`);
+function ownMessage(s) {
+  return s.includes("H") && !ANION_AFTER_CATION.test(s);
+}
+
+// The organic reading of a text that may be organic, read at most once per
+// call of coreReading; for any other text, none.
+function organicOnce(s) {
+  let done = false;
+  let r = null;
+  return {
+    reading() {
+      if (!done) {
+        done = true;
+        r = organicReading(s);
+      }
+      return r;
+    },
+  };
+}
+const NOT_ORGANIC = { reading: () => null };
+
+// Whether a text can be organic at all: a carbon symbol, and only C, H, O,
+// N, the halogens, counts of one or two digits, brackets and bond signs, at
+// most 200 characters (no compound within the organic engine's scope needs
+// more). Inorganic text fails one of these string tests, so the organic
+// engine runs for none of it.
+const ORGANIC_CHARS = /^(?:[CHONFI]|Cl|Br|[()=#≡]|(?<!\d)\d\d?(?!\d))+$/;
+function maybeOrganic(s) {
+  return s.length <= 200 && /C(?![a-z])/.test(s) && ORGANIC_CHARS.test(s);
+}
+
+// An organic compound (a reading that answers), ahead of the covalent rule,
+// so that hydrocarbons get their organic names; the organic engine's
+// messages come last, in place of "not recognised".
+function organicCompound(s, o) {
+  const r = o.reading();
+  return r?.ok ? r : null;
+}
 
 function coreReading(typed) {
   // A count that starts with 0 is no count anyone writes (HN03 is HNO3 with
@@ -153,8 +203,9 @@ function coreReading(typed) {
   if (typed.includes("0") && /(^|\D)0\d/.test(typed)) return message(typed, "notRecognised", "notRecognised");
   // The other ways of writing two carboxylic acids are read as the form the acid rule knows.
   const s = ACIDALT.get(typed) ?? typed;
+  const organic = maybeOrganic(s) ? organicOnce(s) : NOT_ORGANIC;
   for (const read of CORE_READINGS) {
-    const r = read(s);
+    const r = read(s, organic);
     if (r) {
       r.input = typed;
       return r;

@@ -34,6 +34,7 @@
 //   note    a compound read from a table (an older name, an interstitial
 //           carbide): the table's note
 
+import { organicNameReading } from "./organic/index.js";
 import { EL, ELN, XAN, CATS, ANS, FIXED } from "../data/derived.js";
 import {
   PRE,
@@ -488,8 +489,30 @@ export function nameReading(raw) {
   if (typeof raw !== "string") return null;
   const text = foldTypedName(raw);
   if (text === "") return null;
-  const r = readName(text);
+  const r = organicOrNot(text, readName(text));
   r.input = text;
+  return r;
+}
+
+// An organic name read by the organic engine: its reading when it names a
+// compound, or its message in place of "not recognised". Only text with one
+// of the organic stems, ending as an organic name ends, with no bracket but
+// an E/Z descriptor's, is handed to it.
+const ORGANIC_WORD = /meth|eth|prop|but|pent|hex|hept|oct|non|dec|cos|benz|phen|anil|tolu|acet|form|glyc|yl/;
+const ORGANIC_END =
+  /(?:ane|ene|yne|ol|al|one|ine|oate|acetate|formate|benzoate|carboxylate|propionate|butyrate|acid|yde|form)$/;
+function organicOrNot(text, r) {
+  if (r.ok || !ORGANIC_END.test(text) || !ORGANIC_WORD.test(text) || /\((?![ez]\)-)/.test(text)) return r;
+  const o = organicNameReading(text);
+  if (o?.ok && o.cls === "carboxylic acid") {
+    // An acid the acid rules name ("ethanoic acid" is acetic acid): read as
+    // that acid, named in another system.
+    for (const name of [o.name, ...o.alt]) {
+      const acid = readName(name);
+      if (acid.ok && acid.type === "acid") return Object.assign(acid, { old: { ...acid.old, system: text } });
+    }
+  }
+  if (o && (o.ok || r.message.code === "notRecognised")) return o;
   return r;
 }
 
@@ -527,7 +550,9 @@ export function nameToFormula(raw) {
 // converter itself reads only its own names.
 export function nameReadingInAnySystem(raw) {
   const r = nameReading(raw);
-  if (r === null || r.ok) return r;
+  // An organic reading gives way to the name this tool writes for the same
+  // acid or salt in its own system ("ethanoic acid" is acetic acid).
+  if (r === null || (r.ok && r.rule !== "organic")) return r;
   const text = r.input;
   const common = COMMON_NAMES.get(text);
   if (common) return asSystem(nameReading(common), text, text) || r;

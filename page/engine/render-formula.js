@@ -9,11 +9,17 @@ import { EL, POLYF } from "../data/derived.js";
 import { PRE, HYD, PURE_LIQUID, IDE, NETWORK_SOLIDS, ROM, QOK } from "../data/vocabulary.js";
 import { fHTML, ionHTML, formulaText, ionText, bare, secondPrefix } from "./notation.js";
 import { namingResult, errorRecord } from "./records.js";
+import { organicSteps, organicMessage, ORGANIC_HTML, ORGANIC_TEXT } from "./organic/steps.js";
 
 // A voice: how formulas and ions are written, and the page's ion table named
 // (in markup a link to it).
-export const HTML_VOICE = { f: fHTML, ion: ionHTML, ionTable: '<a href="#ion-table">Brimvale table</a>' };
-export const TEXT_VOICE = { f: formulaText, ion: ionText, ionTable: "Brimvale table" };
+export const HTML_VOICE = {
+  f: fHTML,
+  ion: ionHTML,
+  ionTable: '<a href="#ion-table">Brimvale table</a>',
+  organic: ORGANIC_HTML,
+};
+export const TEXT_VOICE = { f: formulaText, ion: ionText, ionTable: "Brimvale table", organic: ORGANIC_TEXT };
 const NOT_RECOGNISED = "Not recognised. Check capital letters (Co = cobalt, CO = carbon monoxide) and subscripts.";
 const SUPERSCRIPT_MSG =
   "Counts are written as ordinary digits (or subscripts), not as superscripts: e.g. Fe2O3 or Fe₂O₃.";
@@ -221,11 +227,13 @@ function waterStep(r) {
 
 // The message of a reading that ends in one, in a voice.
 export function renderMessage(reading, voice = HTML_VOICE) {
+  if (reading.rule === "organic") return organicMessage(reading, voice.organic);
   return MESSAGES[reading.message.code](reading.message, voice);
 }
 
 // The steps of a compound reading, in a voice.
 export function renderSteps(reading, voice = HTML_VOICE) {
+  if (reading.rule === "organic") return organicSteps(reading, voice.organic);
   const steps = RULES[reading.rule](reading, voice);
   for (const w of reading.warnings) steps.push(WARNINGS[w.code](w, reading, voice));
   if (reading.water > 0) steps.push(waterStep(reading));
@@ -237,6 +245,7 @@ export function renderFormulaRecord(reading) {
   if (reading == null) return null;
   let rec;
   if (!reading.ok) rec = errorRecord(renderMessage(reading));
+  else if (reading.rule === "organic") rec = organicRecord(reading, renderSteps(reading));
   else {
     const extra = {};
     if (reading.type === "acid") extra.alt = reading.alt;
@@ -244,4 +253,12 @@ export function renderFormulaRecord(reading) {
     rec = namingResult(reading.name, reading.type, renderSteps(reading), extra);
   }
   return rec;
+}
+
+// The record of an organic reading: the compound's name, class and molecular
+// formula (and its other accepted names), or the isomers of a molecular formula.
+export function organicRecord(reading, steps) {
+  const { mf, cls, alt, isomers, count } = reading;
+  if (isomers) return { type: "organic", mf, isomers: isomers.map(({ name, f }) => ({ name, f })), count, steps };
+  return namingResult(reading.name, "organic", steps, alt?.length ? { cls, mf, alt: [...alt] } : { cls, mf });
 }

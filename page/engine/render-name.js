@@ -19,6 +19,7 @@ import { METHANIDE_METALS } from "../data/compounds.js";
 import { fHTML, ionHTML, formulaText, ionText, upperNumerals, bare, ionicFormula } from "./notation.js";
 import { subscriptDigits } from "./formula-reader.js";
 import { formulaResult, errorRecord } from "./records.js";
+import { organicSteps, organicMessage, ORGANIC_HTML, ORGANIC_TEXT } from "./organic/steps.js";
 
 // The two formats. The ions of the tables are written in each once, when
 // the module loads (the converter runs on every keystroke); an ion made for
@@ -144,6 +145,10 @@ function hydrateStep(r) {
 // The steps of a reading (or its message, as a list of one), in a format.
 export function nameReadingSteps(reading, format = "html") {
   if (!reading) return [];
+  if (reading.rule === "organic")
+    return reading.ok
+      ? organicSteps(reading, format === "text" ? ORGANIC_TEXT : ORGANIC_HTML)
+      : [organicMessage(reading, ORGANIC_TEXT)];
   if (!reading.ok) return [MESSAGES[reading.message.code](reading.message)];
   const fmt = format === "text" ? TEXT : HTML;
   const steps = RULE_STEPS[reading.rule](reading, fmt);
@@ -160,6 +165,10 @@ export function nameReadingText(reading) {
 // The record name to formula answers with, rendered from a reading.
 export function renderNameRecord(reading) {
   if (!reading) return null;
-  if (!reading.ok) return errorRecord(MESSAGES[reading.message.code](reading.message));
+  if (!reading.ok) return errorRecord(nameReadingSteps(reading)[0]);
+  if (reading.rule === "organic") {
+    const { cls, mf } = reading;
+    return { ...formulaResult(reading.formula, "organic", nameReadingSteps(reading, "html")), cls, mf };
+  }
   return formulaResult(reading.formula, reading.type, nameReadingSteps(reading, "html"));
 }

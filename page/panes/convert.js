@@ -51,6 +51,7 @@ import { nameReading } from "../engine/name-to-formula.js";
 import { coach } from "../engine/coach/index.js";
 import { spokenMarkup } from "../engine/spoken-markup.js";
 import { setSpokenText, spokenText } from "../dom/speak.js";
+import { skeletalSVG, displayedSVG, drawingText } from "../engine/organic/draw.js";
 
 const TYPE_LABEL = {
   ionic: "Ionic compound",
@@ -60,6 +61,8 @@ const TYPE_LABEL = {
   hydrate: "Hydrate (ionic)",
   common: "Common name",
   interstitial: "Interstitial carbide",
+  organic: "Organic compound",
+  isomers: "Organic compounds (isomers)",
 };
 
 // How long typing must pause before an answer, and before a message, is announced.
@@ -79,6 +82,10 @@ function fits(el, part) {
 }
 
 function fill(el, part) {
+  if (part.build) {
+    part.build(el);
+    return;
+  }
   if (part.kids) {
     patch(el, part.kids);
     return;
@@ -101,7 +108,8 @@ function make(part) {
 
 // Makes `parent`'s children exactly `parts`, in order. A part: { tag, cls?,
 // type?, and one of html (markup), text (plain text), say (plain text whose
-// formulas are spoken) or kids (parts) }. Formulas in markup are given their
+// formulas are spoken), kids (parts) or build (a function that brings the
+// element's content up to date itself) }. Formulas in markup are given their
 // spoken form too.
 function patch(parent, parts) {
   let cur = parent.firstChild;
@@ -133,35 +141,104 @@ function patch(parent, parts) {
 // formula is a network solid's is labelled as one, an interstitial carbide
 // as what it is.
 function labelOf(reading) {
+  if (reading.rule === "organic")
+    return reading.isomers ? TYPE_LABEL.isomers : `${TYPE_LABEL.organic} (${reading.cls})`;
   if (reading.rule === "interstitialCarbide") return TYPE_LABEL.interstitial;
   if (reading.type === "covalent" && NETWORK_SOLIDS.has(reading.formula)) return TYPE_LABEL.network;
   return TYPE_LABEL[reading.type];
 }
 
 // An engine answer as parts: nothing → none; {err} → one red paragraph; a
-// success → result line, notes, type label, numbered steps.
-function answerParts(r, reading, errAsText, resultHTML, notes) {
+// success → result line, notes, type label, the drawing of an organic
+// compound, numbered steps.
+function answerParts(r, reading, errAsText, resultHTML, notes, side) {
   if (r == null) return [];
   if ("err" in r) return [errAsText ? { tag: "p", cls: "err", say: r.err } : { tag: "p", cls: "err", html: r.err }];
   const label = labelOf(reading);
+  const drawing = reading.rule === "organic" && reading.structure ? [drawingPart(side, reading)] : [];
   return [
     { tag: "div", cls: "res", html: resultHTML },
     ...notes.map((note) => ({ tag: "p", cls: "muted", html: note })),
     { tag: "p", kids: [{ tag: "span", cls: "pill2", text: label || "" }] },
+    ...drawing,
     { tag: "ol", cls: "steps", kids: (r.steps || []).map((s) => ({ tag: "li", html: s })) },
   ];
 }
 
-function formulaParts(r, reading) {
+// "a", "a or b", "a, b or c".
+const orList = (xs) => (xs.length < 2 ? xs.join("") : `${xs.slice(0, -1).join(", ")} or ${xs[xs.length - 1]}`);
+
+function formulaParts(r, reading, side) {
   const notes = [];
-  if (r && r.alt) notes.push("Pure (not in water): " + r.alt);
-  if (r && r.alt2) notes.push("Also correct (IUPAC 2005 form): " + r.alt2);
-  return answerParts(r, reading, false, r && r.name, notes);
+  let result = r && r.name;
+  if (r && r.isomers) {
+    const shown = r.count > r.isomers.length ? ` (${r.isomers.length} of ${r.count} shown)` : "";
+    result = `${fHTML(r.mf)}: ${orList(r.isomers.map((i) => `${i.name} ${fHTML(i.f)}`))}${shown}: a molecular formula does not fix the structure`;
+  } else if (r && r.type === "organic") {
+    notes.push("Molecular formula: " + fHTML(r.mf));
+    if (r.alt) notes.push("Other accepted names: " + r.alt.join(", "));
+  } else {
+    if (r && r.alt) notes.push("Pure (not in water): " + r.alt);
+    if (r && r.alt2) notes.push("Also correct (IUPAC 2005 form): " + r.alt2);
+  }
+  return answerParts(r, reading, false, result, notes, side);
 }
 
-function nameParts(r, reading) {
+function nameParts(r, reading, side) {
   const ok = r && !("err" in r);
-  return answerParts(r, reading, true, ok ? fHTML(r.f) : undefined, []);
+  const notes = ok && r.type === "organic" ? [`Molecular formula: ${fHTML(r.mf)} (${reading.name})`] : [];
+  return answerParts(r, reading, true, ok ? fHTML(r.f) : undefined, notes, side);
+}
+
+// ------------------------------------------------------------ the drawing
+
+// The drawing of an organic answer: the skeletal formula, or the displayed
+// formula as the student chooses with the two radio buttons; the SVG is named
+// by its title and described by its text alternative. Built only when an
+// organic answer is shown, and rebuilt only when the compound or the choice changes.
+const VIEWS = [
+  ["skeletal", "Skeletal formula", skeletalSVG],
+  ["displayed", "Displayed formula", displayedSVG],
+];
+const drawn = new WeakMap();
+
+function drawingPart(side, reading) {
+  return { tag: "div", cls: "mol", build: (el) => drawInto(el, side, reading) };
+}
+
+function drawInto(el, side, reading) {
+  if (!el.firstChild) {
+    const choice = document.createElement("fieldset");
+    choice.className = "mol-view";
+    const legend = document.createElement("legend");
+    legend.textContent = "Drawing";
+    choice.append(legend);
+    for (const [value, words] of VIEWS) {
+      const label = document.createElement("label");
+      const input = document.createElement("input");
+      input.type = "radio";
+      input.name = side.id + "View";
+      input.value = value;
+      label.append(input, " " + words);
+      choice.append(label);
+    }
+    const picture = document.createElement("div");
+    picture.className = "mol-pic";
+    const about = document.createElement("p");
+    about.id = side.id + "DrawAbout";
+    about.hidden = true;
+    el.append(choice, picture, about);
+  }
+  for (const input of el.querySelectorAll("input")) input.checked = input.value === side.view;
+  const key = side.view + "|" + reading.formula;
+  if (drawn.get(el) === key) return;
+  drawn.set(el, key);
+  const [, words, svg] = VIEWS.find((v) => v[0] === side.view);
+  const { structure, chain, principal, name } = reading;
+  const [, picture, about] = el.children;
+  picture.innerHTML = svg(structure, { chain, principal, title: `${words} of ${name}` });
+  picture.firstChild.setAttribute("aria-describedby", about.id);
+  about.textContent = drawingText(structure, { chain, principal, name, displayed: side.view === "displayed" });
 }
 
 // ------------------------------------------------------------ the two sides
@@ -182,6 +259,8 @@ for (const side of Object.values(SIDES)) {
   side.stale = true;
   // What the student last heard of this side: the status line's or the description's text.
   side.heard = "";
+  // Which drawing an organic answer shows.
+  side.view = "skeletal";
 }
 
 // The suggestion each coach button stands for: { side, value }.
@@ -203,7 +282,7 @@ function render(key) {
   const r = side.render(reading);
   side.answered = r != null && !("err" in r);
   side.stale = true;
-  patch(side.out, side.parts(r, reading));
+  patch(side.out, side.parts(r, reading, side));
   const c = coach(key, text, reading);
   patch(side.coach, coachParts(c));
   const button = side.coach.querySelector("button");
@@ -296,6 +375,11 @@ for (const side of Object.values(SIDES)) {
     if (text === side.heard) return;
     side.heard = text;
     side.say.textContent = "";
+  });
+  side.out.addEventListener("change", (e) => {
+    if (e.target.name !== side.id + "View") return;
+    side.view = e.target.value;
+    render(side === SIDES.formula ? "formula" : "name");
   });
   side.coach.addEventListener("click", (e) => {
     const s = suggestionOf.get(e.target.closest("button"));

@@ -52,6 +52,29 @@ async function answersIn(page, inputs) {
 const visible = (s) =>
   JSON.stringify(s).replace(/[^\x20-\x7e]/g, (c) => "\\u" + c.charCodeAt(0).toString(16).padStart(4, "0"));
 
+// Organic formulas and names, their slips and molecular formulas: the
+// organic engine's answers (sorting, Unicode digits and bond signs) agree too.
+const ORGANIC = [
+  "CH3CH2CH(CH3)CH3",
+  "(CH3)2CHOH",
+  "CH₃CH=CHCH₃",
+  "HC≡CCH3",
+  "CH3C#CH",
+  "CH3COOCH2CH3",
+  "C6H5CH3",
+  "CH3CH3CH3",
+  "C2H4O2",
+  "C8H18",
+  "CH3(CH2)18CH3",
+  "2-propanol",
+  "propanol",
+  "4-methylpentane",
+  "2-ethylbutane",
+  "trans-but-2-ene",
+  "5-ethyl-3,4-dimethylicosane",
+  "1,2-dichlorobenzene",
+];
+
 // Chromium's run, once: the input set (built from the page's tables) and its answers.
 let chromiumRun;
 function chromium() {
@@ -68,6 +91,7 @@ function chromium() {
         ),
         ...withTypos({ base: base.names, size: base.names.length + 1500, seed: SEED + 1 }).slice(base.names.length),
         ...generated(tables),
+        ...ORGANIC,
       ];
       const got = await answersIn(page, inputs);
       assert.deepEqual(await page.errors(), []);

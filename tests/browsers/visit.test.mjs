@@ -124,6 +124,29 @@ async function convertKeyByKey(p) {
   return { f2n: keys.f2n.map((k) => k.html), n2f: keys.n2f.map((k) => k.html) };
 }
 
+// An organic formula typed key by key: its name, its drawing described by its
+// text alternative, and the displayed formula chosen by a click on its label.
+async function organicDrawing(p) {
+  await p.type("#f2nIn", "CH3CH(OH)CH3");
+  const drawing = () => {
+    const svg = document.querySelector("#f2nOut .mol svg");
+    return {
+      name: document.querySelector("#f2nOut .res").textContent,
+      label: svg && svg.getAttribute("aria-label"),
+      about: svg && document.getElementById(svg.getAttribute("aria-describedby")).textContent,
+      html: document.getElementById("f2nOut").innerHTML,
+    };
+  };
+  const skeletal = await p.evaluate(drawing);
+  assert.equal(skeletal.name, "propan-2-ol");
+  assert.equal(skeletal.label, "Skeletal formula of propan-2-ol");
+  assert.match(skeletal.about, /^Skeletal formula of propan-2-ol: a chain of 3 carbon atoms/);
+  await p.click("#f2nOut .mol label:nth-of-type(2)");
+  const displayed = await p.evaluate(drawing);
+  assert.equal(displayed.label, "Displayed formula of propan-2-ol");
+  return [skeletal.html, displayed.html];
+}
+
 async function chips(p) {
   const out = {};
   for (const [side, attr] of [
@@ -255,6 +278,7 @@ async function visit(t, b, engine, { label, width, height }) {
 
     const record = { label, keys: await convertKeyByKey(p) };
     record.chips = await chips(p);
+    record.organic = await organicDrawing(p);
     await ionLink(p);
     await playQuiz(p);
 
@@ -274,6 +298,7 @@ async function visit(t, b, engine, { label, width, height }) {
       const ref = reference[label];
       assert.deepEqual(record.keys, ref.keys, "converter output after every key, as in Chromium");
       assert.deepEqual(record.chips, ref.chips, "chip output, as in Chromium");
+      assert.deepEqual(record.organic, ref.organic, "an organic answer and its drawings, as in Chromium");
       assert.ok(record.offline === ref.offline, "offline copy identical to Chromium's");
     }
   } finally {

@@ -46,7 +46,8 @@ const asText = (html) =>
   html
     .replace(/<sub>(\d+)<\/sub>/g, (m, d) => [...d].map((c) => SUB[c]).join(""))
     .replace(/<sup>([^<]*)<\/sup>/g, (m, q) => [...q].map((c) => SUP[c]).join(""))
-    .replace(/<a href="#ion-table">([^<]*)<\/a>/g, "$1");
+    .replace(/<a href="#ion-table">([^<]*)<\/a>/g, "$1")
+    .replace(/<\/?b>/g, "");
 
 test("every answer is its reading rendered, and the plain-text voice says the same as the HTML", () => {
   const bad = [];
@@ -304,5 +305,6 @@ test("the coach's formula side: mercury(I) as Hg2, nothing organic about inorgan
     const c = coach("formula", x);
     assert.ok(!c || !/organic/.test(c.hint), `${x}: ${c && c.hint}`);
   }
-  assert.match(coach("formula", "C3H8").hint, /organic/);
+  // Organic formulas outside the organic engine's elements (sulfur) are still said to be outside the tool.
+  assert.match(coach("formula", "CH3SH").hint, /organic/);
 });

@@ -403,7 +403,6 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
     ["SF6", covOk("sulfur hexafluoride", covSteps("sulfur", "fluorine", "", "Second element: hexa- + fluoride."))],
     ["OF2", covOk("oxygen difluoride", covSteps("oxygen", "fluorine", "", "Second element: di- + fluoride."))],
     ["XeF4", covOk("xenon tetrafluoride", covSteps("xenon", "fluorine", "", "Second element: tetra- + fluoride."))],
-    ["C2H6", covOk("dicarbon hexahydride", covSteps("carbon", "hydrogen", "di", "Second element: hexa- + hydride."))],
     [
       "SiO2",
       covOk("silicon dioxide", [
@@ -446,7 +445,7 @@ test("two-element covalent names: prefixes, dropped vowel before oxide, alt2, io
     ],
     ["HAt", err("Second element cannot be named with -ide here.")],
     ["CXe", err("Second element cannot be named with -ide here.")],
-    ["C8H18", err("Subscripts above 10 are outside the prefix range.")],
+    ["P12O", err("Subscripts above 10 are outside the prefix range.")],
     ["C11O", err("Subscripts above 10 are outside the prefix range.")],
     // A zero count names nothing.
     ["H0Cl", hCounts("chloride", "HCl", 17)],

@@ -129,6 +129,7 @@ function makeChecker(t, symbols) {
     if (blank === true) return `blank text answered ${show(r)}`;
     if (typeof r !== "object") return `answer ${show(r)}`;
     if ("err" in r) return errProblem(r) || (foreignMarkup(r.err) ? `markup in err ${show(r.err)}` : null);
+    if (r.type === "organic") return organicProblem(r);
     const keys = onlyKeys(r, ["name", "type", "steps", "alt", "alt2"], ["name", "type", "steps"]);
     if (keys) return keys;
     if (typeof r.name !== "string" || r.name === "" || r.name.includes("<")) return `name ${show(r.name)}`;
@@ -147,6 +148,31 @@ function makeChecker(t, symbols) {
     return stepsProblem(r.steps, Infinity);
   }
 
+  // An organic answer: a compound with its class and molecular formula (and
+  // other accepted names), or the isomers of a molecular formula.
+  function organicProblem(r) {
+    const mf = /^C\d*(?:H\d*)?(?:[A-Z][a-z]?\d*)*$/;
+    if (r.isomers) {
+      const keys = onlyKeys(
+        r,
+        ["type", "mf", "isomers", "count", "steps"],
+        ["type", "mf", "isomers", "count", "steps"],
+      );
+      if (keys) return keys;
+      if (!(r.isomers.length >= 1 && r.isomers.length <= 10 && r.count >= r.isomers.length))
+        return `isomers ${show(r)}`;
+      if (r.isomers.some((i) => !i.name || !i.f || /[<>]/.test(i.name + i.f))) return `isomer ${show(r.isomers)}`;
+    } else {
+      const keys = onlyKeys(r, ["name", "type", "cls", "mf", "alt", "steps", "f"], ["type", "cls", "mf", "steps"]);
+      if (keys) return keys;
+      if (typeof r.cls !== "string" || r.cls === "") return `cls ${show(r.cls)}`;
+      if ("alt" in r && !(Array.isArray(r.alt) && r.alt.every((a) => typeof a === "string" && !a.includes("<"))))
+        return `alt ${show(r.alt)}`;
+    }
+    if (!mf.test(r.mf)) return `mf ${show(r.mf)}`;
+    return stepsProblem(r.steps, Infinity);
+  }
+
   function checkN2F(x) {
     let r;
     try {
@@ -159,6 +185,7 @@ function makeChecker(t, symbols) {
     if (blank === true) return `blank text answered ${show(r)}`;
     if (typeof r !== "object") return `answer ${show(r)}`;
     if ("err" in r) return errProblem(r);
+    if (r.type === "organic") return organicProblem(r) || (/[<>]/.test(r.f) ? `formula ${show(r.f)}` : null);
     const keys = onlyKeys(r, ["f", "type", "steps"], ["f", "type", "steps"]);
     if (keys) return keys;
     if (!TYPES.has(r.type)) return `type ${show(r.type)}`;

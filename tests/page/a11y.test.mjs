@@ -124,6 +124,14 @@ const STATES = [
       await p.fill("#n2fIn", "iron III oxide");
     },
   ],
+  [
+    "converter with organic answers, their drawings and an organic slip",
+    async (p) => {
+      await p.fill("#f2nIn", "CH3CH(CH3)CH2OH");
+      await p.fill("#n2fIn", "4-methylpentane");
+      await p.check("#n2fOut input[value=displayed]");
+    },
+  ],
   ["menu open", (p) => p.click("#dlBtn")],
   [
     "quiz answered wrong mid-way",

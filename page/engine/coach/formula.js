@@ -7,6 +7,7 @@ import { QOK, ROM, HYDROGEN_NO_PREFIX } from "../../data/vocabulary.js";
 import { ION_SPELLINGS, OUTSIDE_ANIONS, TWO_CAPITALS } from "../../data/mistakes.js";
 import { singleSpaced, TWO_ELEMENTS, bare, ionicFormula, acidOf, genCat } from "../notation.js";
 import { isKnownCompound } from "../formula-to-name.js";
+import { coachOrganic } from "./organic.js";
 import {
   BLANK,
   asciiSubscripts,
@@ -577,6 +578,7 @@ function cationPart(s) {
 export function coachFormula(text, answer) {
   const r = answer === undefined ? readingOn("formula", text) : answer;
   if (r == null) return null;
+  if (r.rule === "organic") return coachOrganic(r);
   const ok = r.ok;
   const t = compactFormula(text);
   if (ok && !looksOrganic(t) && !POLYF.has(t)) return null;

@@ -7,8 +7,10 @@ import { KNOWN_OUTSIDE } from "../../data/compounds.js";
 import { bare, genCat, gcd, prefixName, splitPrefix, upperNumerals } from "../notation.js";
 import { foldTypedName as foldName, nameReading, examWordsReplaced } from "../name-to-formula.js";
 import { hasWarning } from "../readings.js";
+import { coachOrganic } from "./organic.js";
 import {
   converts,
+  readingOn,
   convertsCleanly,
   only,
   otherSide,
@@ -278,7 +280,9 @@ function offerable(name, builtFromCounts) {
 }
 
 export function coachName(text, answer) {
-  if (answer === undefined ? converts("name", text) : answer?.ok === true) return null;
+  const reading = answer === undefined ? readingOn("name", text) : answer;
+  if (reading?.rule === "organic") return coachOrganic(reading);
+  if (reading?.ok === true) return null;
   const f = foldName(text);
   if (f === "") return null;
   for (const [kind, read] of NAME_READINGS) {

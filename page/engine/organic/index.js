@@ -19,7 +19,7 @@ import { compoundReading, messageReading } from "../readings.js";
 import { readCondensed, condensedFormula } from "./condensed.js";
 import { nameParts } from "./namer.js";
 import { neighbours, valenceData } from "./model.js";
-import { readOrganicName } from "./name-reader.js";
+import { readOrganicName, parseName } from "./name-reader.js";
 import { isomersOf } from "./isomers.js";
 import { organicSteps, organicMessage, ORGANIC_HTML, ORGANIC_TEXT } from "./steps.js";
 import { asciiSubscripts } from "../formula-reader.js";
@@ -71,6 +71,16 @@ export function organicReading(text) {
     const iso = isomersOf(r.molecular);
     if (iso.tooMany) return messageReading("formula", input, RULE, "tooManyIsomers", { mf: r.mf });
     if (iso.count === 0) return oneCarbon ? null : messageReading("formula", input, RULE, "noIsomers", { mf: r.mf });
+    // One structure of that formula at all (none outside scope either): that
+    // compound, with a step saying why. C2H6O is ethanol or an ether, so it is
+    // answered with the list, not as ethanol.
+    if (iso.count === 1 && !iso.outside) {
+      const only = organicReading(iso.isomers[0].f);
+      if (only?.ok) {
+        const step = { code: "onlyIsomer", mf: r.mf, f: only.formula, outside: iso.outside };
+        return { ...only, input, steps: [step, ...only.steps] };
+      }
+    }
     return compoundReading("formula", input, RULE, {
       type: "organic",
       mf: r.mf,
@@ -96,6 +106,29 @@ export function organicNameReading(text) {
   reading.f = reading.formula;
   reading.steps = [...reading.steps, { code: "formula", f: reading.formula, mf: reading.mf }];
   reading.warnings.push(...r.slips);
-  if (!r.preferred) reading.warnings.push({ code: "notPreferred", name: r.named.name });
+  if (!r.preferred) reading.warnings.push({ code: "notPreferred", name: r.named.name, why: slipOf(r) });
   return reading;
+}
+
+// Why a name read is not the preferred one, from its parts and those of the
+// name written: "chain" (the parent is not the longest chain), "numbering"
+// (other locants: numbered from the other end), "order" (the same prefixes
+// and locants, out of alphabetical order), or "form" (another way of writing).
+function slipOf(r) {
+  const typed = r.parts;
+  const best = parseName(r.named.name);
+  if (!best || typed.parent.ring) return "form";
+  if (typed.parent.n !== best.parent.n) return "chain";
+  const locs = (p) =>
+    [...p.prefixes, ...p.parent.comps]
+      .flatMap((x) => x.locs || [])
+      .sort((a, b) => a - b)
+      .join();
+  if (locs(typed) !== locs(best)) return "numbering";
+  const kind = (x) =>
+    Object.keys(x)
+      .filter((key) => !["locs", "k", "slip"].includes(key))
+      .map((key) => key + x[key]);
+  const names = (p) => p.prefixes.map((x) => kind(x).join()).join(";");
+  return names(typed) !== names(best) ? "order" : "form";
 }

@@ -68,6 +68,7 @@ export const RETAINED = {
   trichloromethane: "chloroform",
   "ethane-1,2-diol": "ethylene glycol",
   "propane-1,2,3-triol": "glycerol",
+  "ethanedioic acid": "oxalic acid",
   "propanoic acid": "propionic acid",
   "butanoic acid": "butyric acid",
   phenylmethanol: "benzyl alcohol",

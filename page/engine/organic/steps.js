@@ -91,6 +91,8 @@ const STEP = {
   formula: (st, r, v) => `Written as a condensed formula: ${v.f(st.f)} (molecular formula ${v.f(st.mf)}).`,
   isomers: (st, r, v) =>
     `A molecular formula does not fix the structure: ${v.f(st.mf)} has ${st.count} isomer${st.count > 1 ? "s" : ""} within this tool's scope${st.shown < st.count ? `, the first ${st.shown} shown` : ""}${st.outside ? ` (and ${st.outside} more of kinds it does not name, such as ethers)` : ""}.`,
+  onlyIsomer: (st, r, v) =>
+    `Within this tool's scope only one structure has the molecular formula ${v.f(st.mf)}: ${v.f(st.f)}${st.outside ? ` (and ${st.outside} more of kinds it does not name, such as ethers)` : ""}.`,
   retained: (st, r, v) =>
     st.given !== st.systematic
       ? `${v.b(capital(st.given))} is the IUPAC retained name, the one given here; its systematic name is ${v.b(st.systematic)}.`
@@ -143,7 +145,7 @@ const REASON = {
 // The sentence of an organic message reading, in a voice.
 const MESSAGE = {
   valence: (m) =>
-    `Impossible: the ${ORDINAL[m.ordinal] || `number ${m.ordinal}`} ${element(m.el)} atom would make ${m.bonds} bonds, but ${element(m.el)} makes ${m.valence}. Check the hydrogens and the bonds around it.`,
+    `Impossible: the ${ORDINAL[m.ordinal] || `number ${m.ordinal}`} ${element(m.el)} atom would make ${m.bonds} bond${m.bonds === 1 ? "" : "s"}, but ${element(m.el)} makes ${m.valence}. Check the hydrogens and the bonds around it.`,
   locantsNeeded: (m, v) =>
     `This name needs locants: it could be ${m.names.map(v.b).join(" or ") || "more than one compound"}.`,
   outside: (m) => `Naming ${REASON[m.reason] || "this kind of compound"} is outside this tool.`,
