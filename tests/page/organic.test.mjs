@@ -45,7 +45,7 @@ test("formula side: an organic formula is named, with its class, its drawing and
   assert.equal(a.about[0], true);
   assert.match(
     a.about[1],
-    /^Skeletal formula of ethanol: a chain of 2 carbon atoms numbered 1 to 2; an O H group on carbon 1/,
+    /^Skeletal formula of ethanol: a chain of 2 carbon atoms numbered 1 to 2; a cap O cap H group on carbon 1/,
   );
   assert.equal(a.legend, "Drawing");
   assert.deepEqual(a.choices, [
