@@ -57,10 +57,10 @@ const STATES = new Set(["aq", "g", "l", "s"]);
 
 // One piece, tried in this order at each position; the kinds in the order
 // of the pattern's groups.
-const KINDS = ["state", "sym", "letters", "digits", "sub", "sup", "sign", "open", "close", "dot", "caret", "blank"];
+const KINDS = ["state", "sym", "letters", "digits", "sub", "sup", "sign", "open", "close", "dot", "caret", "bond", "blank"];
 const LEX = new RegExp(
   "(\\((?:aq|g|l|s)\\))|([A-Z][a-z]?)|([a-z]+)|([0-9]+)|([₀-₉]+)|([⁰¹²³⁴-⁹]+)" +
-    "|([⁺⁻+−–-])|([([])|([)\\]])|([·•∙⋅*.])|(\\^)|(" +
+    "|([⁺⁻+−–-])|([([])|([)\\]])|([·•∙⋅*.])|(\\^)|([=≡#])|(" +
     BLANK +
     "+)|[^]",
   "y",
@@ -68,8 +68,9 @@ const LEX = new RegExp(
 
 // The pieces of a text, in order: { t, v, at, end, raised } with t one of
 // sym, letters, digits (v ASCII), sub (v ASCII), sup (v ASCII), sign (v "+"
-// or "-"; `raised` true for ⁺ and ⁻), open, close, dot, caret, blank, state
-// (v the state's letters), other.
+// or "-"; `raised` true for ⁺ and ⁻), open, close, dot, caret, bond (the
+// double and triple bonds of a condensed formula: "=", "≡", "#"), blank,
+// state (v the state's letters), other.
 export function lex(text) {
   const out = [];
   LEX.lastIndex = 0;

@@ -13,6 +13,8 @@
 //   a hydrate dot         "dot", the water count as a number
 //                                                  ·5H₂O → "dot 5 cap H sub 2, cap O"
 //   a state symbol        its word                  (aq) → "aqueous"
+//   a bond sign           "double bond", "triple bond" (condensed organic formulas)
+//                                            CH₂=CH₂ → "cap C cap H sub 2, double bond cap C cap H sub 2"
 //
 // A comma (a pause) follows a count that something other than a closing
 // bracket or a charge follows, and comes before a state symbol:
@@ -71,6 +73,10 @@ export function formulaTokens(text) {
       const want = open.pop();
       if (want === undefined || (want === "(") !== (k.v === ")") || prev === "open") return null;
       toks.push({ t: "close", v: k.v });
+    } else if (k.t === "bond") {
+      // A double or triple bond between two parts of a condensed formula.
+      if (!AFTER_PART.has(prev) || i === pieces.length - 1) return null;
+      toks.push({ t: "bond", v: k.v });
     } else if (k.t === "dot" && prev === "start") {
       // The water part alone: "·5H₂O".
       toks.push({ t: "dot" });
@@ -106,6 +112,7 @@ const WORD = {
   dot: () => "dot",
   charge: (k) => "charge " + k.v + " " + k.sign,
   state: (k) => STATES.get(k.v),
+  bond: (k) => (k.v === "=" ? "double bond" : "triple bond"),
 };
 
 function spokenTokens(toks) {
@@ -141,9 +148,11 @@ const ABBREVIATIONS = new Set(["US", "IUPAC", "ACS"]);
 // capital), and in markup the display markup's sub- and superscripts. Any
 // other tag is skipped whole, so nothing inside a tag is ever read.
 const RUN_CHARS = "A-Za-z0-9₀-₉⁰¹²³⁴-⁹⁺⁻()\\[\\]·•∙⋅";
-const TEXT_RUN = new RegExp(`(?:[${RUN_CHARS}]|\\.(?=[0-9A-Z]))+`, "g");
+// A bond sign joins a run only between two parts of a formula (CH₂=CH₂, HC≡CH).
+const BOND = "[=≡#](?=[A-Z(])(?<=(?:[A-Za-z0-9₀-₉)]|</sub>)[=≡#])";
+const TEXT_RUN = new RegExp(`(?:[${RUN_CHARS}]|\\.(?=[0-9A-Z])|${BOND})+`, "g");
 const MARKUP_RUN = new RegExp(
-  `((?:[${RUN_CHARS}]|\\.(?=[0-9A-Z])|<sub>[0-9]+</sub>|<sup>[0-9]*[+−-]</sup>)+)|<[^>]*>`,
+  `((?:[${RUN_CHARS}]|\\.(?=[0-9A-Z])|${BOND}|<sub>[0-9]+</sub>|<sup>[0-9]*[+−-]</sup>)+)|<[^>]*>`,
   "g",
 );
 

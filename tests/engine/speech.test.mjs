@@ -45,6 +45,10 @@ test("the convention: capitals marked, letters, sub N, brackets, charges with th
     ["Ca", "cap C eigh"],
     ["Ba", "cap B eigh"],
     ["I", "cap I"],
+    // The bonds of condensed organic formulas.
+    ["CH3CH=CH2", "cap C cap H sub 3, cap C cap H double bond cap C cap H sub 2"],
+    ["HC≡CCH3", "cap H cap C triple bond cap C cap C cap H sub 3"],
+    ["CH3C#CH", "cap C cap H sub 3, cap C triple bond cap C cap H"],
   ];
   assert.deepEqual(
     cases.map(([f]) => spokenFormula(f)),
@@ -281,6 +285,11 @@ test("said as numbers and words: Stock numerals, signed numbers, a state symbol 
     ["groups 1–2, -ide, 159.61 + 5 × 18.015", "groups 1–2, -ide, 159.61 + 5 × 18.015"],
     ["Is it in water (aq)? Ionic formula · n H₂O", "Is it in water aqueous? Ionic formula dot n cap H sub 2, cap O"],
     ["Rule 1 · Cation first", "Rule 1 · Cation first"],
+    // A bond sign is part of a formula only between two of its parts.
+    [
+      "Propene is CH₃CH=CH₂; Co = cobalt",
+      "Propene is cap C cap H sub 3, cap C cap H double bond cap C cap H sub 2; cap C o = cobalt",
+    ],
   ];
   assert.deepEqual(
     cases.map(([t]) => heard(t)),
