@@ -28,6 +28,8 @@ export const STEPS = [
   { label: "next question", sel: "#quizBody .qfb button" },
   { label: "open the Download menu", sel: "#dlBtn" },
   { label: "close the Download menu", sel: "#dlBtn" },
+  { label: "open the Download menu again", sel: "#dlBtn" },
+  { label: '"Offline version" (saves the page)', sel: "#dlOffline" },
 ];
 
 async function round(p, gap, url) {

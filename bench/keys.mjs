@@ -113,6 +113,10 @@ export async function keystrokeSideBySide({ browser, tmp, rates, quick, report, 
     side.page = await throttledTab(browser, PAGE_URL);
     side.bare = await throttledTab(browser, await barePage(side.page.page, tmp));
     if (against) side.before = await throttledTab(browser, against);
+    // The same page with an input handler that does nothing in place of the
+    // converter's: what the document costs a key before any of its work.
+    side.idle = await throttledTab(browser, PAGE_URL);
+    await side.idle.page.evaluate(() => window.addEventListener("input", (e) => e.stopImmediatePropagation(), true));
     const rounds = quick ? 3 : 7;
     const ok = [];
     for (const rate of rates) {
@@ -120,7 +124,7 @@ export async function keystrokeSideBySide({ browser, tmp, rates, quick, report, 
       const gap = 40 + 25 * rate;
       const all = await interleaved(Object.keys(side), rounds, 1, (name) => typeWords(browser, side[name].page, gap));
       for (const [w, word] of WORDS.entries())
-        for (const variant of Object.keys(side).filter((n) => n !== "bare")) {
+        for (const variant of Object.keys(side).filter((n) => n !== "bare" && n !== "idle")) {
           const r = { page: all[variant].map((x) => x[w]), bare: all.bare.map((x) => x[w]) };
           const of = (name, k) => r[name].map((keys) => keys.map((key) => key[k]));
           const mean = (rounds) => rounds.map((keys) => keys.reduce((a, b) => a + b, 0) / keys.length);
@@ -144,6 +148,17 @@ export async function keystrokeSideBySide({ browser, tmp, rates, quick, report, 
                   `worst key ${spread(pw)} ms vs ${spread(bw)} ms, ${fmt(median(excess), 1)} ms beyond the bare field's worst ` +
                   `[target ratio <= 1.2 and worst key <= bare + 16.7 ms: ${holds ? "holds" : "MISSED"}]`,
               ),
+            );
+          }
+          if (variant === "page") {
+            const per = (name) => all[name].map((x) => x[w].reduce((a, k) => a + k.wall, 0) / x[w].length);
+            const over = median(per("page")) - median(per("idle"));
+            const holds = rate !== 1 || over <= 1;
+            if (rate === 1) ok.push(holds);
+            report(
+              `  per key over the same page with a do-nothing input handler, rate ${rate}: ${fmt(over, 2)} ms ` +
+                `(${spread(per("idle"))} ms per key with it, ratio ${fmt(median(per("idle")) / median(per("bare")), 2)} to the bare field)` +
+                (rate === 1 ? ` [target <= 1 ms: ${holds ? "holds" : "MISSED"}]` : ""),
             );
           }
           const keyMed = (name) => r[name][0].map((_, i) => median(r[name].map((keys) => keys[i].wall)));

@@ -8,6 +8,8 @@
 // task time from the navigation's start to the end of its load event.
 // DOMContentLoaded (the end of its handlers), the load event's end and first
 // contentful paint come from the document's own navigation and paint timing.
+// With `against`, two figures that count what start-up leaves past the load
+// event: the busy time in the first 3 s, and the time to the first answer.
 
 import { readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
@@ -101,6 +103,68 @@ async function load(browser, p, url, errors) {
   return t;
 }
 
+// Main-thread busy time in the first 3 s after the navigation's start, with
+// nothing done on the page: what start-up costs in all, wherever it falls
+// (before the load event or in the idle spells after it).
+const FIRST_MS = 3000;
+async function firstSeconds(browser, p, url, errors) {
+  const events = await traced(browser, p, async () => {
+    await p.goto(url, { waitUntil: "load" });
+    const since = await p.evaluate(() => performance.now());
+    await p.waitForTimeout(Math.max(0, FIRST_MS - since) + 200);
+  });
+  const marks = navigationMarks(events);
+  const start = marks.find((m) => m.name === "navigationStart" && url.startsWith(m.url.split("#")[0]));
+  if (!start) {
+    errors.push(`no navigation start in the trace of ${url}`);
+    return null;
+  }
+  const end = marks.find((m) => m.name === "loadEventEnd" && m.ts >= start.ts);
+  return busyMs(mainTasks(events, (end || start).pid), start.ts, start.ts + FIRST_MS * 1000).wall;
+}
+
+// The first converter answer: from a formula put into the field right after
+// the load event to the end of the frame that shows its answer (the input
+// event, the handler, the frame's style, layout and paint), in the page's own clock.
+async function firstAnswer(p, url) {
+  await p.goto(url, { waitUntil: "load" });
+  return p.evaluate(
+    () =>
+      new Promise((resolve) => {
+        const input = document.getElementById("f2nIn");
+        const t0 = performance.now();
+        input.value = "CuSO4.5H2O";
+        input.dispatchEvent(new Event("input"));
+        requestAnimationFrame(() => setTimeout(() => resolve(performance.now() - t0), 0));
+      }),
+  );
+}
+
+// Both figures for the page and the earlier build (the script-free document's
+// first seconds beside them), in interleaved rounds.
+async function afterLoad({ browser, p, docs, rate, rounds, report, errors }) {
+  const names = ["page", "before"];
+  const busy = await interleaved([...names, "script-free"], rounds, 1, (n) =>
+    firstSeconds(browser, p, docs[n], errors),
+  );
+  const answer = await interleaved(names, rounds, 1, (n) => firstAnswer(p, docs[n]));
+  const ok = [];
+  for (const [label, r, bare] of [
+    [`main-thread busy time in the first ${FIRST_MS / 1000} s`, busy, busy["script-free"]],
+    ["time to the first converter answer (a formula put in right after the load event, to its frame)", answer, null],
+  ]) {
+    const [a, b] = names.map((n) => r[n].filter((x) => x !== null));
+    const holds = median(a) <= median(b);
+    ok.push(holds);
+    report(
+      `start-up ${label}, rate ${rate}: page ${spread(a)} ms vs before ${spread(b)} ms, ratio ${fmt(median(a) / median(b), 2)}` +
+        (bare ? `; script-free document ${spread(bare.filter((x) => x !== null))} ms` : "") +
+        ` [target no higher than the earlier build: ${holds ? "holds" : "MISSED"}]`,
+    );
+  }
+  return ok;
+}
+
 export async function startUpSideBySide({ browser, tmp, rates, quick, report, against }) {
   const docs = documents(tmp, against);
   const tab = await throttledTab(browser, docs.blank);
@@ -144,6 +208,7 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report, ag
         `  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +
           `median [min–max] of ${rounds} rounds in turn after 2 warm-up rounds)`,
       );
+      if (against) ok.push(...(await afterLoad({ browser, p, docs, rate, rounds: quick ? 3 : 7, report, errors })));
     }
   } finally {
     await tab.ctx.close();
