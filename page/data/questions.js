@@ -905,19 +905,25 @@ const ROWS = `
 876|CH3CHClCH3|2-chloropropane|organic
 877|C6H5CH3|methylbenzene|organic
 878|HOCH2CH2OH|ethane-1,2-diol|organic
-`
-  .trim()
-  .split("\n")
-  .map((line) => line.split("|"));
+`;
 
-// The table as entries { id, f, name, tags: [...], q (ions only) }.
-export const QUESTIONS = ROWS.map(([id, f, name, tags, q]) => ({
-  id: Number(id),
-  f,
-  name,
-  ...(q === undefined ? {} : { q: Number(q) }),
-  tags: tags.split(" "),
-}));
+// The table as entries { id, f, name, tags: [...], q (ions only) }. Made in
+// one plain loop, each entry as one literal of its final shape: splitting the
+// rows into field arrays first and spreading the charge in took start-up three
+// times as long, most of it in garbage.
+function entries(text) {
+  const lines = text.trim().split("\n");
+  const out = new Array(lines.length);
+  for (let i = 0; i < lines.length; i++) {
+    const r = lines[i].split("|");
+    out[i] =
+      r.length < 5
+        ? { id: Number(r[0]), f: r[1], name: r[2], tags: r[3].split(" ") }
+        : { id: Number(r[0]), f: r[1], name: r[2], q: Number(r[4]), tags: r[3].split(" ") };
+  }
+  return out;
+}
+export const QUESTIONS = entries(ROWS);
 
 // The editions of the table, oldest first: the id of each one's last row.
 // Rows appended to the table make a new edition, whose last id goes at the

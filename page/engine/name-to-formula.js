@@ -148,8 +148,10 @@ function composition(f) {
 // The molecular compounds known to the tables, by composition → the formula
 // as the tables write it.
 const KNOWN_MOLECULES = new Map();
-for (const f of [...MOLECULAR.keys(), ...NETWORK_FORMULAS.keys(), ...COMMON.keys()])
-  if (!KNOWN_MOLECULES.has(composition(f))) KNOWN_MOLECULES.set(composition(f), f);
+for (const f of [...MOLECULAR.keys(), ...NETWORK_FORMULAS.keys(), ...COMMON.keys()]) {
+  const c = composition(f); // once a formula: this runs at start-up
+  if (!KNOWN_MOLECULES.has(c)) KNOWN_MOLECULES.set(c, f);
+}
 
 // The common name of a formula, by composition (H3N is ammonia), or undefined.
 function commonByComposition(f) {

@@ -23,8 +23,15 @@ const asItem = (e) => ({ f: e.f, name: e.name });
 // The covalent compounds and the acids of the quiz, { f, name }, in the quiz's order.
 export const COV = QUIZ_COVALENT_IDS.map(entry).filter(exists).map(asItem);
 export const ACIDS = QUIZ_ACID_IDS.map(entry).filter(exists).map(asItem);
-// The anion of each acid: the question about an acid names its rule.
-export const ACIDANS = ACIDS.map((acid) => ANS.find((an) => an.core && acidOf(an)?.f === acid.f));
+// The anion of each acid: the question about an acid names its rule. The
+// first must-know anion of each acid formula, each anion's acid worked out
+// once (this runs at start-up).
+const CORE_ANION_OF_ACID = new Map();
+for (const an of ANS) {
+  const f = an.core ? acidOf(an)?.f : undefined;
+  if (f !== undefined && !CORE_ANION_OF_ACID.has(f)) CORE_ANION_OF_ACID.set(f, an);
+}
+export const ACIDANS = ACIDS.map((acid) => CORE_ANION_OF_ACID.get(acid.f));
 
 // What each kind of item is drawn from. Ionic: every must-know cation with
 // every must-know anion but peroxide, less what is not known. Made on first use.

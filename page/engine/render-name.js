@@ -21,12 +21,23 @@ import { subscriptDigits } from "./formula-reader.js";
 import { formulaResult, errorRecord } from "./records.js";
 import { organicSteps, organicMessage, ORGANIC_HTML, ORGANIC_TEXT } from "./organic/steps.js";
 
-// The two formats. The ions of the tables are written in each once, when
-// the module loads (the converter runs on every keystroke); an ion made for
-// one reading (platinum(IV)) is written when it is met.
+// The two formats. An ion of the tables is written in each once, the first
+// time an answer quotes it, and kept (the converter runs on every keystroke;
+// writing all of them when the module loads cost start-up more than every
+// answer it saved); an ion made for one reading (platinum(IV)) is written
+// each time it is met.
+const TABLE_IONS = new Set([...CATS, ...ANS]);
 function formatOf(writeF, writeIon) {
-  const written = new Map([...CATS, ...ANS].map((ion) => [ion, writeIon(ion)]));
-  return { f: writeF, ion: (ion) => written.get(ion) ?? writeIon(ion) };
+  const written = new Map();
+  function ion(i) {
+    let w = written.get(i);
+    if (w === undefined) {
+      w = writeIon(i);
+      if (TABLE_IONS.has(i)) written.set(i, w);
+    }
+    return w;
+  }
+  return { f: writeF, ion };
 }
 const HTML = formatOf(fHTML, ionHTML);
 const TEXT = formatOf(formulaText, ionText);

@@ -40,11 +40,13 @@ function wordsReplacer(pairs) {
   const re = new RegExp(`(^| )(${words.map((w) => w.replace(/[()]/g, "\\$&")).join("|")})(?= |$)`, "g");
   return (name) => name.replace(re, (_, before, w) => before + map.get(w));
 }
-const ukForms = wordsReplacer(UK_FORMS);
+// Made on first use: only practice in UK forms needs it, and its expression
+// cost start-up several milliseconds on a slow machine.
+let ukForms = null;
 
 // Text (a name, or an HTML fragment of the engine's) in a set's conventions.
 export function written(text, { spelling = "us", forms = "common" } = {}) {
-  let out = forms === "uk" ? ukForms(text) : text;
+  let out = forms === "uk" ? (ukForms ??= wordsReplacer(UK_FORMS))(text) : text;
   if (spelling === "uk") for (const [us, uk] of UK_SPELLINGS) out = out.split(us).join(uk);
   return out;
 }
