@@ -57,7 +57,21 @@ const STATES = new Set(["aq", "g", "l", "s"]);
 
 // One piece, tried in this order at each position; the kinds in the order
 // of the pattern's groups.
-const KINDS = ["state", "sym", "letters", "digits", "sub", "sup", "sign", "open", "close", "dot", "caret", "bond", "blank"];
+const KINDS = [
+  "state",
+  "sym",
+  "letters",
+  "digits",
+  "sub",
+  "sup",
+  "sign",
+  "open",
+  "close",
+  "dot",
+  "caret",
+  "bond",
+  "blank",
+];
 const LEX = new RegExp(
   "(\\((?:aq|g|l|s)\\))|([A-Z][a-z]?)|([a-z]+)|([0-9]+)|([₀-₉]+)|([⁰¹²³⁴-⁹]+)" +
     "|([⁺⁻+−–-])|([([])|([)\\]])|([·•∙⋅*.])|(\\^)|([=≡#])|(" +

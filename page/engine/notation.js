@@ -104,6 +104,11 @@ export function splitPrefix(word, known) {
   return null;
 }
 
+// A sentence or name with its first letter in capitals.
+export function capital(text) {
+  return text.charAt(0).toUpperCase() + text.slice(1);
+}
+
 // A name without its trailing " ion".
 export function bare(name) {
   return name.endsWith(" ion") ? name.slice(0, -4) : name;

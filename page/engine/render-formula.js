@@ -7,7 +7,7 @@
 
 import { EL, POLYF } from "../data/derived.js";
 import { PRE, HYD, PURE_LIQUID, IDE, NETWORK_SOLIDS, ROM, QOK } from "../data/vocabulary.js";
-import { fHTML, ionHTML, formulaText, ionText, bare, secondPrefix } from "./notation.js";
+import { fHTML, ionHTML, formulaText, ionText, bare, capital, secondPrefix } from "./notation.js";
 import { namingResult, errorRecord } from "./records.js";
 import { organicSteps, organicMessage, ORGANIC_HTML, ORGANIC_TEXT } from "./organic/steps.js";
 
@@ -27,7 +27,6 @@ const HG1_MSG = "Mercury(I) exists only as the pair Hg₂²⁺, so its formulas 
 
 const elementName = (sym) => EL.get(sym).n;
 const lower = (sym) => EL.get(sym).n.toLowerCase();
-const capital = (text) => text.charAt(0).toUpperCase() + text.slice(1);
 
 // Message renderers, by code: (data, voice) → one sentence or more.
 const MESSAGES = {

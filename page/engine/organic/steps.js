@@ -2,7 +2,7 @@
 // digits as <sub>, names in bold) or plain text (Unicode subscripts). The
 // reading's steps are data; only here do they become words.
 
-import { fHTML, formulaText } from "../notation.js";
+import { capital, fHTML, formulaText } from "../notation.js";
 import { MULT } from "./model.js";
 import { EL } from "../../data/derived.js";
 
@@ -20,7 +20,6 @@ const GROUP = {
 const ENDING = { alkane: "-ane", cycloalkane: "-ane", alkene: "-ene", cycloalkene: "-ene", alkyne: "-yne" };
 const COUNT_WORD = ["", "one", "two", "three", "four", "five", "six"];
 const count = (n) => COUNT_WORD[n] || String(n);
-const capital = (w) => w.charAt(0).toUpperCase() + w.slice(1);
 const an = (w) => (/^[aeiou]/.test(w) ? "an " : "a ") + w;
 
 const NUMBERING = {

@@ -24,23 +24,16 @@
 
 import { organicReading, organicNameReading, organicMessage, ORGANIC_TEXT } from "../organic/index.js";
 import { parseName } from "../organic/name-reader.js";
-import { formulaText } from "../notation.js";
+import { capital, formulaText } from "../notation.js";
+import { right, wrong } from "./verdict.js";
 import { hasWarning } from "../readings.js";
 import { nameReading } from "../name-to-formula.js";
 import { oneSlipApart } from "../coach/spelling.js";
 
 const F = formulaText;
-const capital = (s) => s.charAt(0).toUpperCase() + s.slice(1);
 const an = (w) => (/^[aeiou]/.test(w) ? "an " : "a ") + w;
 const fold = (t) => String(t).toLowerCase().trim().replace(/\s+/g, " ");
 const squash = (f) => F(String(f).replace(/\s+/g, ""));
-
-function right(note) {
-  return { right: true, say: note ? `Right. Usually written: ${note}.` : "Right." };
-}
-function wrong(mistake, say) {
-  return { right: false, say: capital(say), mistake };
-}
 
 // The asked answer as an organic reading of a structure, or null.
 export function organicAsked(side, asked) {

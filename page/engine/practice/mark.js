@@ -22,7 +22,8 @@ import { IONS } from "../../data/ions.js";
 import { EL, ELN, ANS } from "../../data/derived.js";
 import { PRE, shortPrefix, HYD, IDE, ROM, ACIDALT, NUMERAL_METALS } from "../../data/vocabulary.js";
 import { EXAM_WORDS, ION_SPELLINGS } from "../../data/mistakes.js";
-import { bare, genCat, gcd, upperNumerals, formulaText, ionText, singleSpaced } from "../notation.js";
+import { bare, capital, genCat, gcd, upperNumerals, formulaText, ionText, singleSpaced } from "../notation.js";
+import { right, wrong as wrongVerdict } from "./verdict.js";
 import { formulaReading, formulaReadingText, isKnownCompound, norm } from "../formula-to-name.js";
 import {
   nameReading,
@@ -55,7 +56,6 @@ export function foldName(text) {
 }
 
 const squash = (s) => s.replace(/ /g, "");
-const capital = (s) => s.charAt(0).toUpperCase() + s.slice(1);
 const elName = (el) => el.n.toLowerCase();
 
 // A name split into its base and its water count (0 without a hydrate word).
@@ -264,12 +264,9 @@ function markIon(side, ion, typed, shown) {
 
 // ---- verdicts ----
 
-function right(note) {
-  return { right: true, say: note ? `Right. Usually written: ${note}.` : "Right." };
-}
 // A sentence may open with a name: it starts with a capital, and numerals are in capitals.
 function wrong(mistake, say) {
-  return { right: false, say: capital(upperNumerals(say)), mistake };
+  return wrongVerdict(mistake, upperNumerals(say));
 }
 // Right, with a note when the typed name differs from the usual one in more
 // than letter case, blanks and spelling: aluminium, caesium and sulphur are
