@@ -15,7 +15,6 @@ import { readFileSync, statSync, writeFileSync } from "node:fs";
 import { join } from "node:path";
 import { fileURLToPath, pathToFileURL } from "node:url";
 import { PAGE_PATH, PAGE_URL } from "../tests/page/harness.mjs";
-import { inAscii } from "../page/ascii.mjs";
 import { traced, mainTasks, busyMs, navigationMarks, throttledTab } from "./trace.mjs";
 import { fmt, interleaved, marked, median, spread } from "./stats.mjs";
 
@@ -46,28 +45,6 @@ function documents(tmp, against) {
   const blank = join(tmp, "blank.html");
   writeFileSync(blank, head + "x".repeat(Math.max(0, size - head.length - tail.length)) + tail);
   return { ...docs, blank: pathToFileURL(blank).href };
-}
-
-// The script-free document with the converter's two opening examples written
-// into its output areas, as the page's start-up renders them: the markup of
-// the page's complete first frame, drawn without any script. Its first paint
-// shows what drawing the examples costs; the plain script-free document's
-// first frame has empty output areas. Written in ASCII, as the page is, so
-// that both decode alike.
-async function withExamples(p, tmp, bareUrl) {
-  await p.goto(PAGE_URL, { waitUntil: "load" });
-  const outs = await p.evaluate(() =>
-    ["#f2nOut", "#n2fOut", "#f2nCoach", "#n2fCoach"].map((s) => [s.slice(1), document.querySelector(s).innerHTML]),
-  );
-  let html = readFileSync(fileURLToPath(bareUrl), "utf8");
-  for (const [id, inner] of outs) {
-    const empty = new RegExp(`(<[a-z]+ [^>]*id="${id}"[^>]*>)(</[a-z]+>)`);
-    if (!empty.test(html)) throw new Error(`no empty #${id} in the script-free document`);
-    html = html.replace(empty, (m, open, close) => open + inner + close);
-  }
-  const file = join(tmp, "script-free-with-examples.html");
-  writeFileSync(file, inAscii(html));
-  return pathToFileURL(file).href;
 }
 
 async function load(browser, p, url, errors) {
@@ -171,7 +148,6 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report, ag
   const { page: p, errors } = tab;
   const ok = [];
   try {
-    docs["script-free with examples"] = await withExamples(p, tmp, docs["script-free"]);
     const rounds = quick ? 5 : 15;
     for (const rate of rates) {
       await tab.throttle(rate);
@@ -199,11 +175,6 @@ export async function startUpSideBySide({ browser, tmp, rates, quick, report, ag
         line("main-thread busy time to the end of the load event, in thread time", "cpu", 1.2);
         line("first contentful paint", "fcp", "no later");
       }
-      const [full, bare] = [col("script-free with examples", "fcp"), col("script-free", "fcp")];
-      report(
-        `  (first contentful paint of the script-free document with the opening examples in its markup: ${spread(full)} ms, ` +
-          `ratio ${fmt(median(full) / median(bare), 2)} to the script-free document: what drawing the examples adds to a first frame)`,
-      );
       report(
         `  (load event end: page ${spread(col("page", "load"))} ms, script-free ${spread(col("script-free", "load"))} ms; ` +
           `median [min–max] of ${rounds} rounds in turn after 2 warm-up rounds)`,

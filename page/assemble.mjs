@@ -32,6 +32,7 @@ import { inAscii } from "./ascii.mjs";
 import { spokenBlocks } from "./engine/spoken-markup.js";
 import { lessonTables } from "./panes/lessons.js";
 import { ORGANIC_LESSON_PARTS } from "./panes/organic-lesson.js";
+import { openingMarkup } from "./panes/answer-parts.js";
 
 const PAGE = dirname(fileURLToPath(import.meta.url));
 
@@ -160,19 +161,20 @@ async function privateScope(code) {
 
 // `plugins`: further esbuild plugins, for test pages that swap a module.
 export async function assemble({ plugins = [] } = {}) {
-  // The panes' own formulas get their spoken form here, and the lesson tables
-  // and generated parts built from the tables their content, so start-up does
-  // no such work.
-  const tables = lessonTables();
+  // The panes' own formulas get their spoken form here, the lesson tables
+  // and generated parts built from the tables their content, and the
+  // converter's output areas the answers to its two opening examples, so
+  // start-up does no such work.
+  const tables = { ...lessonTables(), ...openingMarkup() };
   const filled = (html) =>
-    html.replace(/(<table\b[^>]*\bid="(\w+)"[^>]*>)(<\/table>)/g, (m, open, id, close) =>
+    html.replace(/(<(table|div)\b[^>]*\bid="(\w+)"[^>]*>)(<\/\2>)/g, (m, open, tag, id, close) =>
       id in tables ? open + tables[id] + close : m,
     );
   let out = MARKUP.map((rel) =>
     rel.startsWith("panes/") ? filled(spokenBlocks(generated(read(rel)))) : read(rel),
   ).join("");
   const missing = Object.keys(tables).filter((id) => !out.includes(`id="${id}"`));
-  if (missing.length) throw new Error(`no empty table for ${missing.join(", ")}`);
+  if (missing.length) throw new Error(`no empty element for ${missing.join(", ")}`);
   out += "<script>\n" + [...DATA].map(([rel, name]) => dataScript(rel, name)).join("") + "</script>\n";
   out += "<script>\n" + scriptText(CAPTURE, read(CAPTURE));
   out += await privateScope(await bundle(plugins));

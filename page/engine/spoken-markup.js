@@ -22,7 +22,7 @@
 // functions touch no document: the assembler uses them on the panes' static
 // markup, the panes on what they insert.
 
-import { markupPieces } from "./speech.js";
+import { markupPieces, textPieces } from "./speech.js";
 
 const pair = (seen, said) => '<span aria-hidden="true">' + seen + '</span><span class="vh">' + said + "</span>";
 
@@ -63,6 +63,16 @@ export function spokenMarkup(html) {
       .join("");
   }
   return pair(html, spokenCopy(pieces, true));
+}
+
+// The markup of plain text (which may repeat typed text) put into an element
+// as dom/speak.js's setSpokenText puts it: the text, or, when it shows a
+// formula, the text hidden from assistive technology and its spoken copy.
+// `escaped` writes text as markup.
+export function spokenTextMarkup(text, escaped) {
+  const pieces = textPieces(text);
+  if (!hasFormula(pieces)) return escaped(text);
+  return pair(escaped(text), escaped(spokenCopy(pieces, false)));
 }
 
 // The markup a block filled by spokenMarkup shows: without the spoken copies.

@@ -6,7 +6,7 @@
 // sides never touch each other.
 //
 // Rendering is done in place: an answer is described as a list of parts
-// (tag, class, content) and `patch` turns an area's children into exactly
+// (tag, class, content: answer-parts.js) and `patch` turns an area's children into exactly
 // those parts, reusing the elements whose tag and class match and rewriting
 // only the content that differs. The document after a patch is the same as
 // after rendering the answer into an empty area; a key that does not change
@@ -42,28 +42,11 @@
 //   when it took the focus: that is not said again.
 
 import { $, $$ } from "../dom/select.js";
-import { fHTML } from "../engine/notation.js";
-import { formulaReading } from "../engine/formula-to-name.js";
-import { renderFormulaRecord } from "../engine/render-formula.js";
-import { renderNameRecord } from "../engine/render-name.js";
-import { NETWORK_SOLIDS } from "../data/vocabulary.js";
-import { nameReading } from "../engine/name-to-formula.js";
-import { coach } from "../engine/coach/index.js";
+import { OPENING, answerTo, coachParts } from "./answer-parts.js";
+import { whenIdle } from "../shell/delivered.js";
 import { spokenMarkup } from "../engine/spoken-markup.js";
 import { setSpokenText, spokenText } from "../dom/speak.js";
 import { skeletalSVG, displayedSVG, drawingText } from "../engine/organic/draw.js";
-
-const TYPE_LABEL = {
-  ionic: "Ionic compound",
-  covalent: "Covalent (molecular) compound",
-  network: "Covalent network solid",
-  acid: "Acid",
-  hydrate: "Hydrate (ionic)",
-  common: "Common name",
-  interstitial: "Interstitial carbide",
-  organic: "Organic compound",
-  isomers: "Organic compounds (isomers)",
-};
 
 // How long typing must pause before an answer, and before a message, is announced.
 const ANSWER_PAUSE_MS = 1200;
@@ -106,11 +89,7 @@ function make(part) {
   return el;
 }
 
-// Makes `parent`'s children exactly `parts`, in order. A part: { tag, cls?,
-// type?, and one of html (markup), text (plain text), say (plain text whose
-// formulas are spoken), kids (parts) or build (a function that brings the
-// element's content up to date itself) }. Formulas in markup are given their
-// spoken form too.
+// Makes `parent`'s children exactly `parts` (answer-parts.js), in order.
 function patch(parent, parts) {
   let cur = parent.firstChild;
   for (const part of parts) {
@@ -133,61 +112,6 @@ function patch(parent, parts) {
     cur.remove();
     cur = next;
   }
-}
-
-// ------------------------------------------------------------ answers
-
-// The type label of an answer, from its reading: a covalent compound whose
-// formula is a network solid's is labelled as one, an interstitial carbide
-// as what it is.
-function labelOf(reading) {
-  if (reading.rule === "organic")
-    return reading.isomers ? TYPE_LABEL.isomers : `${TYPE_LABEL.organic} (${reading.cls})`;
-  if (reading.rule === "interstitialCarbide") return TYPE_LABEL.interstitial;
-  if (reading.type === "covalent" && NETWORK_SOLIDS.has(reading.formula)) return TYPE_LABEL.network;
-  return TYPE_LABEL[reading.type];
-}
-
-// An engine answer as parts: nothing → none; {err} → one red paragraph; a
-// success → result line, notes, type label, the drawing of an organic
-// compound, numbered steps.
-function answerParts(r, reading, errAsText, resultHTML, notes, side) {
-  if (r == null) return [];
-  if ("err" in r) return [errAsText ? { tag: "p", cls: "err", say: r.err } : { tag: "p", cls: "err", html: r.err }];
-  const label = labelOf(reading);
-  const drawing = reading.rule === "organic" && reading.structure ? [drawingPart(side, reading)] : [];
-  return [
-    { tag: "div", cls: "res", html: resultHTML },
-    ...notes.map((note) => ({ tag: "p", cls: "muted", html: note })),
-    { tag: "p", kids: [{ tag: "span", cls: "pill2", text: label || "" }] },
-    ...drawing,
-    { tag: "ol", cls: "steps", kids: (r.steps || []).map((s) => ({ tag: "li", html: s })) },
-  ];
-}
-
-// "a", "a or b", "a, b or c".
-const orList = (xs) => (xs.length < 2 ? xs.join("") : `${xs.slice(0, -1).join(", ")} or ${xs[xs.length - 1]}`);
-
-function formulaParts(r, reading, side) {
-  const notes = [];
-  let result = r && r.name;
-  if (r && r.isomers) {
-    const shown = r.count > r.isomers.length ? ` (${r.isomers.length} of ${r.count} shown)` : "";
-    result = `${fHTML(r.mf)}: ${orList(r.isomers.map((i) => `${i.name} ${fHTML(i.f)}`))}${shown}: a molecular formula does not fix the structure`;
-  } else if (r && r.type === "organic") {
-    notes.push("Molecular formula: " + fHTML(r.mf));
-    if (r.alt) notes.push("Other accepted names: " + r.alt.join(", "));
-  } else {
-    if (r && r.alt) notes.push("Pure (not in water): " + r.alt);
-    if (r && r.alt2) notes.push("Also correct (IUPAC 2005 form): " + r.alt2);
-  }
-  return answerParts(r, reading, false, result, notes, side);
-}
-
-function nameParts(r, reading, side) {
-  const ok = r && !("err" in r);
-  const notes = ok && r.type === "organic" ? [`Molecular formula: ${fHTML(r.mf)} (${reading.name})`] : [];
-  return answerParts(r, reading, true, ok ? fHTML(r.f) : undefined, notes, side);
 }
 
 // ------------------------------------------------------------ the drawing
@@ -244,8 +168,8 @@ function drawInto(el, side, reading) {
 // ------------------------------------------------------------ the two sides
 
 const SIDES = {
-  formula: { id: "f2n", read: formulaReading, render: renderFormulaRecord, parts: formulaParts },
-  name: { id: "n2f", read: nameReading, render: renderNameRecord, parts: nameParts },
+  formula: { id: "f2n" },
+  name: { id: "n2f" },
 };
 for (const side of Object.values(SIDES)) {
   side.input = $("#" + side.id + "In");
@@ -255,7 +179,7 @@ for (const side of Object.values(SIDES)) {
   side.about = $("#" + side.id + "About");
   side.timer = 0;
   // Whether the side shows a compound, and whether the description is older than the output.
-  side.answered = false;
+  side.answered = side.out.querySelector(".res") !== null;
   side.stale = true;
   // What the student last heard of this side: the status line's or the description's text.
   side.heard = "";
@@ -266,24 +190,13 @@ for (const side of Object.values(SIDES)) {
 // The suggestion each coach button stands for: { side, value }.
 const suggestionOf = new WeakMap();
 
-function coachParts(c) {
-  if (!c || !c.hint) return [];
-  const parts = [{ tag: "p", cls: "hint", say: c.hint }];
-  if (c.suggest) parts.push({ tag: "button", cls: "sug", type: "button", say: "Did you mean " + c.suggest + "?" });
-  return parts;
-}
-
 function render(key) {
   const side = SIDES[key];
   const text = side.input.value;
-  // The text is read once: the answer shown is rendered from the reading,
-  // and the coach is handed the same reading.
-  const reading = side.read(text);
-  const r = side.render(reading);
+  const { r, out, coach: c } = answerTo(key, text, (reading) => drawingPart(side, reading));
   side.answered = r != null && !("err" in r);
   side.stale = true;
-  patch(side.out, side.parts(r, reading, side));
-  const c = coach(key, text, reading);
+  patch(side.out, out);
   patch(side.coach, coachParts(c));
   const button = side.coach.querySelector("button");
   if (button)
@@ -391,12 +304,15 @@ for (const side of Object.values(SIDES)) {
   });
 }
 
-// The pane opens with one worked example on each side, not announced; the
-// fields' descriptions are written when the page is next idle.
-SIDES.formula.input.value = "Fe2(SO4)3";
-render("formula");
-SIDES.name.input.value = "dinitrogen pentoxide";
-render("name");
-(window.requestIdleCallback || setTimeout)(() => {
+// The pane opens with one worked example on each side, not announced. The
+// page is delivered with the two answers in its markup (answer-parts.js,
+// written by the assembler), so start-up only puts the examples in the
+// fields; a page whose markup lacks an answer renders it. The fields'
+// descriptions are written when the page is next idle.
+for (const [key, side] of Object.entries(SIDES)) {
+  side.input.value = OPENING[key];
+  if (!side.out.firstChild) render(key);
+}
+whenIdle(() => {
   for (const side of Object.values(SIDES)) described(side);
 });

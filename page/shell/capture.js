@@ -1,18 +1,35 @@
 // The page as delivered, for the offline copy. This must stay the first statement
-// of the application block: everything after it changes the document. The
-// document is copied now, as it stands, and written out as text the first time
-// the copy is read: serialising the whole page is the costliest single step of
-// start-up, and most visits never download the copy.
-(function (delivered) {
+// of the application block. Start-up changes nothing in the document (the
+// opening examples and the lesson tables are written into it when the page
+// is assembled), so the copy need not be made during loading: `keepDelivered`
+// makes it, and the page calls it before it first changes the document
+// (shell/delivered.js); reading __SRC__ makes it too. The copy is written out
+// as text the first time it is read: serialising the whole page is the
+// costliest single step of start-up, and most visits never download the copy.
+/* exported keepDelivered */
+const keepDelivered = (function () {
+  let delivered = null;
   let text;
+  // The document as the parser leaves it after this block: the blank text
+  // after the block's end tag, which the parser puts in the body once the
+  // block has run, is not part of the page as delivered.
+  function keep() {
+    if (delivered !== null || text !== undefined) return;
+    delivered = document.documentElement.cloneNode(true);
+    const body = delivered.querySelector("body");
+    while (body.lastChild && body.lastChild.nodeType === 3 && body.lastChild.data.trim() === "")
+      body.lastChild.remove();
+  }
   Object.defineProperty(window, "__SRC__", {
     enumerable: true,
     get: function () {
       if (text === undefined) {
+        keep();
         text = delivered.outerHTML;
         delivered = null;
       }
       return text;
     },
   });
-})(document.documentElement.cloneNode(true));
+  return keep;
+})();

@@ -10,11 +10,13 @@
 import { $, $$ } from "../dom/select.js";
 import { QZ, newQuiz } from "../panes/quiz.js";
 import { preparePractice, showPractice, startFromCode } from "../panes/practice.js";
+import { keep, whenIdle } from "./delivered.js";
 
 // Content a pane builds of its own, before it is first shown or laid out ahead.
 const BUILD = { "pane-quiz": preparePractice };
 
 export function openTab(key) {
+  keep();
   BUILD["pane-" + key]?.();
   const tabs = $$(".tab");
   for (const b of tabs) {
@@ -69,6 +71,7 @@ $("a.skip").addEventListener("click", (e) => {
 // a narrow screen). While it does, it is a region named by its heading and a
 // stop in the tab order, so that the keyboard can scroll it too.
 function markScroller(card) {
+  keep();
   if (card.scrollWidth > card.clientWidth) {
     card.tabIndex = 0;
     card.setAttribute("role", "region");
@@ -114,34 +117,38 @@ function showCard(heading) {
 window.addEventListener("hashchange", fromHash);
 fromHash();
 
-// The hidden panes are laid out ahead of time, one in each idle spell after
-// the page has loaded, so that opening a tab the first time costs what opening
+// The hidden panes are laid out ahead of time, in the idle spells after the
+// page has loaded, so that opening a tab the first time costs what opening
 // it again does. A hidden pane skips its content's style and layout
 // (content-visibility: hidden) but keeps them once they are made. To make
 // them, the pane is shown for a moment out of the flow and out of sight, at
 // the width of the pane on show, and asked for its box; it then goes back to
 // being skipped. (Asking for a box inside a skipped pane would make them too,
-// but the browser reports every such forced rendering on its console.)
+// but the browser reports every such forced rendering on its console.) An
+// idle spell lays out panes while it lasts, so that the spells, and the
+// frames that follow them, are few.
 // Browsers without content-visibility keep hidden panes undisplayed, and the
 // question costs them nothing. A pane that builds content of its own on its
 // first opening builds it first (BUILD), so that it is laid out too.
-export const whenIdle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
 function layOutAhead(panes) {
   if (!panes.length) return;
-  whenIdle(() => {
-    const pane = panes.shift();
-    BUILD[pane.id]?.();
+  whenIdle((deadline) => {
     const shown = $(".pane:not([hidden])");
-    if (pane.hidden && shown && CSS.supports("content-visibility", "hidden")) {
-      const width = shown.getBoundingClientRect().width;
-      pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
-      pane.getBoundingClientRect();
-      // Chromium writes a style set through the object model into the
-      // attribute only when the attribute is next read, and an attribute
-      // removed before then comes back empty: read, then remove.
-      pane.getAttribute("style");
-      pane.removeAttribute("style");
-    }
+    const ahead = shown && CSS.supports("content-visibility", "hidden");
+    const width = ahead && shown.getBoundingClientRect().width;
+    do {
+      const pane = panes.shift();
+      BUILD[pane.id]?.();
+      if (ahead && pane.hidden) {
+        pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
+        pane.getBoundingClientRect();
+        // Chromium writes a style set through the object model into the
+        // attribute only when the attribute is next read, and an attribute
+        // removed before then comes back empty: read, then remove.
+        pane.getAttribute("style");
+        pane.removeAttribute("style");
+      }
+    } while (panes.length && deadline?.timeRemaining() > 0);
     layOutAhead(panes);
   });
 }

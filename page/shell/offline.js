@@ -8,7 +8,7 @@
 // menu is moved right until it is wholly in sight.
 
 import { $ } from "../dom/select.js";
-import { whenIdle } from "./navigation.js";
+import { whenIdle } from "./delivered.js";
 
 const dlBtn = $("#dlBtn");
 const dlMenu = $("#dlMenu");

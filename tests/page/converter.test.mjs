@@ -202,6 +202,25 @@ test("the pane opens with Fe2(SO4)3 and dinitrogen pentoxide worked out", async 
   ]);
 });
 
+// The answers are in the delivered markup; they must be what the page itself
+// renders for the same two texts, in every voice (the spoken copies too).
+test("the opening answers in the markup are the ones the page renders for the two examples", async () => {
+  const p = await h.open();
+  const areas = ["#f2nOut", "#f2nCoach", "#n2fOut", "#n2fCoach"];
+  const markup = (sels) => p.evaluate((s) => s.map((x) => document.querySelector(x).innerHTML), sels);
+  const delivered = await markup(areas);
+  assert.ok(delivered[0].includes("iron(III) sulfate") && delivered[2].includes("N<sub>2</sub>O<sub>5</sub>"));
+  for (const [field, text] of [
+    ["#f2nIn", "Fe2(SO4)3"],
+    ["#n2fIn", "dinitrogen pentoxide"],
+  ]) {
+    await p.fill(field, "");
+    await p.fill(field, text);
+  }
+  assert.deepEqual(await markup(areas), delivered);
+  await p.context().close();
+});
+
 test("typing Fe2(SO4)3 key by key answers at every key; deleting everything empties the output", async () => {
   await page.fill("#f2nIn", "");
   await page.focus("#f2nIn");

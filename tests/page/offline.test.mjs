@@ -116,7 +116,10 @@ test("the offline copy: one download, the page as delivered, and it saves itself
   assert.deepEqual(got, want);
   assert.deepEqual(got.on, ["convert"]);
   assert.deepEqual(got.shown, ["pane-convert"]);
-  assert.deepEqual(got.empty, ["", "", ""]);
+  // The converter's opening answers are part of the page as written; the quiz is built when opened.
+  assert.match(got.empty[0], /iron\(III\) sulfate/);
+  assert.match(got.empty[1], /N<sub>2<\/sub>O<sub>5<\/sub>/);
+  assert.equal(got.empty[2], "");
   assert.deepEqual(got.tables, [11, 26, 41, 62, 4]);
   assert.deepEqual(got.inputs, ["", ""]);
   await asShipped.p.context().close();
@@ -136,6 +139,37 @@ test("the offline copy: one download, the page as delivered, and it saves itself
   assert.equal(second.text, first.text);
   assert.deepEqual(live.errors, []);
   await live.p.context().close();
+});
+
+// The copy is made when the page first changes the document, not while it
+// loads. Whatever comes first (a card that scrolls sideways on a phone, an
+// outside script opening a tab, typing, a click), the copy is the page as
+// delivered: here the idle spell that would make it anyway never comes.
+test("the offline copy is the page as delivered whatever first changes the document", async () => {
+  const reference = await h.open();
+  const want = await reference.evaluate(() => window.__SRC__);
+  await reference.context().close();
+  const firsts = {
+    "a phone's width": async () => {},
+    "an outside script opening a tab": (p) => p.evaluate(() => TQ.open("quiz")),
+    "typing a formula": (p) => p.fill("#f2nIn", "NaCl"),
+    "a tab click": (p) => p.click('.tab[data-tab="acids"]'),
+  };
+  for (const [what, act] of Object.entries(firsts)) {
+    const context = await h.browser.newContext({
+      viewport: { width: what === "a phone's width" ? 320 : 1280, height: 700 },
+    });
+    await context.addInitScript(() => {
+      window.requestIdleCallback = () => 0;
+    });
+    const p = await context.newPage();
+    await p.goto(PAGE_URL);
+    await act(p);
+    await p.evaluate(() => new Promise((r) => requestAnimationFrame(() => setTimeout(r))));
+    if (what === "a phone's width") assert.ok(await p.$("[role=region]"), "a card scrolls sideways at 320 px");
+    assert.ok((await p.evaluate(() => window.__SRC__)) === want, what);
+    await context.close();
+  }
 });
 
 test("TQ: exactly _t, open, coach and mark; _t holds the ten live members in order", async () => {

@@ -1,0 +1,46 @@
+/* global keepDelivered -- declared by the source capture, before this bundle (shell/capture.js) */
+// The copy of the page as delivered (shell/capture.js) is made before the
+// page first changes the document, which it does only in these ways:
+// - in a handler of an event the page listens to: the copy is made first, by
+//   a listener on the window in the capture phase, which runs before any of
+//   the page's own handlers;
+// - in its idle jobs, each of which goes through `whenIdle` and makes the copy first;
+// - when a tab opens by the fragment at load or through the script object,
+//   and when the size of a card changes: these call `keepDelivered` themselves.
+// The first idle spell after loading makes it anyway, so that the first
+// event a student causes does not wait for it.
+
+const EVENTS = [
+  "click",
+  "keydown",
+  "input",
+  "change",
+  "focus",
+  "focusout",
+  "submit",
+  "hashchange",
+  "resize",
+  "beforeprint",
+  "afterprint",
+];
+
+function first(e) {
+  if (e.target === window && e.type === "focus") return; // the window itself taking the focus changes nothing
+  keepDelivered();
+  for (const type of EVENTS) window.removeEventListener(type, first, true);
+}
+for (const type of EVENTS) window.addEventListener(type, first, true);
+
+const idle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
+
+// Runs `fn` in an idle spell (with the spell's deadline, where the browser gives one).
+export function whenIdle(fn) {
+  idle((deadline) => {
+    keepDelivered();
+    fn(deadline);
+  });
+}
+
+export const keep = () => keepDelivered();
+
+whenIdle(() => {});
