@@ -907,23 +907,32 @@ const ROWS = `
 878|HOCH2CH2OH|ethane-1,2-diol|organic
 `;
 
-// The table as entries { id, f, name, tags: [...], q (ions only) }. Made in
-// one plain loop, each entry as one literal of its final shape: splitting the
-// rows into field arrays first and spreading the charge in took start-up three
-// times as long, most of it in garbage.
-function entries(text) {
-  const lines = text.trim().split("\n");
-  const out = new Array(lines.length);
-  for (let i = 0; i < lines.length; i++) {
-    const r = lines[i].split("|");
-    out[i] =
-      r.length < 5
-        ? { id: Number(r[0]), f: r[1], name: r[2], tags: r[3].split(" ") }
-        : { id: Number(r[0]), f: r[1], name: r[2], q: Number(r[4]), tags: r[3].split(" ") };
-  }
-  return out;
+// A row of the table as an entry { id, f, name, tags: [...], q (ions only) },
+// made as one literal of its final shape.
+function entryOf(row) {
+  const r = row.split("|");
+  return r.length < 5
+    ? { id: Number(r[0]), f: r[1], name: r[2], tags: r[3].split(" ") }
+    : { id: Number(r[0]), f: r[1], name: r[2], q: Number(r[4]), tags: r[3].split(" ") };
 }
-export const QUESTIONS = entries(ROWS);
+
+// The rows, the entries made so far by id, and the whole table once it is
+// asked for. Start-up asks only for the quiz's fixed pairs (`entry`); the
+// whole table is made when a quiz or a practice set first draws from it.
+let rows = null;
+const made = [];
+let table = null;
+const rowsOf = () => (rows ??= ROWS.trim().split("\n"));
+
+// The whole table, in id order: entry i has id i + 1.
+export function questionTable() {
+  if (table === null) {
+    const all = rowsOf();
+    table = new Array(all.length);
+    for (let i = 0; i < all.length; i++) table[i] = made[i] ?? (made[i] = entryOf(all[i]));
+  }
+  return table;
+}
 
 // The editions of the table, oldest first: the id of each one's last row.
 // Rows appended to the table make a new edition, whose last id goes at the
@@ -942,8 +951,8 @@ export const QUIZ_ACID_IDS = [
 
 // Every entry with one tag, in table order, whether or not it may be asked;
 // from another table of the same form when one is given.
-export function tagged(tag, table = QUESTIONS) {
-  return table.filter((e) => e.tags.includes(tag));
+export function tagged(tag, from = questionTable()) {
+  return from.filter((e) => e.tags.includes(tag));
 }
 
 // Whether an entry may be asked: every ion, and every compound that
@@ -959,7 +968,8 @@ export function askable(tag) {
 
 // The entry with an id.
 export function entry(id) {
-  const e = QUESTIONS[id - 1];
+  const row = Number.isInteger(id) && id > 0 ? rowsOf()[id - 1] : undefined;
+  const e = row === undefined ? undefined : (made[id - 1] ??= entryOf(row));
   if (!e || e.id !== id) throw new Error(`no question entry ${id}`);
   return e;
 }

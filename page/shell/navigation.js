@@ -119,7 +119,9 @@ fromHash();
 
 // The hidden panes are laid out ahead of time, in the idle spells after the
 // page has loaded, so that opening a tab the first time costs what opening
-// it again does. A hidden pane skips its content's style and layout
+// it again does; a pane of a few cards (no more than SMALL_PANE elements),
+// which lays out within a frame even on a slow processor, is left to its
+// first opening. A hidden pane skips its content's style and layout
 // (content-visibility: hidden) but keeps them once they are made. To make
 // them, the pane is shown for a moment out of the flow and out of sight, at
 // the width of the pane on show, and asked for its box; it then goes back to
@@ -130,6 +132,7 @@ fromHash();
 // Browsers without content-visibility keep hidden panes undisplayed, and the
 // question costs them nothing. A pane that builds content of its own on its
 // first opening builds it first (BUILD), so that it is laid out too.
+const SMALL_PANE = 200;
 function layOutAhead(panes) {
   if (!panes.length) return;
   whenIdle((deadline) => {
@@ -139,7 +142,7 @@ function layOutAhead(panes) {
     do {
       const pane = panes.shift();
       BUILD[pane.id]?.();
-      if (ahead && pane.hidden) {
+      if (ahead && pane.hidden && pane.getElementsByTagName("*").length > SMALL_PANE) {
         pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
         pane.getBoundingClientRect();
         // Chromium writes a style set through the object model into the

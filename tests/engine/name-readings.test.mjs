@@ -14,7 +14,7 @@ import {
 import { renderNameRecord } from "../../page/engine/render-name.js";
 import { hasWarning } from "../../page/engine/readings.js";
 import { coach } from "../../page/engine/coach/index.js";
-import { QUESTIONS } from "../../page/data/questions.js";
+import { questionTable } from "../../page/data/questions.js";
 import {
   TRADITIONAL_NAMES,
   KNOWN_OUTSIDE,
@@ -23,6 +23,8 @@ import {
   MOLECULAR,
   NOT_KNOWN,
 } from "../../page/data/compounds.js";
+
+const QUESTIONS = questionTable();
 
 const {
   nameToFormula,

@@ -7,7 +7,7 @@ import assert from "node:assert/strict";
 import { formulaToName, formulaReading } from "../../page/engine/formula-to-name.js";
 import { nameToFormula, nameReading } from "../../page/engine/name-to-formula.js";
 import { coach } from "../../page/engine/coach/index.js";
-import { QUESTIONS } from "../../page/data/questions.js";
+import { questionTable } from "../../page/data/questions.js";
 
 test("formula side: organic input is named by the organic engine, inorganic carbon as before", () => {
   // [typed, name or null, type, cls]
@@ -76,7 +76,7 @@ test("formula side: a molecular formula with several isomers lists them; organic
 
 test("formula side: no inorganic formula of the question table changes its answer, and inorganic text never reaches the organic engine", () => {
   const organic = (q) => q.tags.includes("alkanes") || q.tags.includes("organic");
-  for (const q of QUESTIONS.filter((q) => q.q === undefined && !organic(q))) {
+  for (const q of questionTable().filter((q) => q.q === undefined && !organic(q))) {
     const r = formulaReading(q.f);
     assert.notEqual(r.rule, "organic", q.f);
   }

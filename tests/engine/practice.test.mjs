@@ -22,7 +22,7 @@ import {
   SEEDS,
 } from "../../page/engine/practice/index.js";
 import { readFileSync } from "node:fs";
-import { QUESTIONS, EDITIONS, exists } from "../../page/data/questions.js";
+import { questionTable, EDITIONS, exists } from "../../page/data/questions.js";
 import { UK_FORMS } from "../../page/data/conventions.js";
 import { CATS, ANS } from "../../page/data/derived.js";
 import { NOT_KNOWN } from "../../page/data/compounds.js";
@@ -40,6 +40,8 @@ import {
 } from "../../page/engine/name-to-formula.js";
 import { renderNameRecord } from "../../page/engine/render-name.js";
 import { ionicFormula, bare, acidOf } from "../../page/engine/notation.js";
+
+const QUESTIONS = questionTable();
 
 const SUB = "₀₁₂₃₄₅₆₇₈₉";
 const subscripts = (f) => f.replace(/\d/g, (d, at, s) => (s[at - 1] === "·" ? d : SUB[d]));

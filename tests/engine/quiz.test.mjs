@@ -3,7 +3,7 @@
 import { test } from "node:test";
 import assert from "node:assert/strict";
 import { readFileSync } from "node:fs";
-import { QUESTIONS, askable, tagged, entry } from "../../page/data/questions.js";
+import { questionTable, askable, tagged, entry } from "../../page/data/questions.js";
 import { NOT_KNOWN } from "../../page/data/compounds.js";
 import { CATS, ANS } from "../../page/data/derived.js";
 import { ionicFormula, bare, acidOf, fHTML } from "../../page/engine/notation.js";
@@ -13,6 +13,8 @@ import { organicReading, organicNameReading } from "../../page/engine/organic/in
 import { TOPICS } from "../../page/engine/practice/index.js";
 import { generator } from "../../page/engine/practice/random.js";
 import { COV, ACIDS, ACIDANS, GENERATORS, quizItem, buildQuiz, covWrong, acidOptions } from "../../page/engine/quiz.js";
+
+const QUESTIONS = questionTable();
 
 const QUIZ_TAGS = ["quiz:ionic", "quiz:covalent", "quiz:acid", "quiz:hydrate"];
 const strip = (s) => s.replace(/<\/?sub>/g, "");

@@ -355,10 +355,11 @@ test("the open Download menu lies wholly in the window at every width from 320 t
   await page.context().close();
 });
 
-// Once the page has loaded and idled, the hidden panes are laid out already:
-// opening a lesson tab the first time lays out no more than opening it again.
-// (The quiz builds its first quiz when first opened, so it is left out.)
-test("after the page has idled, a tab's first opening lays out no more than opening it again", async () => {
+// Once the page has loaded and idled, the large hidden panes are laid out
+// already: opening such a lesson tab the first time lays out no more than
+// opening it again. (A pane of a few cards is laid out when first opened; the
+// quiz builds its first quiz when first opened, so it is left out.)
+test("after the page has idled, a large tab's first opening lays out no more than opening it again", async () => {
   const page = await h.open();
   for (let i = 0; i < 40; i++) await page.evaluate(() => new Promise((r) => requestIdleCallback(r)));
   const laidOut = async (key) => {
@@ -370,7 +371,13 @@ test("after the page has idled, a tab's first opening lays out no more than open
       .filter((e) => e.name === "Layout" && e.ph === "X")
       .reduce((n, e) => n + e.args.beginData.dirtyObjects, 0);
   };
-  const lessons = TABS.map(([key]) => key).filter((k) => k !== "convert" && k !== "quiz");
+  const large = await page.evaluate(() =>
+    [...document.querySelectorAll(".pane")].filter((p) => p.getElementsByTagName("*").length > 200).map((p) => p.id),
+  );
+  const lessons = TABS.map(([key]) => key).filter(
+    (k) => k !== "convert" && k !== "quiz" && large.includes("pane-" + k),
+  );
+  assert.deepEqual(lessons, ["ionic", "covalent", "acids"]);
   const first = {};
   for (const key of lessons) first[key] = await laidOut(key);
   await page.click('.tab[data-tab="convert"]');

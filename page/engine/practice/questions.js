@@ -12,7 +12,7 @@
 // the table entry's, `f` and `name` its formula and name as the engine writes
 // them (and `q` the charge of an ion).
 
-import { askable, tagged, exists, EDITIONS, QUESTIONS } from "../../data/questions.js";
+import { askable, tagged, exists, EDITIONS, questionTable } from "../../data/questions.js";
 import { UK_SPELLINGS, UK_FORMS } from "../../data/conventions.js";
 import { generator, below, shuffled, hash } from "./random.js";
 import { TOPICS, validSettings } from "./code.js";
@@ -78,7 +78,7 @@ const ofEdition = (table, edition) => table.filter((e) => e.id <= EDITIONS[editi
 // The questions of a set, in order: from its settings, of either code
 // version (code.js), out of the question table or another of its form (a
 // test's, with rows appended).
-export function practiceSet(settings, table = QUESTIONS) {
+export function practiceSet(settings, table = questionTable()) {
   if (!validSettings(settings)) throw new Error("not a practice set's settings");
   return settings.version === 1 ? firstVersionSet(settings, table) : hashedSet(settings, table);
 }
