@@ -52,7 +52,7 @@ import { WS_RUN, WS_ENDS, TWO_ELEMENTS, bare, acidOf, prefixName, gcd } from "./
 import { asciiSubscripts, caseReadings, keptSymbols, keepsSymbols, zerosAsO } from "./formula-reader.js";
 import { ionicReading, ionicFromPair, ionicCandidates } from "./ionic.js";
 import { compoundReading, messageReading, hasWarning } from "./readings.js";
-import { organicReading } from "./organic/index.js";
+import { organicReading, withStructure } from "./organic/index.js";
 import { renderFormulaRecord, renderMessage, renderSteps, TEXT_VOICE } from "./render-formula.js";
 
 // Superscript digits are no way of writing counts: "Fe²O³" is refused, not read as "FeO".
@@ -208,10 +208,15 @@ function coreReading(typed) {
     const r = read(s, organic);
     if (r) {
       r.input = typed;
-      return r;
+      return drawable(r, organic);
     }
   }
   return null;
+}
+
+// An organic compound that keeps its prescribed answer is drawn all the same (withStructure).
+function drawable(r, organic) {
+  return organic === NOT_ORGANIC ? r : withStructure(r, organic.reading);
 }
 
 // The element symbols and counts of a formula of element symbols and digits only.

@@ -34,7 +34,7 @@
 //   note    a compound read from a table (an older name, an interstitial
 //           carbide): the table's note
 
-import { organicNameReading } from "./organic/index.js";
+import { organicNameReading, withStructure } from "./organic/index.js";
 import { EL, ELN, XAN, CATS, ANS, FIXED } from "../data/derived.js";
 import {
   PRE,
@@ -491,7 +491,7 @@ export function nameReading(raw) {
   if (typeof raw !== "string") return null;
   const text = foldTypedName(raw);
   if (text === "") return null;
-  const r = organicOrNot(text, readName(text));
+  const r = withStructure(organicOrNot(text, readName(text)));
   r.input = text;
   return r;
 }

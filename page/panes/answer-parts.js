@@ -47,13 +47,13 @@ function labelOf(reading) {
 }
 
 // An engine answer as parts: nothing → none; {err} → one red paragraph; a
-// success → result line, notes, type label, the drawing of an organic
-// compound (the part `drawing(reading)` gives), numbered steps.
+// success → result line, notes, type label, the drawing of a compound whose
+// reading is a structure (the part `drawing(reading)` gives), numbered steps.
 function answerParts(r, reading, errAsText, resultHTML, notes, drawing) {
   if (r == null) return [];
   if ("err" in r) return [errAsText ? { tag: "p", cls: "err", say: r.err } : { tag: "p", cls: "err", html: r.err }];
   const label = labelOf(reading);
-  const drawn = reading.rule === "organic" && reading.structure ? [drawing(reading)] : [];
+  const drawn = reading.structure ? [drawing(reading)] : [];
   return [
     { tag: "div", cls: "res", html: resultHTML },
     ...notes.map((note) => ({ tag: "p", cls: "muted", html: note })),

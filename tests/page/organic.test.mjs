@@ -58,6 +58,26 @@ test("formula side: an organic formula is named, with its class, its drawing and
   assert.equal(await page.$$eval("#f2nOut .mol, #f2nOut svg", (x) => x.length), 0);
 });
 
+// The compounds that keep their prescribed answers are structures all the
+// same: drawn under their own names, on both sides, with the answer unchanged.
+test("methane, acetic, formic and benzoic acid keep their answers and are drawn", async () => {
+  for (const [f, name, label] of [
+    ["CH4", "methane", "Common name"],
+    ["CH3COOH", "acetic acid", "Acid"],
+    ["HCOOH", "formic acid", "Acid"],
+    ["C6H5COOH", "benzoic acid", "Acid"],
+  ]) {
+    await page.fill("#f2nIn", f);
+    const a = await answer("f2n");
+    assert.deepEqual([shown(a.res), a.label, a.drawing], [name, label, ["img", `Skeletal formula of ${name}`]], f);
+    await page.fill("#n2fIn", name);
+    const b = await answer("n2f");
+    assert.deepEqual([shown(b.res), b.drawing], [shown(fHTML(f)), ["img", `Skeletal formula of ${name}`]], name);
+  }
+  await page.fill("#n2fIn", "carbonic acid");
+  assert.equal(await page.$$eval("#n2fOut .mol", (x) => x.length), 0);
+});
+
 test("the drawing's choice works by keyboard, keeps the focus and holds for the next compound", async () => {
   await page.fill("#n2fIn", "2-propanol");
   let a = await answer("n2f");
