@@ -117,41 +117,37 @@ function showCard(heading) {
 window.addEventListener("hashchange", fromHash);
 fromHash();
 
-// The hidden panes are laid out ahead of time, in the idle spells after the
-// page has loaded, so that opening a tab the first time costs what opening
-// it again does; a pane of a few cards (no more than SMALL_PANE elements),
-// which lays out within a frame even on a slow processor, is left to its
-// first opening. A hidden pane skips its content's style and layout
+// The large hidden panes are laid out ahead of time, one in each idle spell
+// after the page has loaded, so that opening such a tab the first time costs
+// what opening it again does; a pane of a few cards (no more than SMALL_PANE
+// elements), which lays out within a frame even on a slow processor, is left
+// to its first opening. A hidden pane skips its content's style and layout
 // (content-visibility: hidden) but keeps them once they are made. To make
 // them, the pane is shown for a moment out of the flow and out of sight, at
 // the width of the pane on show, and asked for its box; it then goes back to
 // being skipped. (Asking for a box inside a skipped pane would make them too,
-// but the browser reports every such forced rendering on its console.) An
-// idle spell lays out panes while it lasts, so that the spells, and the
-// frames that follow them, are few.
+// but the browser reports every such forced rendering on its console.)
 // Browsers without content-visibility keep hidden panes undisplayed, and the
 // question costs them nothing. A pane that builds content of its own on its
 // first opening builds it first (BUILD), so that it is laid out too.
 const SMALL_PANE = 200;
 function layOutAhead(panes) {
   if (!panes.length) return;
-  whenIdle((deadline) => {
+  whenIdle(() => {
+    const pane = panes.shift();
+    BUILD[pane.id]?.();
     const shown = $(".pane:not([hidden])");
-    const ahead = shown && CSS.supports("content-visibility", "hidden");
-    const width = ahead && shown.getBoundingClientRect().width;
-    do {
-      const pane = panes.shift();
-      BUILD[pane.id]?.();
-      if (ahead && pane.hidden && pane.getElementsByTagName("*").length > SMALL_PANE) {
-        pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
-        pane.getBoundingClientRect();
-        // Chromium writes a style set through the object model into the
-        // attribute only when the attribute is next read, and an attribute
-        // removed before then comes back empty: read, then remove.
-        pane.getAttribute("style");
-        pane.removeAttribute("style");
-      }
-    } while (panes.length && deadline?.timeRemaining() > 0);
+    const large = pane.getElementsByTagName("*").length > SMALL_PANE;
+    if (large && pane.hidden && shown && CSS.supports("content-visibility", "hidden")) {
+      const width = shown.getBoundingClientRect().width;
+      pane.style.cssText = `position: absolute; top: 0; width: ${width}px; content-visibility: visible`;
+      pane.getBoundingClientRect();
+      // Chromium writes a style set through the object model into the
+      // attribute only when the attribute is next read, and an attribute
+      // removed before then comes back empty: read, then remove.
+      pane.getAttribute("style");
+      pane.removeAttribute("style");
+    }
     layOutAhead(panes);
   });
 }
