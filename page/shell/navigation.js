@@ -119,9 +119,10 @@ fromHash();
 
 // The large hidden panes are laid out ahead of time, one in each idle spell
 // after the page has loaded, so that opening such a tab the first time costs
-// what opening it again does; a pane of a few cards (no more than SMALL_PANE
-// elements), which lays out within a frame even on a slow processor, is left
-// to its first opening. A hidden pane skips its content's style and layout
+// what opening it again does. A pane of no more than SMALL_PANE elements is
+// laid out at its first opening: that still answers the click well within
+// a tenth of a second on a slow school laptop, and laying it out ahead would
+// add its whole cost to every start-up. A hidden pane skips its content's style and layout
 // (content-visibility: hidden) but keeps them once they are made. To make
 // them, the pane is shown for a moment out of the flow and out of sight, at
 // the width of the pane on show, and asked for its box; it then goes back to
@@ -130,7 +131,7 @@ fromHash();
 // Browsers without content-visibility keep hidden panes undisplayed, and the
 // question costs them nothing. A pane that builds content of its own on its
 // first opening builds it first (BUILD), so that it is laid out too.
-const SMALL_PANE = 200;
+const SMALL_PANE = 600;
 function layOutAhead(panes) {
   if (!panes.length) return;
   whenIdle(() => {
