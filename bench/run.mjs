@@ -5,7 +5,8 @@
 // pass/fail: the targets are reported as holding or missed.
 //
 //   1  engine throughput and single-call tail latency
-//   2  keystroke cost: synchronous dispatch of the input event in the page
+//   2  keystroke cost: synchronous dispatch of the input event in the page, and
+//      the first organic answer of twenty carbons
 //   3  start-up against the script-free document and a blank page (traced)
 //   4  launcher time, memory and size against cp
 //   5  keystroke main-thread time against a bare text field (traced)
@@ -235,6 +236,59 @@ async function keystrokeCost(page) {
   return allHold;
 }
 
+// Organic answers of twenty carbons: each typed into a page just loaded (its
+// first answer, with the organic engine run for the first time) and then again
+// (warm), from the input event to the output laid out, against one frame.
+const TWENTY = {
+  f2nIn: ["CH3(CH2)18CH3", "CH3CH(CH3)(CH2)15CH(CH2CH3)CH3", "CH2=CH(CH2)17CH3"],
+  n2fIn: ["icosane", "2,3,4,5,6,7,8,9-octamethylicosane", "10-ethyl-2-methylicosane"],
+};
+
+async function twentyCarbons(page, url) {
+  const runs = quick ? 3 : 7;
+  let allHold = true;
+  for (const [id, inputs] of Object.entries(TWENTY)) {
+    const rows = [];
+    for (const x of inputs) {
+      const cold = [];
+      const warm = [];
+      for (let k = 0; k < runs; k++) {
+        await page.goto(url);
+        const [c, w] = await page.evaluate(
+          ({ id, x }) => {
+            const el = document.getElementById(id);
+            const out = document.getElementById(id.replace("In", "Out"));
+            const fire = () => {
+              const t0 = performance.now();
+              el.value = x;
+              el.dispatchEvent(new Event("input"));
+              void out.offsetHeight;
+              return performance.now() - t0;
+            };
+            const first = fire();
+            el.value = "";
+            el.dispatchEvent(new Event("input"));
+            return [first, fire()];
+          },
+          { id, x },
+        );
+        cold.push(c);
+        warm.push(w);
+      }
+      rows.push({ x, cold: median(cold), warm: median(warm) });
+    }
+    const worst = rows.reduce((a, b) => (b.cold > a.cold ? b : a));
+    const ok = worst.cold <= FRAME_MS;
+    allHold &&= ok;
+    report(
+      `twenty carbons #${id}: first answer ${fmt(worst.cold)} ms for ${JSON.stringify(worst.x)} (worst of ${rows.length}; ` +
+        rows.map((r) => `${JSON.stringify(r.x)} ${fmt(r.cold)}/${fmt(r.warm)}`).join(", ") +
+        ` ms first/again; input event to the output laid out, median of ${runs} fresh pages) [target within a 16.7 ms frame: ${holds(ok)}]`,
+    );
+  }
+  return allHold;
+}
+
 // ---------------------------------------------------------------- figure 4
 
 function launcher(tmp) {
@@ -335,6 +389,7 @@ async function main() {
         const page = await h.open("");
         if (only.has(1)) await engineThroughput(page);
         if (only.has(2)) targets.keystroke = await keystrokeCost(page);
+        if (only.has(2)) targets.twentyCarbons = await twentyCarbons(page, page.url().split("#")[0]);
         await page.context().close();
         if (only.has(3)) targets.startUp = await startUpSideBySide(side);
         if (only.has(5)) targets.keystrokeTraced = await keystrokeSideBySide(side);

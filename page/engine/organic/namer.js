@@ -274,8 +274,12 @@ function evaluate(order, ctx) {
   return { order, key, pg, mb, db, triple, prefixes: alpha, complex };
 }
 
-// Every candidate parent: each ordered path of the carbon tree, or each
-// numbering of the ring.
+// Every candidate parent: each ordered path of the carbon tree from one end
+// carbon to another, or each numbering of the ring. A path that could go on
+// at either end is never the parent (the longer path holds all it holds, and
+// the length decides right after the principal groups), so only paths
+// between end carbons are weighed, in the order a walk from every carbon
+// would meet them.
 function candidates(ctx) {
   const { s, adj, scope, ringAtoms } = ctx;
   const found = [];
@@ -291,13 +295,19 @@ function candidates(ctx) {
         );
     return found;
   }
+  const carbon = (x) => scope.has(x.to) && s.atoms[x.to].el === "C";
   const carbons = [...scope].filter((i) => s.atoms[i].el === "C");
   for (const start of carbons) {
+    if (adj[start].filter(carbon).length > 1) continue;
     const walk = (path) => {
-      found.push(evaluate(path, ctx));
       const last = path[path.length - 1];
+      let on = false;
       for (const x of adj[last])
-        if (scope.has(x.to) && s.atoms[x.to].el === "C" && !path.includes(x.to)) walk([...path, x.to]);
+        if (carbon(x) && !path.includes(x.to)) {
+          on = true;
+          walk([...path, x.to]);
+        }
+      if (!on) found.push(evaluate(path, ctx));
     };
     walk([start]);
   }
