@@ -71,8 +71,10 @@ $("a.skip").addEventListener("click", (e) => {
 // a narrow screen). While it does, it is a region named by its heading and a
 // stop in the tab order, so that the keyboard can scroll it too.
 function markScroller(card) {
+  const scrolls = card.scrollWidth > card.clientWidth;
+  if (scrolls === card.hasAttribute("role")) return;
   keep();
-  if (card.scrollWidth > card.clientWidth) {
+  if (scrolls) {
     card.tabIndex = 0;
     card.setAttribute("role", "region");
     card.setAttribute("aria-label", $("h2", card).textContent);
