@@ -43,7 +43,7 @@
 
 import { $, $$ } from "../dom/select.js";
 import { OPENING, answerTo, coachParts } from "./answer-parts.js";
-import { whenIdle } from "../shell/delivered.js";
+import { keptApart, whenIdle } from "../shell/delivered.js";
 import { spokenMarkup } from "../engine/spoken-markup.js";
 import { setSpokenText, spokenText } from "../dom/speak.js";
 import { skeletalSVG, displayedSVG, drawingText } from "../engine/organic/draw.js";
@@ -303,6 +303,13 @@ for (const side of Object.values(SIDES)) {
     target.input.focus();
   });
 }
+
+// Typing changes only the two sides' answers and what is said of them: the
+// copy of the page as delivered keeps those as they were (shell/delivered.js).
+keptApart(
+  $(".cv"),
+  Object.values(SIDES).flatMap((side) => [side.out, side.coach, side.say, side.about]),
+);
 
 // The pane opens with one worked example on each side, not announced. The
 // page is delivered with the two answers in its markup (answer-parts.js,

@@ -153,6 +153,14 @@ test("the offline copy is the page as delivered whatever first changes the docum
     "a phone's width": async () => {},
     "an outside script opening a tab": (p) => p.evaluate(() => TQ.open("quiz")),
     "typing a formula": (p) => p.fill("#f2nIn", "NaCl"),
+    "typing a name, a suggestion, a drawing, then a tab click": async (p) => {
+      await p.fill("#n2fIn", "ethanol");
+      await p.click("#n2fOut input[value=displayed]");
+      await p.fill("#f2nIn", "nacl");
+      await p.click("#f2nCoach button");
+      await p.keyboard.press("Enter");
+      await p.click('.tab[data-tab="ionic"]');
+    },
     "a tab click": (p) => p.click('.tab[data-tab="acids"]'),
   };
   for (const [what, act] of Object.entries(firsts)) {
