@@ -29,11 +29,19 @@ const EVENTS = [
 
 const apart = [];
 
+// Makes the copy, if it is not made yet; the listeners below are then done with.
+let made = false;
+export function keep() {
+  if (made) return;
+  made = true;
+  DELIVERED.keep();
+  for (const type of EVENTS) window.removeEventListener(type, first, true);
+}
+
 function first(e) {
   if (e.target === window && e.type === "focus") return; // the window itself taking the focus changes nothing
   if (e.target instanceof Node && apart.some((region) => region.contains(e.target))) return;
-  DELIVERED.keep();
-  for (const type of EVENTS) window.removeEventListener(type, first, true);
+  keep();
 }
 for (const type of EVENTS) window.addEventListener(type, first, true);
 
@@ -42,12 +50,10 @@ const idle = window.requestIdleCallback || ((fn) => setTimeout(fn, 1));
 // Runs `fn` in an idle spell (with the spell's deadline, where the browser gives one).
 export function whenIdle(fn) {
   idle((deadline) => {
-    DELIVERED.keep();
+    keep();
     fn(deadline);
   });
 }
-
-export const keep = () => DELIVERED.keep();
 
 // Events inside `region` change nothing but `areas`, which are kept as they are now.
 export function keptApart(region, areas) {
