@@ -491,7 +491,7 @@ export function nameReading(raw) {
   if (typeof raw !== "string") return null;
   const text = foldTypedName(raw);
   if (text === "") return null;
-  const r = withStructure(organicOrNot(text, readName(text)));
+  const r = organicOrNot(text, readName(text));
   r.input = text;
   return r;
 }
@@ -503,15 +503,19 @@ export function nameReading(raw) {
 const ORGANIC_WORD = /meth|eth|prop|but|pent|hex|hept|oct|non|dec|cos|benz|phen|anil|tolu|acet|form|glyc|yl/;
 const ORGANIC_END =
   /(?:ane|ene|yne|ol|al|one|ine|oate|acetate|formate|benzoate|carboxylate|propionate|butyrate|acid|yde|form)$/;
+// A name the other rules read (acetic acid, methane) that the organic engine
+// reads too keeps their answer and gains the structure (withStructure).
 function organicOrNot(text, r) {
-  if (r.ok || !ORGANIC_END.test(text) || !ORGANIC_WORD.test(text) || /\((?![ez]\)-)/.test(text)) return r;
+  if (!ORGANIC_END.test(text) || !ORGANIC_WORD.test(text) || /\((?![ez]\)-)/.test(text)) return r;
+  if (r.ok) return withStructure(r, () => organicNameReading(text));
   const o = organicNameReading(text);
   if (o?.ok && o.cls === "carboxylic acid") {
     // An acid the acid rules name ("ethanoic acid" is acetic acid): read as
     // that acid, named in another system.
     for (const name of [o.name, ...o.alt]) {
       const acid = readName(name);
-      if (acid.ok && acid.type === "acid") return Object.assign(acid, { old: { ...acid.old, system: text } });
+      if (acid.ok && acid.type === "acid")
+        return withStructure(Object.assign(acid, { old: { ...acid.old, system: text } }), () => o);
     }
   }
   if (o && (o.ok || r.message.code === "notRecognised")) return o;

@@ -104,6 +104,10 @@ export function splitPrefix(word, known) {
   return null;
 }
 
+// Text written as markup, for an element's content or a quoted attribute value.
+export const escapeHTML = (text) =>
+  String(text).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
+
 // A sentence or name with its first letter in capitals.
 export function capital(text) {
   return text.charAt(0).toUpperCase() + text.slice(1);

@@ -23,6 +23,7 @@
 // markup, the panes on what they insert.
 
 import { markupPieces, textPieces } from "./speech.js";
+import { escapeHTML } from "./notation.js";
 
 const pair = (seen, said) => '<span aria-hidden="true">' + seen + '</span><span class="vh">' + said + "</span>";
 
@@ -68,11 +69,10 @@ export function spokenMarkup(html) {
 // The markup of plain text (which may repeat typed text) put into an element
 // as dom/speak.js's setSpokenText puts it: the text, or, when it shows a
 // formula, the text hidden from assistive technology and its spoken copy.
-// `escaped` writes text as markup.
-export function spokenTextMarkup(text, escaped) {
+export function spokenTextMarkup(text) {
   const pieces = textPieces(text);
-  if (!hasFormula(pieces)) return escaped(text);
-  return pair(escaped(text), escaped(spokenCopy(pieces, false)));
+  if (!hasFormula(pieces)) return escapeHTML(text);
+  return pair(escapeHTML(text), escapeHTML(spokenCopy(pieces, false)));
 }
 
 // The markup a block filled by spokenMarkup shows: without the spoken copies.

@@ -11,7 +11,7 @@
 // function that brings the element's content up to date itself) }. Formulas
 // in markup are given their spoken form too.
 
-import { fHTML } from "../engine/notation.js";
+import { fHTML, escapeHTML } from "../engine/notation.js";
 import { formulaReading } from "../engine/formula-to-name.js";
 import { renderFormulaRecord } from "../engine/render-formula.js";
 import { renderNameRecord } from "../engine/render-name.js";
@@ -113,8 +113,6 @@ export function answerTo(key, text, drawing) {
   return { reading, r, out: side.parts(r, reading, drawing), coach: coach(key, text, reading) };
 }
 
-const escaped = (text) => text.replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;");
-
 // The markup that patching parts into an empty element makes.
 function partsMarkup(parts) {
   return parts
@@ -125,9 +123,9 @@ function partsMarkup(parts) {
         p.kids !== undefined
           ? partsMarkup(p.kids)
           : p.text !== undefined
-            ? escaped(p.text)
+            ? escapeHTML(p.text)
             : p.say !== undefined
-              ? spokenTextMarkup(p.say, escaped)
+              ? spokenTextMarkup(p.say)
               : spokenMarkup(p.html);
       return `<${p.tag}${attrs}>${content}</${p.tag}>`;
     })

@@ -13,7 +13,7 @@
 // holds the state that is seen; the run in progress is kept here.
 
 import { $, $$ } from "../dom/select.js";
-import { fHTML, ionHTML } from "../engine/notation.js";
+import { fHTML, ionHTML, escapeHTML } from "../engine/notation.js";
 import { spokenMarkup, spokenBlocks } from "../engine/spoken-markup.js";
 import { setSpokenText } from "../dom/speak.js";
 import {
@@ -137,13 +137,12 @@ const TAB_NAMES = { ionic: "Ionic", covalent: "Covalent", acids: "Acids", hydrat
 // spoken copy of the formulas it shows (engine/spoken-markup.js).
 const putText = setSpokenText;
 const markup = spokenMarkup;
-const esc = (s) => s.replace(/&/g, "&amp;").replace(/</g, "&lt;");
 // A question's formula as markup (from the tables), or its name as text.
 function formulaHTML(q) {
   return q.q !== undefined ? ionHTML(q) : fHTML(q.f);
 }
-const shownHTML = (q) => (q.side === "name" ? formulaHTML(q) : esc(q.shown));
-const answerHTML = (q) => (q.side === "formula" ? formulaHTML(q) : esc(q.answer));
+const shownHTML = (q) => (q.side === "name" ? formulaHTML(q) : escapeHTML(q.shown));
+const answerHTML = (q) => (q.side === "formula" ? formulaHTML(q) : escapeHTML(q.answer));
 // An organic answer's skeletal formula, below its steps and in the key.
 const drawn = (svg) => (svg ? `<div class="wsdraw">${svg}</div>` : "");
 

@@ -34,13 +34,13 @@
 import { layout, neighbours, isRing, gaps } from "./layout.js";
 import { spokenFormula } from "../speech.js";
 import { EL } from "../../data/derived.js";
+import { escapeHTML } from "../notation.js";
 
 export const MARK = "#d9480f";
 const FONT = 15;
 const PAD = 12;
 
 const r1 = (v) => Math.round(v * 10) / 10;
-const esc = (t) => String(t).replace(/&/g, "&amp;").replace(/</g, "&lt;").replace(/>/g, "&gt;").replace(/"/g, "&quot;");
 const width = (t) => [...t].reduce((w, c) => w + (c < "a" ? 0.68 : 0.34), 0) * FONT;
 
 export const skeletalSVG = (s, o = {}) => drawing(s, o, false);
@@ -178,7 +178,7 @@ function drawing(s, { chain = [], principal = [], title = "" }, full) {
     })
     .join("");
 
-  const name = esc(title);
+  const name = escapeHTML(title);
   return (
     `<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 ${w} ${h}" width="${w}" height="${h}" ${name ? `role="img" aria-label="${name}"` : 'aria-hidden="true"'} font-family="sans-serif" font-size="${FONT}" fill="currentColor">` +
     (name ? `<title>${name}</title>` : "") +

@@ -98,11 +98,11 @@ export function organicReading(text) {
 
 // A compound that the acid or common-name rules answer with its prescribed
 // name (methane; acetic, formic and benzoic acid) is still an organic
-// structure: its reading with the structure, chain and principal group the
-// organic engine reads from its formula (`organic()` gives that reading), so
-// that it is drawn as the other organic compounds are. Any other reading as it is.
-export function withStructure(r, organic = () => organicReading(r.formula)) {
-  if (!r?.ok || r.structure || (r.type !== "acid" && r.type !== "common") || !/C(?![a-z])/.test(r.formula)) return r;
+// structure: its reading with the structure, chain and principal group of
+// `organic()`, the organic engine's reading of the same text, so that it is
+// drawn as the other organic compounds are. Any other reading as it is.
+export function withStructure(r, organic) {
+  if (!r?.ok || r.structure || (r.type !== "acid" && r.type !== "common")) return r;
   const o = organic();
   if (o?.ok && o.structure) Object.assign(r, { structure: o.structure, chain: o.chain, principal: o.principal });
   return r;
